@@ -1,0 +1,63 @@
+#include "Aritmetika.hpp"
+
+#include "UnitIzuzetak.hpp"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace lancanica {
+namespace {
+
+constexpr int greske = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+constexpr Broj prag = 1e-16L;
+
+} // namespace
+
+ZastitaAritmetike::ZastitaAritmetike()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+void ZastitaAritmetike::Proveri() const
+{
+    if (std::fetestexcept(greske) != 0)
+        throw EAritmetickaGreska();
+}
+
+Broj Eksp(Broj x)
+{
+    if (std::isinf(x))
+        throw EAritmetickaGreska();
+    return std::exp(x);
+}
+
+Broj Sh(Broj x)
+{
+    if (std::fabs(x) <= prag)
+        return 0;
+    return (Eksp(x) - Eksp(-x)) / 2;
+}
+
+Broj Ch(Broj x)
+{
+    if (std::fabs(x) <= prag)
+        return 1;
+    return (Eksp(x) + Eksp(-x)) / 2;
+}
+
+Broj ArTh(Broj x)
+{
+    if (std::fabs(x - 1) <= prag)
+        return std::numeric_limits<Broj>::infinity();
+    if (std::fabs(x + 1) <= prag)
+        return -std::numeric_limits<Broj>::infinity();
+    return 0.5L * Ln((1 + x) / (1 - x));
+}
+
+Broj Ln(Broj x)
+{
+    return std::log(x);
+}
+
+} // namespace lancanica

@@ -1,0 +1,177 @@
+#include "Brojevi.hpp"
+
+#include "UnitIzuzetak.hpp"
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace lancanica {
+namespace {
+
+constexpr int granicaEksponenta = 500;
+
+bool JeCifra(char z) { return z >= '0' && z <= '9'; }
+
+// value * 10^eksponent10, rounded once. `mantisa` is a non-negative whole number.
+Broj Skaliraj(Broj mantisa, long long eksponent10)
+{
+    if (mantisa == 0)
+        return 0;
+    // The whole number is written out exactly and read back together with its exponent by the C
+    // library, which rounds correctly. The text holds only digits, 'e' and '-', none of which
+    // depends on the C locale.
+    std::string zapis;
+    if (mantisa < 18446744073709551616.0L) {
+        std::array<char, 24> cifre{};
+        const auto celo = static_cast<std::uint64_t>(mantisa);
+        const auto kraj = std::to_chars(cifre.data(), cifre.data() + cifre.size(), celo).ptr;
+        zapis.assign(cifre.data(), kraj);
+    } else {
+        std::array<char, 5000> cifre{};
+        const int n = std::snprintf(cifre.data(), cifre.size(), "%.0Lf", mantisa);
+        if (n <= 0 || static_cast<std::size_t>(n) >= cifre.size())
+            throw EGreskaKonverzije();
+        zapis.assign(cifre.data(), static_cast<std::size_t>(n));
+    }
+    zapis += 'e';
+    zapis += std::to_string(eksponent10);
+    errno = 0;
+    char* kraj = nullptr;
+    const Broj rezultat = std::strtold(zapis.c_str(), &kraj);
+    if (kraj != zapis.c_str() + zapis.size() || !std::isfinite(rezultat))
+        throw EGreskaKonverzije();
+    return rezultat;
+}
+
+} // namespace
+
+Broj ProcitajBroj(std::string_view tekst, char separator)
+{
+    std::size_t i = 0;
+    const std::size_t n = tekst.size();
+    while (i < n && tekst[i] == ' ')
+        ++i;
+    bool negativan = false;
+    if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+        negativan = tekst[i] == '-';
+        ++i;
+    }
+    if (i >= n || !(JeCifra(tekst[i]) || tekst[i] == separator))
+        throw EGreskaKonverzije();
+
+    Broj mantisa = 0;
+    auto dodajCifru = [&mantisa](char z) {
+        mantisa = mantisa * 10 + static_cast<Broj>(z - '0');
+        if (!std::isfinite(mantisa))
+            throw EGreskaKonverzije();
+    };
+    while (i < n && JeCifra(tekst[i]))
+        dodajCifru(tekst[i++]);
+    long long cifaraRazlomka = 0;
+    if (i < n && tekst[i] == separator) {
+        ++i;
+        while (i < n && JeCifra(tekst[i])) {
+            dodajCifru(tekst[i++]);
+            ++cifaraRazlomka;
+        }
+    }
+    long long eksponent = 0;
+    if (i < n && (tekst[i] == 'E' || tekst[i] == 'e')) {
+        ++i;
+        bool negativanEksponent = false;
+        if (i < n && (tekst[i] == '+' || tekst[i] == '-')) {
+            negativanEksponent = tekst[i] == '-';
+            ++i;
+        }
+        while (i < n && JeCifra(tekst[i]) && eksponent < granicaEksponenta)
+            eksponent = eksponent * 10 + (tekst[i++] - '0');
+        if (negativanEksponent)
+            eksponent = -eksponent;
+    }
+    while (i < n && tekst[i] == ' ')
+        ++i;
+    if (i != n)
+        throw EGreskaKonverzije();
+
+    const Broj vrednost = Skaliraj(mantisa, eksponent - cifaraRazlomka);
+    return negativan ? -vrednost : vrednost;
+}
+
+std::string UpisiBroj(Broj vrednost, char separator)
+{
+    if (std::isnan(vrednost))
+        return "NAN";
+    if (std::isinf(vrednost))
+        return vrednost < 0 ? "-INF" : "INF";
+    if (vrednost == 0)
+        return "0";
+
+    // 18 significant digits of the exact value, rounded to nearest: "d.ddddddddddddddddde±x".
+    std::array<char, 64> zapis{};
+    const auto kraj = std::to_chars(zapis.data(), zapis.data() + zapis.size(), std::fabs(vrednost),
+                                    std::chars_format::scientific, 17)
+                          .ptr;
+    std::string cifre;
+    cifre += zapis[0];
+    const char* p = zapis.data() + 2;
+    while (*p != 'e')
+        cifre += *p++;
+    int eksponent = 0; // value = 0.d1d2... * 10^eksponent
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), kraj, eksponent);
+    eksponent += 1;
+
+    // Half up to 15 digits.
+    constexpr std::size_t preciznost = 15;
+    const bool naGore = cifre[preciznost] >= '5';
+    cifre.resize(preciznost);
+    if (naGore) {
+        std::size_t k = preciznost;
+        while (k > 0 && cifre[k - 1] == '9')
+            cifre[--k] = '0';
+        if (k == 0) {
+            cifre.insert(cifre.begin(), '1');
+            cifre.pop_back();
+            ++eksponent;
+        } else {
+            ++cifre[k - 1];
+        }
+    }
+    while (cifre.size() > 1 && cifre.back() == '0')
+        cifre.pop_back();
+
+    std::string tekst = vrednost < 0 ? "-" : "";
+    if (eksponent > 15 || eksponent < -3) {
+        tekst += cifre[0];
+        if (cifre.size() > 1) {
+            tekst += separator;
+            tekst.append(cifre, 1);
+        }
+        tekst += 'E';
+        tekst += std::to_string(eksponent - 1);
+    } else if (eksponent <= 0) {
+        tekst += '0';
+        tekst += separator;
+        tekst.append(static_cast<std::size_t>(-eksponent), '0');
+        tekst += cifre;
+    } else {
+        const auto celih = static_cast<std::size_t>(eksponent);
+        if (cifre.size() <= celih) {
+            tekst += cifre;
+            tekst.append(celih - cifre.size(), '0');
+        } else {
+            tekst.append(cifre, 0, celih);
+            tekst += separator;
+            tekst.append(cifre, celih);
+        }
+    }
+    return tekst;
+}
+
+} // namespace lancanica

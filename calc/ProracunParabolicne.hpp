@@ -1,0 +1,26 @@
+#pragma once
+// The parabolic catenary: a cable loaded uniformly per unit of span between supports A (left) and
+// B (right, lower than A by h).
+
+#include "Rezultati.hpp"
+
+#include <string_view>
+
+namespace lancanica {
+
+// The four field texts, in reading order.
+struct TekstoviParabolicne {
+    std::string_view q0;      // load per unit of span [kN/m]
+    std::string_view lRaspon; // span [m]
+    std::string_view h;       // height difference between A and B [m]
+    std::string_view so;      // tension at the vertex [kN]
+};
+
+inline constexpr TekstoviParabolicne PocetniTekstoviParabolicne{"20.0", "10.0", "1.0", "50.0"};
+
+// Reads the texts with ProcitajBroj, validates q0 > 0, L > 0, So > 0, h >= 0, computes and appends
+// the 16-line report to `lista`. Any failure leaves only the error line. Returns Izvestaj or Greska.
+Ishod ProracunParabolicne(const TekstoviParabolicne& tekstovi, char separator,
+                          ListaRezultata& lista);
+
+} // namespace lancanica

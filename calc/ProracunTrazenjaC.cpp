@@ -1,0 +1,114 @@
+#include "ProracunTrazenjaC.hpp"
+
+#include "Aritmetika.hpp"
+#include "ProracunObicne.hpp"
+#include "UnitIzuzetak.hpp"
+
+#include <cmath>
+
+namespace lancanica {
+
+RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token prekid)
+{
+    using Vrsta = RezultatSkeniranja::Vrsta;
+    RezultatSkeniranja r;
+    Broj c = p.cpoc + p.korak;
+    Broj chT = 0;
+    for (std::uint64_t prolaz = 1; c < p.ckraj; ++prolaz) {
+        r.c = c;
+        r.prolaz = prolaz;
+        if ((prolaz & 0xFFFFF) == 0 && prekid.stop_requested()) {
+            r.vrsta = Vrsta::Prekinuto;
+            return r;
+        }
+        try {
+            const ZastitaAritmetike zastita;
+            if (prolaz == 1)
+                chT = Ch(p.t);
+            const Broj m = Sh((p.L * 0.5L) / c) * c;
+            r.luzetarac = chT * m * 2;
+            Barijera(r);
+            zastita.Proveri();
+        } catch (const EAritmetickaGreska&) {
+            r.vrsta = Vrsta::Greska;
+            return r;
+        }
+        if (p.tacnost >= std::fabs(p.Lu - r.luzetarac)) {
+            r.vrsta = Vrsta::Nadjeno;
+            return r;
+        }
+        const Broj sledeci = c + p.korak;
+        if (sledeci == c) {
+            r.vrsta = Vrsta::Zastoj;
+            return r;
+        }
+        c = sledeci;
+    }
+    r.vrsta = Vrsta::NijeNadjeno;
+    return r;
+}
+
+RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid)
+{
+    return SkenirajDoslovno(podaci, prekid);
+}
+
+Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
+                           std::stop_token prekid)
+{
+    return IzvrsiZasticeno(lista, [&] {
+        struct {
+            Broj q0, L, Lu, H, korak, cpoc, ckraj, tacnost;
+        } u{};
+        u.q0 = ProcitajBroj(tekstovi.q0, separator);
+        u.L = ProcitajBroj(tekstovi.lRaspon, separator);
+        u.Lu = ProcitajBroj(tekstovi.luzeta, separator);
+        u.H = ProcitajBroj(tekstovi.h, separator);
+        u.korak = ProcitajBroj(tekstovi.korak, separator);
+        u.cpoc = ProcitajBroj(tekstovi.cpoc, separator);
+        u.ckraj = ProcitajBroj(tekstovi.ckraj, separator);
+        u.tacnost = ProcitajBroj(tekstovi.tacnost, separator);
+
+        const ZastitaAritmetike zastita;
+        Barijera(u);
+        if (!(u.cpoc >= 0) || !(u.ckraj > 0) || !(u.korak > 0) || u.cpoc > u.ckraj + u.korak ||
+            !(u.tacnost > 0) || !(u.q0 > 0) || !(u.L > 0) || !(u.Lu > 0) || u.L > u.Lu ||
+            !(u.H >= 0))
+            throw EMojIzuzetak();
+        PodaciSkeniranja podaci{u.L, u.Lu, ArTh(u.H / u.Lu), u.korak, u.cpoc, u.ckraj, u.tacnost};
+        Barijera(podaci);
+        zastita.Proveri();
+
+        const RezultatSkeniranja r = Skeniraj(podaci, prekid);
+        switch (r.vrsta) {
+        case RezultatSkeniranja::Vrsta::Nadjeno:
+            break;
+        case RezultatSkeniranja::Vrsta::NijeNadjeno:
+            lista.clear();
+            lista.emplace_back(NijeNadjenoC);
+            return Ishod::NijeNadjeno;
+        case RezultatSkeniranja::Vrsta::Prekinuto:
+            lista.clear();
+            return Ishod::Prekinuto;
+        case RezultatSkeniranja::Vrsta::Greska:
+            throw EAritmetickaGreska();
+        case RezultatSkeniranja::Vrsta::Zastoj:
+            throw EMojIzuzetak(); // the step no longer moves c: refused as an input
+        }
+
+        const ZastitaAritmetike zastitaIzvestaja;
+        GeometrijaLancanice g{};
+        g.t = podaci.t;
+        g.x0 = r.c * g.t;
+        g.m = 0; // not computed again: the last pass of the scan gave the length
+        g.Luzetarac = r.luzetarac;
+        DovrsiGeometriju(g, u.q0, u.L, u.H, r.c);
+        Barijera(g);
+        zastitaIzvestaja.Proveri();
+
+        IzvestajLancanice(u.Lu, r.c, u.q0, g, separator, lista);
+        return Ishod::Izvestaj;
+    });
+}
+
+} // namespace lancanica

@@ -1,0 +1,65 @@
+#pragma once
+// The search for the catenary parameter c: c is scanned upwards from cpoc in steps of korak until
+// the rope length it implies matches the given one within the tolerance; then the report of the
+// ordinary catenary is written for that c.
+
+#include "Brojevi.hpp"
+#include "Rezultati.hpp"
+
+#include <cstdint>
+#include <stop_token>
+#include <string_view>
+
+namespace lancanica {
+
+// The eight field texts, in reading order.
+struct TekstoviTrazenjaC {
+    std::string_view q0;      // weight of the rope per unit length [kN/m]
+    std::string_view lRaspon; // span [m]
+    std::string_view luzeta;  // rope length [m]
+    std::string_view h;       // height of B above A [m]
+    std::string_view korak;   // step of c [m]
+    std::string_view cpoc;    // start value of c [m]; never tried itself
+    std::string_view ckraj;   // end value of c [m]; never tried itself
+    std::string_view tacnost; // tolerance on the rope length [m]
+};
+
+inline constexpr TekstoviTrazenjaC PocetniTekstoviTrazenjaC{"17.678", "4.0", "5.657", "0.866",
+                                                            "0.01",   "0.0", "2.0",   "0.02"};
+
+// What the scan needs: validated inputs and t = artanh(H/Lu).
+struct PodaciSkeniranja {
+    Broj L, Lu, t, korak, cpoc, ckraj, tacnost;
+};
+
+struct RezultatSkeniranja {
+    enum class Vrsta {
+        Nadjeno,     // c and luzetarac are those of the matching candidate
+        NijeNadjeno, // the scan reached ckraj without a match
+        Greska,      // an arithmetic fault at candidate `prolaz`
+        Zastoj,      // c + korak == c at candidate `prolaz`, which did not match: no end
+        Prekinuto,   // stopped on request
+    };
+    Vrsta vrsta = Vrsta::NijeNadjeno;
+    Broj c = 0;
+    Broj luzetarac = 0;
+    std::uint64_t prolaz = 0; // 1-based index of the candidate the scan ended at
+};
+
+// The scan exactly as stated: c = cpoc + korak, then c = c + korak by repeated addition in
+// extended precision while c < ckraj; each candidate's rope length is cosh(t)*sinh(L/2/c)*c*2 and
+// the first with tacnost >= |Lu - length| matches. Its time grows with the number of candidates.
+RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& podaci, std::stop_token prekid = {});
+
+// The same result as SkenirajDoslovno, for use by the calculation.
+RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid = {});
+
+// Reads the texts, validates cpoc >= 0, ckraj > 0, korak > 0, not cpoc > ckraj + korak,
+// tacnost > 0, q0 > 0, L > 0, Lu > 0, not L > Lu, H >= 0, scans, and appends the report for the
+// c found (Izvestaj), or the single line NijeNadjenoC (NijeNadjeno). A failure, and a scan that
+// could never end, leave only the error line (Greska). A stop request returns Prekinuto with an
+// empty list.
+Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
+                           std::stop_token prekid = {});
+
+} // namespace lancanica

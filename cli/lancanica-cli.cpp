@@ -1,0 +1,140 @@
+// lancanica-cli: the three calculations of Lancanica from the command line, for scripts and batch
+// work. Each argument is read like the text of an entry field; the report goes to standard output
+// line by line, exactly as the result box of the program shows it.
+
+#include "ProracunObicne.hpp"
+#include "ProracunParabolicne.hpp"
+#include "ProracunTrazenjaC.hpp"
+
+#include <clocale>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace lancanica;
+
+constexpr int kodIzvestaj = 0;
+constexpr int kodNijeNadjeno = 1;
+constexpr int kodGreska = 2;
+constexpr int kodUpotreba = 64;
+
+constexpr std::string_view tekstUpotrebe =
+    "Upotreba:\n"
+    "  lancanica-cli [--separator=Z] parabolicna Q0 LRASPON H SO\n"
+    "  lancanica-cli [--separator=Z] obicna Q0 LRASPON LUZETA H C\n"
+    "  lancanica-cli [--separator=Z] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
+    "  lancanica-cli --help | --version\n"
+    "\n"
+    "  parabolicna  parabolicna lancanica: opterecenje q0 [kN/m], raspon [m],\n"
+    "               visinska razlika h [m], sila u temenu So [kN]\n"
+    "  obicna       obicna lancanica za pretpostavljeno c: q0 [kN/m], raspon [m],\n"
+    "               duzina uzeta [m], visinska razlika H [m], parametar c [m]\n"
+    "  trazi-c      obicna lancanica, c se trazi od CPOC do CKRAJ sa korakom CKORAK\n"
+    "               dok duzina uzeta ne odgovara zadatoj u granicama TACNOST [m]\n"
+    "\n"
+    "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
+    "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
+    "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima,\n"
+    "64 pogresni argumenti.\n";
+
+// The decimal separator of the user's regional settings; the point where the locale's is not a
+// single character.
+char SeparatorIzPodesavanja()
+{
+    if (std::setlocale(LC_NUMERIC, "") == nullptr)
+        return '.';
+    const char* tacka = std::localeconv()->decimal_point;
+    const char separator = std::strlen(tacka) == 1 ? tacka[0] : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return separator;
+}
+
+bool MozeBitiSeparator(char z)
+{
+    return z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr;
+}
+
+int Upotreba(std::string_view greska)
+{
+    std::cerr << "lancanica-cli: " << greska << "\n\n" << tekstUpotrebe;
+    return kodUpotreba;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    std::vector<std::string_view> argumenti(argv + 1, argv + argc);
+    std::optional<char> separator;
+    std::size_t i = 0;
+    for (; i < argumenti.size() && argumenti[i].starts_with("--"); ++i) {
+        const std::string_view a = argumenti[i];
+        if (a == "--") {
+            ++i;
+            break;
+        }
+        if (a == "--help") {
+            std::cout << tekstUpotrebe;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "lancanica-cli " << LANCANICA_VERZIJA << '\n';
+            return 0;
+        }
+        if (a.starts_with("--separator=")) {
+            const std::string_view z = a.substr(std::strlen("--separator="));
+            if (z.size() != 1 || !MozeBitiSeparator(z[0]))
+                return Upotreba("separator mora biti jedan znak (ne cifra, znak, E ni razmak)");
+            separator = z[0];
+            continue;
+        }
+        return Upotreba("nepoznata opcija " + std::string(a));
+    }
+    if (i >= argumenti.size())
+        return Upotreba("nedostaje proracun");
+    const std::string_view proracun = argumenti[i++];
+    const std::vector<std::string_view> t(argumenti.begin() + static_cast<std::ptrdiff_t>(i),
+                                          argumenti.end());
+    auto brojArgumenata = [&](std::size_t potrebno) {
+        return t.size() == potrebno;
+    };
+    const char sep = separator ? *separator : SeparatorIzPodesavanja();
+
+    ListaRezultata lista;
+    Ishod ishod{};
+    if (proracun == "parabolicna") {
+        if (!brojArgumenata(4))
+            return Upotreba("parabolicna trazi 4 broja");
+        ishod = ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista);
+    } else if (proracun == "obicna") {
+        if (!brojArgumenata(5))
+            return Upotreba("obicna trazi 5 brojeva");
+        ishod = ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista);
+    } else if (proracun == "trazi-c") {
+        if (!brojArgumenata(8))
+            return Upotreba("trazi-c trazi 8 brojeva");
+        // Fields in the order of the window: ... CPOC CKRAJ CKORAK TACNOST.
+        ishod = ProracunSaTrazenjemC({.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
+                                      .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]},
+                                     sep, lista);
+    } else {
+        return Upotreba("nepoznat proracun " + std::string(proracun));
+    }
+
+    for (const std::string& red : lista)
+        std::cout << red << '\n';
+    std::cout.flush();
+    switch (ishod) {
+    case Ishod::Izvestaj:
+        return kodIzvestaj;
+    case Ishod::NijeNadjeno:
+        return kodNijeNadjeno;
+    default:
+        return kodGreska;
+    }
+}

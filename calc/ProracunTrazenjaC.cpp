@@ -48,11 +48,6 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
     return r;
 }
 
-RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid)
-{
-    return SkenirajDoslovno(podaci, prekid);
-}
-
 Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
                            std::stop_token prekid)
 {

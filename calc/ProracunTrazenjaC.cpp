@@ -74,6 +74,10 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
         Barijera(podaci);
         zastita.Proveri();
 
+        if (prekid.stop_requested()) {
+            lista.clear();
+            return Ishod::Prekinuto;
+        }
         const RezultatSkeniranja r = Skeniraj(podaci, prekid);
         switch (r.vrsta) {
         case RezultatSkeniranja::Vrsta::Nadjeno:

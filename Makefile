@@ -10,9 +10,10 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PAKETI := cmake make g++ pkg-config git ca-certificates \
           libgtest-dev libgmock-dev libbenchmark-dev \
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core \
+          dpkg-dev file desktop-file-utils appstream
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test package clean
 
 all: build
 
@@ -37,6 +38,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package in $(BUILD)/paket, its dependencies found by dpkg-shlibdeps.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

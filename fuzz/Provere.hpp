@@ -1,0 +1,27 @@
+#pragma once
+// The properties that the fuzz targets check, one function per target. Each takes the raw bytes of
+// one input and returns an empty string when every property holds, otherwise a description of
+// the first one that failed (with the input it was given). The same functions replay the seed
+// corpora and the findings in the unit tests, so the corpora are checked by every build.
+//
+// Layout of an input:
+//   reading      byte 0 the separator, the rest the field text;
+//   writing      byte 0 the separator; then either exactly 10 bytes, the 80-bit pattern of the
+//                value (little-endian, made canonical), or a text that strtold reads in the C
+//                locale ("0x1p-16445", "999999999999999.5", "nan");
+//   calculations byte 0 the calculation ('p' parabolic, 'o' assumed c, 't' search for c, any
+//                other byte by its value modulo 3), byte 1 the separator, then the field texts
+//                separated by '\n'; a missing field keeps the program's initial text.
+// The separator byte is taken when the command-line runner would accept it (printable ASCII, not
+// a digit, sign, E or space), otherwise it is the point.
+
+#include <string>
+#include <string_view>
+
+namespace lancanica::provere {
+
+std::string ProveriCitanje(std::string_view ulaz);
+std::string ProveriIspis(std::string_view ulaz);
+std::string ProveriProracun(std::string_view ulaz);
+
+} // namespace lancanica::provere

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a bounded time, starting from a copy of its seed corpus (the committed
+# corpus is left as it is), and fails on any finding: a crash, a sanitizer report, a failed
+# property, a leak, an input slower than the timeout. The inputs of findings are kept in
+# BUILD/nalazi and printed in base64.
+#   fuzz/pokreni.sh [BUILD] [SECONDS]     defaults: build-fuzz, 60 seconds per target
+set -uo pipefail
+koren=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$koren/build-fuzz}" && pwd) || exit 2
+sekunde=${2:-60}
+radni=$(mktemp -d)
+trap 'rm -rf "$radni"' EXIT
+mkdir -p "$build/nalazi"
+
+ishod=0
+for cilj in citanje ispis proracuni; do
+    case $cilj in
+    citanje)   opcije=(-max_len=8192 -dict="$koren/fuzz/brojevi.dict") ;;
+    ispis)     opcije=(-max_len=64) ;;
+    proracuni) opcije=(-max_len=512 -dict="$koren/fuzz/brojevi.dict") ;;
+    esac
+    mkdir -p "$radni/$cilj" "$radni/nalazi-$cilj"
+    cp "$koren/fuzz/korpus/$cilj/"* "$radni/$cilj/"
+    echo "== fuzz_$cilj: $sekunde s"
+    "$build/fuzz/fuzz_$cilj" "${opcije[@]}" -max_total_time="$sekunde" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$radni/nalazi-$cilj/" \
+        "$radni/$cilj" >"$radni/$cilj.log" 2>&1
+    kod=$?
+    grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "$radni/$cilj.log"
+    if [ $kod -ne 0 ]; then
+        ishod=1
+        tail -n 60 "$radni/$cilj.log"
+        for nalaz in "$radni/nalazi-$cilj"/*; do
+            [ -f "$nalaz" ] || continue
+            cp "$nalaz" "$build/nalazi/$cilj-$(basename "$nalaz")"
+            echo "nalaz $cilj-$(basename "$nalaz") (base64): $(base64 -w0 "$nalaz")"
+        done
+        echo "fuzz_$cilj: NALAZ (izlazni kod $kod)"
+    fi
+done
+exit $ishod

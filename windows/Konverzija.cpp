@@ -1,0 +1,44 @@
+#include "Konverzija.hpp"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cstring>
+
+namespace lancanica {
+
+std::string UStdString(const QString& tekst)
+{
+    return tekst.toStdString();
+}
+
+QString UQString(std::string_view tekst)
+{
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+QString SpojiLinije(const ListaRezultata& lista)
+{
+    QStringList linije;
+    linije.reserve(static_cast<qsizetype>(lista.size()));
+    for (const std::string& linija : lista)
+        linije.append(UQString(linija));
+    return linije.join(QLatin1Char('\n'));
+}
+
+char SeparatorIzLokala(const QLocale& lokal)
+{
+    const QString tacka = lokal.decimalPoint();
+    if (tacka.size() != 1)
+        return '.';
+    const char16_t znak = tacka.front().unicode();
+    if (znak <= u' ' || znak >= 0x7F)
+        return '.';
+    const char z = static_cast<char>(znak);
+    if (std::strchr("0123456789+-Ee", z) != nullptr)
+        return '.';
+    return z;
+}
+
+} // namespace lancanica

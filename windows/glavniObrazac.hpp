@@ -1,0 +1,98 @@
+#pragma once
+// How the program fits together:
+//  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.
+//  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica) in the frame.
+//  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
+//  the core's lines; the frame supplies the regional decimal separator in force at that moment.
+
+#include "Konverzija.hpp"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QFont;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+
+namespace lancanica {
+
+class TFormObicnaLancanica;
+class TFormParabolicnaLancanica;
+
+// The title of the program, also the title of its message boxes.
+inline constexpr char NaslovAplikacije[] = "Lancanica";
+
+// The texts of the information commands by topic (0 about, 1 and 2 help); empty for any other.
+QString TekstPoruke(int tema);
+
+// Tahoma 8 pt where the system has it, otherwise the closest sans-serif family at 8 pt.
+QFont FontAplikacije();
+
+class TFormGlavnaForma : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Asks a Yes/No question with the given text and returns the button chosen.
+    using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
+
+    // The frame releases itself when it closes.
+    explicit TFormGlavnaForma(QWidget* roditelj = nullptr);
+
+    // Replaces the question box "Zatvori aplikaciju?" (for tests).
+    void ZameniPitanje(Pitanje pitanje);
+
+    // The calculation windows opened most recently; null once they are destroyed.
+    TFormParabolicnaLancanica* Parabolicna() const;
+    TFormObicnaLancanica* Obicna() const;
+
+protected:
+    void closeEvent(QCloseEvent* dogadjaj) override;
+    void changeEvent(QEvent* dogadjaj) override;
+
+private slots:
+    void Izlaz1Click();
+    void Parabolicnalancanica1Click();
+    void Obicnalancanica1Click();
+    void Standardniraspored1Click();
+    void Oprogramu2Click();
+    void Pomoc1Click();
+    void PomocObicnalancanica1Click();
+
+private:
+    void createOkvir();
+    void createMeni();
+
+    // The close query: false only when the user answers No.
+    bool ZatvaranjePrograma();
+    void DodajProzor(QWidget* forma);
+    void PrikaziPoruku(int tema);
+    IzvorSeparatora IzvorSeparatoraOkvira();
+
+    QMenuBar* MainMenuGlavni = nullptr;
+    QMenu* Datoteke1 = nullptr;
+    QMenu* Proracun1 = nullptr;
+    QMenu* Prozori1 = nullptr;
+    QMenu* Oprogramu1 = nullptr;
+    QAction* Parabolicnalancanica1 = nullptr;
+    QAction* Obicnalancanica1 = nullptr;
+    QAction* Standardniraspored1 = nullptr;
+    QAction* Oprogramu2 = nullptr;
+    QAction* Izlaz1 = nullptr;
+    QAction* Pomoc1 = nullptr;
+    QAction* PomocObicnalancanica1 = nullptr;
+    QPointer<TFormParabolicnaLancanica> parabolicna;
+    QPointer<TFormObicnaLancanica> obicna;
+
+    QMdiArea* okvir_ = nullptr;
+    char separator_ = '.';        // the regional decimal separator, read again on every change
+    Pitanje pitanje_;
+    bool izlazPotvrdjen_ = false; // "Izlaz" was answered Yes: close without asking again
+};
+
+} // namespace lancanica

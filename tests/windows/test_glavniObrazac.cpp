@@ -1,0 +1,329 @@
+// The main window: its menu, the windows it opens, its messages, the exit question on both exit
+// paths, and the regional decimal separator.
+
+#include "Pomocno.hpp"
+#include "UnitObicnaLancanica.hpp"
+#include "UnitParabolicnaLancanica.hpp"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+using namespace lancanica;
+using namespace lancanica::test;
+
+namespace {
+
+struct VidjenaPoruka {
+    QString naslov, tekst;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons dugmad;
+};
+
+// Runs `radnja`, which opens a modal message box, reads the box and answers it with `odgovor`.
+VidjenaPoruka OdgovoriNaPoruku(const std::function<void()>& radnja, QMessageBox::StandardButton odgovor)
+{
+    VidjenaPoruka vidjeno;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* poruka = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (poruka == nullptr)
+            return;
+        vidjeno = {poruka->windowTitle(), poruka->text(), poruka->icon(), poruka->standardButtons()};
+        QTest::mouseClick(poruka->button(odgovor), Qt::LeftButton);
+    });
+    radnja();
+    return vidjeno;
+}
+
+} // namespace
+
+class TestGlavniObrazac : public QObject {
+    Q_OBJECT
+
+private:
+    TFormGlavnaForma* glavna = nullptr;
+    QPointer<TFormGlavnaForma> pracena;
+    int brojPitanja = 0;
+
+    QMdiArea* Okvir() const { return glavna->findChild<QMdiArea*>(); }
+
+    // Chooses a menu item with the mouse, through the menu bar.
+    void IzaberiMeni(const char* meni, const char* stavka)
+    {
+        auto* traka = glavna->menuBar();
+        auto* padajuci = Kontrola<QMenu>(glavna, meni);
+        QTest::mouseClick(traka, Qt::LeftButton, {},
+                          traka->actionGeometry(padajuci->menuAction()).center());
+        QTRY_VERIFY(padajuci->isVisible());
+        QTest::mouseClick(padajuci, Qt::LeftButton, {},
+                          padajuci->actionGeometry(Akcija(glavna, stavka)).center());
+        QTRY_VERIFY(!padajuci->isVisible());
+    }
+
+    void ZameniPitanje(QMessageBox::StandardButton odgovor)
+    {
+        brojPitanja = 0;
+        glavna->ZameniPitanje([this, odgovor](const QString& tekst) {
+            ++brojPitanja;
+            return tekst == QLatin1String("Zatvori aplikaciju?") ? odgovor : QMessageBox::NoButton;
+        });
+    }
+
+private slots:
+    void initTestCase() { PripremiAplikaciju(); }
+
+    void init()
+    {
+        glavna = NovaGlavna();
+        pracena = glavna;
+    }
+
+    void cleanup()
+    {
+        delete pracena.data();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void prozorIMeni()
+    {
+        QCOMPARE(glavna->windowTitle(), QStringLiteral("Lancanica"));
+        QVERIFY(qobject_cast<QMdiArea*>(glavna->centralWidget()) != nullptr);
+        QCOMPARE(glavna->menuBar()->objectName(), QStringLiteral("MainMenuGlavni"));
+        QStringList meni;
+        for (QAction* naslov : glavna->menuBar()->actions()) {
+            QStringList stavke;
+            for (QAction* stavka : naslov->menu()->actions()) {
+                QVERIFY(!stavka->isSeparator());
+                QVERIFY(stavka->shortcut().isEmpty());
+                stavke.append(stavka->objectName() + QLatin1Char('=') + stavka->text());
+            }
+            meni.append(naslov->menu()->objectName() + QLatin1Char('=') + naslov->text() +
+                        QLatin1String(": ") + stavke.join(QLatin1String(", ")));
+        }
+        QCOMPARE(meni, QStringList({
+                           "Datoteke1=Datoteke: Izlaz1=Izlaz",
+                           "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
+                           "Obicnalancanica1=Obicna lancanica",
+                           "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
+                           "Oprogramu1=O programu: Oprogramu2=O programu, "
+                           "Pomoc1=Pomoc - Parabolicna lancanica, "
+                           "PomocObicnalancanica1=Pomoc - Obicna lancanica",
+                       }));
+        QCOMPARE(FontAplikacije().pointSize(), 8);
+    }
+
+    void otvaranjeKrozMeni_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::addColumn<QString>("naslov");
+        QTest::addColumn<QSize>("velicina");
+        QTest::newRow("parabolicna") << QByteArray("Parabolicnalancanica1")
+                                     << "Parabolicna lancanica" << QSize(769, 326);
+        QTest::newRow("obicna") << QByteArray("Obicnalancanica1") << "Obicna lancanica"
+                                << QSize(594, 323);
+    }
+
+    void otvaranjeKrozMeni()
+    {
+        QFETCH(QByteArray, stavka);
+        QFETCH(QString, naslov);
+        QFETCH(QSize, velicina);
+        const bool parabolicna = stavka == "Parabolicnalancanica1";
+        const auto poslednja = [&]() -> QWidget* {
+            return parabolicna ? static_cast<QWidget*>(glavna->Parabolicna()) : glavna->Obicna();
+        };
+
+        IzaberiMeni("Proracun1", stavka.constData());
+        QCOMPARE(Okvir()->subWindowList().size(), 1);
+        QWidget* prva = poslednja();
+        QVERIFY(prva != nullptr);
+        QCOMPARE(Okvir()->subWindowList().constFirst()->widget(), prva);
+        QCOMPARE(prva->windowTitle(), naslov);
+        QCOMPARE(prva->size(), velicina);
+        QVERIFY(prva->isVisible());
+
+        // Every use opens one more window; the frame remembers the latest.
+        IzaberiMeni("Proracun1", stavka.constData());
+        QCOMPARE(Okvir()->subWindowList().size(), 2);
+        QVERIFY(poslednja() != prva);
+        QVERIFY(prva->isVisible());
+        QCOMPARE(Okvir()->subWindowList().constLast()->widget(), poslednja());
+    }
+
+    void nepromenljivaVelicina_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::newRow("parabolicna") << QByteArray("Parabolicnalancanica1");
+        QTest::newRow("obicna") << QByteArray("Obicnalancanica1");
+    }
+
+    void nepromenljivaVelicina()
+    {
+        QFETCH(QByteArray, stavka);
+        Akcija(glavna, stavka.constData())->trigger();
+        QMdiSubWindow* podprozor = Okvir()->subWindowList().constFirst();
+        QTRY_VERIFY(podprozor->isVisible());
+        const Qt::WindowFlags zastavice = podprozor->windowFlags();
+        QVERIFY(zastavice.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(zastavice.testFlag(Qt::WindowMaximizeButtonHint));
+
+        // Dragging the bottom-right corner leaves the size as it was.
+        const QSize velicina = podprozor->size();
+        const QPoint ugao = podprozor->rect().bottomRight() - QPoint(1, 1);
+        QTest::mouseMove(podprozor, ugao);
+        QTest::mousePress(podprozor, Qt::LeftButton, {}, ugao);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(podprozor, ugao + QPoint(5 * i, 5 * i));
+        QTest::mouseRelease(podprozor, Qt::LeftButton, {}, ugao + QPoint(50, 50));
+        QCOMPARE(podprozor->size(), velicina);
+    }
+
+    void standardniRaspored()
+    {
+        IzaberiMeni("Prozori1", "Standardniraspored1"); // no window: nothing happens
+        QCOMPARE(Okvir()->subWindowList().size(), 0);
+
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        Akcija(glavna, "Obicnalancanica1")->trigger();
+        const QList<QMdiSubWindow*> prozori = Okvir()->subWindowList();
+        prozori.at(0)->move(300, 200);
+        prozori.at(1)->move(300, 200);
+        IzaberiMeni("Prozori1", "Standardniraspored1");
+        QCOMPARE(prozori.at(0)->pos(), QPoint(0, 0));
+        QVERIFY(prozori.at(1)->x() > 0 && prozori.at(1)->y() > 0);
+        QVERIFY(prozori.at(1)->x() < 100 && prozori.at(1)->y() < 100);
+    }
+
+    void poruke_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("O programu") << QByteArray("Oprogramu2")
+                                    << "Proracun sila u parabolicnoj i obicnoj lancanici.";
+        QTest::newRow("Pomoc - Parabolicna lancanica")
+            << QByteArray("Pomoc1")
+            << "Proracun sila u parabolicno lancanici -> meni Proracun -> Parabolicna lancanica.";
+        QTest::newRow("Pomoc - Obicna lancanica")
+            << QByteArray("PomocObicnalancanica1")
+            << "Proracun sila u obicnoj lancanici -> meni Proracun -> Obicna lancanica.";
+    }
+
+    void poruke()
+    {
+        QFETCH(QByteArray, stavka);
+        QFETCH(QString, tekst);
+        const VidjenaPoruka poruka = OdgovoriNaPoruku(
+            [&] { IzaberiMeni("Oprogramu1", stavka.constData()); }, QMessageBox::Ok);
+        QCOMPARE(poruka.tekst, tekst);
+        QCOMPARE(poruka.naslov, QStringLiteral("Lancanica"));
+        QCOMPARE(poruka.ikona, QMessageBox::NoIcon);
+        QCOMPARE(poruka.dugmad, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!pracena.isNull());
+    }
+
+    void tekstPorukeVanTema()
+    {
+        QCOMPARE(TekstPoruke(-1), QString());
+        QCOMPARE(TekstPoruke(3), QString());
+    }
+
+    void pitanjeZaIzlaz()
+    {
+        // The real box: its text, icon and buttons; No keeps the program running.
+        const VidjenaPoruka pitanje = OdgovoriNaPoruku(
+            [&] { IzaberiMeni("Datoteke1", "Izlaz1"); }, QMessageBox::No);
+        QCOMPARE(pitanje.tekst, QStringLiteral("Zatvori aplikaciju?"));
+        QCOMPARE(pitanje.ikona, QMessageBox::Question);
+        QCOMPARE(pitanje.dugmad, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(pitanje.naslov, QStringLiteral("Lancanica"));
+        QVERIFY(!pracena.isNull());
+        QVERIFY(glavna->isVisible());
+    }
+
+    void izlaz_data()
+    {
+        QTest::addColumn<bool>("krozMeni");
+        QTest::addColumn<QMessageBox::StandardButton>("odgovor");
+        QTest::newRow("Izlaz, ne") << true << QMessageBox::No;
+        QTest::newRow("Izlaz, da") << true << QMessageBox::Yes;
+        QTest::newRow("naslovna traka, ne") << false << QMessageBox::No;
+        QTest::newRow("naslovna traka, da") << false << QMessageBox::Yes;
+    }
+
+    void izlaz()
+    {
+        QFETCH(bool, krozMeni);
+        QFETCH(QMessageBox::StandardButton, odgovor);
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        Akcija(glavna, "Obicnalancanica1")->trigger();
+        QPointer<QWidget> parabolicna = glavna->Parabolicna();
+        QPointer<QWidget> obicna = glavna->Obicna();
+        ZameniPitanje(odgovor);
+
+        if (krozMeni)
+            IzaberiMeni("Datoteke1", "Izlaz1");
+        else
+            glavna->close();
+
+        if (odgovor == QMessageBox::Yes) {
+            QTRY_VERIFY(pracena.isNull());
+            QVERIFY(parabolicna.isNull());
+            QVERIFY(obicna.isNull());
+        } else {
+            QTest::qWait(0);
+            QVERIFY(!pracena.isNull());
+            QVERIFY(glavna->isVisible());
+            QVERIFY(parabolicna && parabolicna->isVisible());
+            QVERIFY(obicna && obicna->isVisible());
+        }
+        QCOMPARE(brojPitanja, 1);
+    }
+
+    void decimalniSeparator_data()
+    {
+        QTest::addColumn<bool>("zarez");
+        QTest::addColumn<QStringList>("tekstovi");
+        QTest::addColumn<QString>("linija");
+        const QStringList saTackom{"20.0", "10.0", "1.0", "50.0"};
+        const QStringList saZarezom{"20,0", "10,0", "1,0", "50,0"};
+        const QString greska = QStringLiteral("Greska u ulaznim podacima!!!");
+        QTest::newRow("tacka, tekstovi sa tackom") << false << saTackom << "Luzeta=23.2339188121647 [m]";
+        QTest::newRow("tacka, tekstovi sa zarezom") << false << saZarezom << greska;
+        QTest::newRow("zarez, tekstovi sa zarezom") << true << saZarezom << "Luzeta=23,2339188121647 [m]";
+        QTest::newRow("zarez, tekstovi sa tackom") << true << saTackom << greska;
+    }
+
+    void decimalniSeparator()
+    {
+        QFETCH(bool, zarez);
+        QFETCH(QStringList, tekstovi);
+        QFETCH(QString, linija);
+        Akcija(glavna, "Parabolicnalancanica1")->trigger(); // opened before the change
+        TFormParabolicnaLancanica* forma = glavna->Parabolicna();
+
+        QLocale::setDefault(zarez ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
+                                  : QLocale::c());
+        QEvent promena(QEvent::LocaleChange);
+        QApplication::sendEvent(glavna, &promena);
+
+        Upisi(forma, "EditQo", tekstovi.at(0));
+        Upisi(forma, "EditLraspon", tekstovi.at(1));
+        Upisi(forma, "EditH", tekstovi.at(2));
+        Upisi(forma, "EditSo", tekstovi.at(3));
+        Klikni(forma, "ButtonProracun");
+        const QStringList linije = Linije(forma);
+        QCOMPARE(linije.value(linije.size() == 16 ? 7 : 0), linija);
+
+        // A report already written keeps its separator when the settings change again.
+        QLocale::setDefault(zarez ? QLocale::c() : QLocale(QLocale::Serbian, QLocale::LatinScript,
+                                                           QLocale::Serbia));
+        QApplication::sendEvent(glavna, &promena);
+        QCOMPARE(Linije(forma), linije);
+    }
+};
+
+QTEST_MAIN(TestGlavniObrazac)
+#include "test_glavniObrazac.moc"

@@ -258,6 +258,9 @@ void TFormObicnaLancanica::PrikaziZauzetost()
     dijalogTrazenja_->setMinimumDuration(0);
     connect(dijalogTrazenja_, &QProgressDialog::canceled, this,
             &TFormObicnaLancanica::PrekiniTrazenje);
+    // Over this window, not over the middle of the frame.
+    dijalogTrazenja_->adjustSize();
+    dijalogTrazenja_->move(mapToGlobal(rect().center()) - dijalogTrazenja_->rect().center());
     dijalogTrazenja_->show();
 }
 

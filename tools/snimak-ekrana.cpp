@@ -1,0 +1,123 @@
+// Screenshot of the program for the documentation: the main window with one calculation window of
+// each kind, after "Proracun" in each. Run under a real display (see snimak-ekrana.sh).
+//
+//   lancanica_snimak_ekrana IZLAZ.png [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]
+//
+// "oba" (the default) is the documentation picture; the others are for checking the layout: the
+// ordinary window in the assumed-c mode, one window maximised, the open "O programu" menu, or the
+// busy box of a long search for c (whole screen).
+
+#include "glavniObrazac.hpp"
+#include "UnitObicnaLancanica.hpp"
+#include "UnitParabolicnaLancanica.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+using namespace lancanica;
+
+void Sacekaj(int ms)
+{
+    QElapsedTimer sat;
+    sat.start();
+    while (sat.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+QMdiSubWindow* Podprozor(QWidget* forma)
+{
+    return qobject_cast<QMdiSubWindow*>(forma->parentWidget());
+}
+
+void Proracunaj(QWidget* forma)
+{
+    forma->findChild<QPushButton*>(QStringLiteral("ButtonProracun"))->click();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication aplikacija(argc, argv);
+    QApplication::setApplicationName(QLatin1String(NaslovAplikacije));
+    QApplication::setFont(FontAplikacije());
+    if (argc < 2) {
+        std::fprintf(stderr, "upotreba: %s IZLAZ.png "
+                             "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]\n",
+                     argv[0]);
+        return 64;
+    }
+    const QString izlaz = QString::fromLocal8Bit(argv[1]);
+    const QString varijanta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("oba");
+
+    auto* glavna = new TFormGlavnaForma;
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    glavna->setGeometry(ekran->availableGeometry()); // no window manager to maximise it
+    glavna->showMaximized();
+    Sacekaj(200);
+
+    glavna->findChild<QAction*>(QStringLiteral("Parabolicnalancanica1"))->trigger();
+    TFormParabolicnaLancanica* parabolicna = glavna->Parabolicna();
+    Podprozor(parabolicna)->move(0, 0);
+    glavna->findChild<QAction*>(QStringLiteral("Obicnalancanica1"))->trigger();
+    TFormObicnaLancanica* obicna = glavna->Obicna();
+    Podprozor(obicna)->move(0, Podprozor(parabolicna)->height() + 4);
+
+    if (varijanta == QLatin1String("pretpostavljeno"))
+        obicna->findChild<QRadioButton*>(QStringLiteral("RadioButtonRacunajSamoZaPretpostavljenoC"))
+            ->click();
+    Proracunaj(parabolicna);
+    if (varijanta == QLatin1String("trazenje")) {
+        // A search that lasts until it is stopped, to show the busy box.
+        obicna->ZameniTrazenje([](const TekstoviTrazenjaC&, char, ListaRezultata&,
+                                  std::stop_token prekid) {
+            while (!prekid.stop_requested())
+                QThread::msleep(10);
+            return Ishod::Prekinuto;
+        });
+    }
+    Proracunaj(obicna);
+    QElapsedTimer sat;
+    sat.start();
+    while (varijanta != QLatin1String("trazenje") && obicna->ProracunUToku() && sat.elapsed() < 60000)
+        Sacekaj(20);
+    bool ceoEkran = varijanta == QLatin1String("trazenje");
+    if (varijanta == QLatin1String("meni")) {
+        QMenu* meni = glavna->findChild<QMenu*>(QStringLiteral("Oprogramu1"));
+        glavna->menuBar()->setActiveAction(meni->menuAction());
+        ceoEkran = true;
+    }
+
+    if (varijanta == QLatin1String("parabolicna-max"))
+        Podprozor(parabolicna)->showMaximized();
+    else if (varijanta == QLatin1String("obicna-max"))
+        Podprozor(obicna)->showMaximized();
+    Sacekaj(500);
+
+    QPixmap slika = ekran->grabWindow(ceoEkran ? 0 : glavna->winId());
+    if (slika.isNull())
+        slika = glavna->grab();
+    const bool sacuvano = slika.save(izlaz, "PNG");
+    glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
+    delete glavna;
+    if (!sacuvano) {
+        std::fprintf(stderr, "nije sacuvano: %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

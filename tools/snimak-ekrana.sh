@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Screenshot of Lancanica for the documentation, taken under Xvfb at 96 dpi:
+#   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]
+# Needs xvfb, xauth and imagemagick (not part of the build): apt-get install xvfb xauth imagemagick
+# Writes docs/snimak-ekrana.png unless told otherwise.
+set -euo pipefail
+koren="$(cd "$(dirname "$0")/.." && pwd)"
+izlaz="${1:-$koren/docs/snimak-ekrana.png}"
+varijanta="${2:-oba}"
+gradnja="${GRADNJA:-$koren/build-snimak}"
+
+cmake -S "$koren" -B "$gradnja" -DCMAKE_BUILD_TYPE=Release -DLANCANICA_SNIMAK_EKRANA=ON >/dev/null
+cmake --build "$gradnja" --target lancanica_snimak_ekrana -j "$(nproc)" >/dev/null
+
+mkdir -p "$(dirname "$izlaz")"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+    "$gradnja/windows/lancanica_snimak_ekrana" "$izlaz" "$varijanta"
+# Smaller file, same picture.
+if command -v convert >/dev/null; then
+    convert "$izlaz" -strip -define png:compression-level=9 "$izlaz"
+fi
+echo "$izlaz"

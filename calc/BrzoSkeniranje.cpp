@@ -1,9 +1,444 @@
+// The fast scan for c. It gives exactly the result of SkenirajDoslovno (same outcome, same
+// candidate, the same bits of c and of the rope length) without walking every candidate.
+//
+// 1. Candidates. The literal scan tries c1 = fl(cpoc + korak), then c_{k+1} = fl(c_k + korak).
+//    Take a binade [2^e, 2^(e+1)) of spacing u = 2^(e-63) (the subnormals and the lowest normal
+//    binade together form one such stretch of spacing 2^-16445). While c and the exact c + korak lie
+//    in it, c = n*u with an integer n < 2^64, and with korak = q*u + r, 0 <= r < u, the sum rounds
+//    to (n + q)*u when r < u/2 and to (n + q + 1)*u when r > u/2, whatever n is. When r == u/2
+//    (korak an odd multiple of half the spacing) the tie goes to the even significand: from n even
+//    the step is the even one of q and q + 1 and the result is even again, from n odd the first step
+//    is the other one and lands on an even n. So after at most one step the increment d is fixed
+//    for the rest of the binade: the candidates are runs (n0 + j*d)*u. The step out of a binade, and
+//    the unsettled first step, are taken literally. c + korak == c (no end to the scan) is d == 0.
+//    Since c1 >= korak and c + korak == c once c >= 2^65*korak, a scan visits at most about 66
+//    binades. NizOd builds the run that starts at a candidate.
+//
+// 2. The pass test tacnost >= |Lu - X| holds on one interval [a, b] of long double values X: fl(Lu - X)
+//    does not increase as X grows, so the test is false, true, then false again. The two ends are
+//    found by bisection over the ordered long doubles (OpsegTacnosti).
+//
+// 3. Bounds. G(c) = 2*chT*c*sinh(h/c), with h = fl(L*0.5) and chT the computed cosh(t), falls
+//    strictly as c grows. The computed X(c) = fl(fl(chT*fl(s*c))*2), s = fl(A - B)/2, A = expl(x),
+//    B = expl(-x), x = fl(h/c), differs from G(c) by:
+//      - the rounding of x: sinh(x)/sinh(h/c) - 1 is at most (1 + x)*u0 (u0 = 2^-64);
+//      - the errors of A and B, at most E units in the last place of e^x and e^-x each; relative to
+//        sinh(x) that is (errA + errB)/(2*sinh(x)), the cancellation of e^x - e^-x for small x;
+//      - three more roundings (the subtraction and two products), u0 each;
+//      - underflow in the products when L is tiny: an absolute (chT + 1)*2^-16445 at most.
+//    Sh(x) is exactly 0 for x <= 1e-16, and then X = 0 exactly. E = GreskaEksp = 4, four times the
+//    documented error of glibc's expl. Over a range of candidates [c0, c1] this gives the
+//    enclosure (ObuhvatDuzine): X(c) <= (X(c0) + alpha)(1 + R)/(1 - R) + alpha and
+//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. The same bounds
+//    show when no c in the range can overflow (no fault possible).
+//
+// 4. Search. Each run is searched in order by branch and bound: the first candidate of a range is
+//    computed literally (it may stop the scan), then its last; when the enclosure misses [a, b] and
+//    no fault is possible the whole range is passed over, otherwise it is halved and the halves are
+//    searched left to right. Small ranges are computed literally, candidate by candidate. Every
+//    candidate that can end the scan is therefore computed exactly as the literal scan computes it,
+//    and all those before it are known not to end it.
+//
+// Where the bounds cannot decide (a near-taut rope at very large c, where the computed sinh of a
+// tiny argument is noisy and the rope length barely changes from one candidate to the next), the
+// search computes candidate after candidate, at most about as many as the literal scan would; the
+// stop request is looked at every 1024 evaluations.
+
+#include "BrzoSkeniranje.hpp"
+
+#include "Aritmetika.hpp"
 #include "ProracunTrazenjaC.hpp"
+#include "UnitIzuzetak.hpp"
+
+#include <algorithm>
+#include <cfenv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace lancanica {
+namespace brzo {
+namespace {
+
+using Granice = std::numeric_limits<Broj>;
+
+constexpr int P = Granice::digits;               // significand bits
+constexpr int eMin = Granice::min_exponent - 1;  // exponent of the smallest normal number
+constexpr Broj najveci = Granice::max();
+constexpr Broj u0 = 0.5L * Granice::epsilon();   // unit roundoff, 2^-64
+constexpr Broj pragSh = 1e-16L;                  // Sh is 0 at and below this argument
+constexpr std::uint64_t najveciZnacaj =
+    P >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (P < 64 ? P : 0)) - 1;
+
+__extension__ typedef unsigned __int128 Redni;
+
+// The stretch of equal spacing that holds x > 0: the binade of x, the lowest normal one for
+// subnormals.
+int Binada(Broj x)
+{
+    return std::max(std::ilogb(x), eMin);
+}
+
+// Position of x >= 0 (finite) in the ordered long doubles: 0 for 0, 1 for the smallest subnormal...
+Redni URedni(Broj x)
+{
+    if (x < std::ldexp(Broj{1}, eMin))
+        return static_cast<Redni>(static_cast<std::uint64_t>(std::ldexp(x, -(eMin - P + 1))));
+    const int e = std::ilogb(x);
+    const auto znacaj = static_cast<std::uint64_t>(std::ldexp(x, P - 1 - e));
+    return (static_cast<Redni>(e - eMin + 1) << (P - 1)) + (znacaj - (std::uint64_t{1} << (P - 1)));
+}
+
+Broj IzRednog(Redni r)
+{
+    const Redni pola = Redni{1} << (P - 1);
+    if (r < pola)
+        return std::ldexp(static_cast<Broj>(static_cast<std::uint64_t>(r)), eMin - P + 1);
+    const int e = static_cast<int>(r >> (P - 1)) - 1 + eMin;
+    const auto znacaj = static_cast<std::uint64_t>((r & (pola - 1)) + pola);
+    return std::ldexp(static_cast<Broj>(znacaj), e - P + 1);
+}
+
+} // namespace
+
+bool OkruzenjePodrzano()
+{
+    if constexpr (Granice::radix != 2 || P > 64 || P < 24 ||
+                  Granice::has_denorm != std::denorm_present)
+        return false;
+    if (std::fegetround() != FE_TONEAREST)
+        return false;
+    // 1 + 2^(1-P) must be exact and 1 + 2^-P a tie to even, in the precision really in effect.
+    volatile Broj jedan = 1;
+    volatile Broj pola = std::ldexp(Broj{1}, -P);
+    const Broj iznad = jedan + 2 * pola;
+    const Broj kraj = jedan + pola;
+    const Broj triPola = jedan + 3 * pola;
+    return iznad != 1 && kraj == 1 && triPola == 1 + 4 * pola;
+}
+
+Broj NizKandidata::Clan(std::uint64_t j) const
+{
+    return std::ldexp(static_cast<Broj>(n0 + j * d), eksponent);
+}
+
+NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
+{
+    const int e = Binada(c);
+    NizKandidata niz;
+    niz.eksponent = e - (P - 1);
+    niz.n0 = static_cast<std::uint64_t>(std::ldexp(c, -niz.eksponent));
+    niz.broj = 1;
+
+    // korak = mk * 2^ek, then korak = q*u + r against the spacing u = 2^eksponent.
+    int ex = 0;
+    const Broj f = std::frexp(korak, &ex);
+    const auto mk = static_cast<std::uint64_t>(std::ldexp(f, P));
+    const int ek = ex - P;
+    const int pomak = niz.eksponent - ek;
+    enum class Ostatak { Nula, IspodPola, Pola, IznadPola } ostatak;
+    Redni q = 0;
+    if (pomak <= 0) {
+        if (-pomak >= 64)
+            return niz; // the step is far beyond the binade
+        q = static_cast<Redni>(mk) << -pomak;
+        ostatak = Ostatak::Nula;
+    } else if (pomak > 65) {
+        ostatak = Ostatak::IspodPola; // korak < 2^64 * 2^ek <= u/4
+    } else {
+        const Redni jedinica = Redni{1} << pomak;
+        const Redni r = static_cast<Redni>(mk) & (jedinica - 1);
+        q = static_cast<Redni>(mk) >> pomak;
+        const Redni pola = jedinica >> 1;
+        ostatak = r == 0 ? Ostatak::Nula
+                  : r < pola ? Ostatak::IspodPola
+                  : r == pola ? Ostatak::Pola
+                              : Ostatak::IznadPola;
+    }
+    if (q > najveciZnacaj)
+        return niz;
+    const auto q64 = static_cast<std::uint64_t>(q);
+
+    std::uint64_t d = q64;
+    if (ostatak == Ostatak::IznadPola || (ostatak == Ostatak::Pola && q64 % 2 != 0))
+        d = q64 + 1;
+    // From an odd significand a tie first goes the other way; and d == 0 means c + korak == c.
+    if ((ostatak == Ostatak::Pola && niz.n0 % 2 != 0) || d == 0)
+        return niz;
+
+    niz.d = d;
+    // While the significand stays below 2^P the exact sum stayed in the binade (see the top).
+    std::uint64_t broj = (najveciZnacaj - niz.n0) / d + 1;
+    if (Binada(ckraj) == e) {
+        const auto nk = static_cast<std::uint64_t>(std::ldexp(ckraj, -niz.eksponent));
+        broj = std::min(broj, (nk - 1 - niz.n0) / d + 1);
+    }
+    niz.broj = broj;
+    return niz;
+}
+
+OpsegPogotka OpsegTacnosti(Broj Lu, Broj tacnost)
+{
+    const auto pogodak = [&](Redni r) { return tacnost >= std::fabs(Lu - IzRednog(r)); };
+    // Below Lu the test is false then true; above it true then false; at Lu it holds.
+    Redni od = 0, do_ = URedni(Lu);
+    while (od < do_) {
+        const Redni sredina = od + (do_ - od) / 2;
+        if (pogodak(sredina))
+            do_ = sredina;
+        else
+            od = sredina + 1;
+    }
+    OpsegPogotka opseg;
+    opseg.od = IzRednog(od);
+    od = URedni(Lu);
+    do_ = URedni(najveci);
+    while (od < do_) {
+        const Redni sredina = od + (do_ - od + 1) / 2;
+        if (pogodak(sredina))
+            od = sredina;
+        else
+            do_ = sredina - 1;
+    }
+    opseg.do_ = IzRednog(od);
+    return opseg;
+}
+
+Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luzDo,
+                      Broj greskaEksp)
+{
+    Obuhvat neodredjeno{0, std::numeric_limits<Broj>::infinity(), false};
+    const Broj h = L * 0.5L;
+    const Broj xGore = h / cOd; // the largest x of the range
+    const Broj xDole = h / cDo; // the smallest
+    if (!(xGore <= najveci) || !(chT >= 0.5L) || !(chT <= najveci))
+        return neodredjeno;
+    if (xGore <= pragSh)
+        return {0, 0, true}; // Sh is 0 for every candidate: the length is exactly 0
+
+    // The smallest x that reaches the exponentials.
+    const Broj xMin = xDole > pragSh ? xDole : std::nextafter(pragSh, najveci);
+    const Broj aGore = std::exp(xGore);
+    if (!(aGore <= najveci * (1 - 0x1p-56L)))
+        return neodredjeno; // expl may overflow in the range
+    // Upper bounds of e^x and e^-x over the range, then E units in their last places.
+    const Broj aNajvise = aGore * (1 + 0x1p-56L);
+    const Broj bNajvise = std::exp(-xMin) * (1 + 0x1p-56L);
+    const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
+    const Broj greskaA = greskaEksp * std::ldexp(Broj{1}, Binada(aNajvise) - (P - 1));
+    const Broj greskaB = greskaEksp * std::ldexp(Broj{1}, eB - (P - 1));
+    // A lower bound of sinh over the range.
+    const Broj shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - 0x1p-60L)
+                                     : (std::exp(xMin) - std::exp(-xMin)) / 2 * (1 - 0x1p-52L);
+    const Broj tetaX = (xGore * (1 + 0x1p-60L) + 1) * u0 * (1 + 0x1p-40L);
+    const Broj tetaS = (greskaA + greskaB) / (2 * shNajmanje) * (1 + 0x1p-50L) * (1 + u0) + u0;
+    const Broj zbir = tetaX + tetaS + 2 * u0;
+    const Broj R = (zbir + zbir * zbir) * (1 + 0x1p-50L);
+    if (!(R < 0.25L))
+        return neodredjeno;
+
+    // Absolute error of underflowing products, with room to spare.
+    const Broj alfa = (chT + 2) * 16 * Granice::denorm_min();
+    Obuhvat o;
+    o.gornja = ((luzOd + alfa) * ((1 + R) / (1 - R)) + alfa) * (1 + 0x1p-58L);
+    if (xDole <= pragSh)
+        o.donja = 0;
+    else
+        o.donja = std::max(Broj{0}, ((luzDo - alfa) * ((1 - R) / (1 + R)) - alfa) * (1 - 0x1p-58L));
+    // Every intermediate of the computation is at most the length (chT >= 0.5): no overflow.
+    o.bezGreske = o.gornja < najveci * (1 - 0x1p-56L);
+    if (!o.bezGreske)
+        return neodredjeno;
+    return o;
+}
+
+namespace {
+
+using Vrsta = RezultatSkeniranja::Vrsta;
+
+// One candidate computed as the literal scan computes it.
+struct Ocena {
+    bool greska = false;
+    bool dodeljeno = false; // the length was assigned before the fault (or there was none)
+    Broj luz = 0;
+};
+
+// Where the search of a run stopped: at candidate j with Nadjeno, Greska or Prekinuto.
+struct Kraj {
+    Vrsta vrsta;
+    std::uint64_t j;
+    Ocena ocena;
+};
+
+class Skener {
+public:
+    Skener(const PodaciSkeniranja& p, std::stop_token prekid) : p_(p), prekid_(std::move(prekid)) {}
+
+    // The result, or nothing when the literal scan has to be run instead.
+    std::optional<RezultatSkeniranja> Izvrsi();
+
+private:
+    static constexpr std::uint64_t malo = 64;           // ranges this small are computed one by one
+    static constexpr std::uint64_t provera = 1024 - 1;  // stop request looked at every 1024 evaluations
+
+    Ocena Oceni(Broj c, bool prvi = false);
+    bool Pogodak(Broj luz) const { return p_.tacnost >= std::fabs(p_.Lu - luz); }
+    std::optional<Kraj> Zaustavi(std::uint64_t j, const Ocena& o) const;
+    std::optional<Kraj> Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
+                              const Ocena* desno);
+
+    const PodaciSkeniranja& p_;
+    std::stop_token prekid_;
+    Broj chT_ = 0;
+    OpsegPogotka opseg_;
+    std::uint64_t ocena_ = 0;
+    bool prekinuto_ = false;
+};
+
+Ocena Skener::Oceni(Broj c, bool prvi)
+{
+    Ocena o;
+    if ((++ocena_ & provera) == 0 && prekid_.stop_requested())
+        prekinuto_ = true;
+    try {
+        const ZastitaAritmetike zastita;
+        if (prvi)
+            chT_ = Ch(p_.t);
+        const Broj m = Sh((p_.L * 0.5L) / c) * c;
+        o.luz = chT_ * m * 2;
+        o.dodeljeno = true;
+        Barijera(o.luz);
+        zastita.Proveri();
+    } catch (const EAritmetickaGreska&) {
+        o.greska = true;
+    }
+    return o;
+}
+
+std::optional<Kraj> Skener::Zaustavi(std::uint64_t j, const Ocena& o) const
+{
+    if (o.greska)
+        return Kraj{Vrsta::Greska, j, o};
+    if (Pogodak(o.luz))
+        return Kraj{Vrsta::Nadjeno, j, o};
+    if (prekinuto_)
+        return Kraj{Vrsta::Prekinuto, j, o};
+    return std::nullopt;
+}
+
+// Searches candidates j0..j1 of the run in order; all before j0 are known not to end the scan.
+// `desno`, when given, is candidate j1 already computed.
+std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
+                                  const Ocena* desno)
+{
+    if (j1 - j0 < malo) {
+        for (std::uint64_t j = j0;; ++j) {
+            const Ocena o = j == j1 && desno != nullptr ? *desno : Oceni(niz.Clan(j));
+            if (auto kraj = Zaustavi(j, o))
+                return kraj;
+            if (j == j1)
+                return std::nullopt;
+        }
+    }
+    const Broj c0 = niz.Clan(j0);
+    const Broj c1 = niz.Clan(j1);
+    const Ocena o0 = Oceni(c0);
+    if (auto kraj = Zaustavi(j0, o0))
+        return kraj;
+    const Ocena o1 = desno != nullptr ? *desno : Oceni(c1);
+    if (!o1.greska) {
+        const Obuhvat ob = ObuhvatDuzine(p_.L, chT_, c0, o0.luz, c1, o1.luz);
+        if (ob.bezGreske && (ob.gornja < opseg_.od || ob.donja > opseg_.do_))
+            return std::nullopt;
+    }
+    const std::uint64_t sredina = j0 + (j1 - j0) / 2;
+    if (auto kraj = Trazi(niz, j0 + 1, sredina, nullptr))
+        return kraj;
+    return Trazi(niz, sredina + 1, j1, &o1);
+}
+
+std::optional<RezultatSkeniranja> Skener::Izvrsi()
+{
+    RezultatSkeniranja r;
+    Broj c = p_.cpoc + p_.korak;
+    if (!(c < p_.ckraj))
+        return r;
+
+    // The first candidate, which also computes cosh(t).
+    const Ocena prva = Oceni(c, true);
+    r.c = c;
+    r.prolaz = 1;
+    r.luzetarac = prva.luz;
+    if (prva.greska) {
+        r.vrsta = Vrsta::Greska;
+        return r;
+    }
+    if (Pogodak(prva.luz)) {
+        r.vrsta = Vrsta::Nadjeno;
+        return r;
+    }
+    if (!(chT_ >= 0.5L))
+        return std::nullopt;
+    opseg_ = OpsegTacnosti(p_.Lu, p_.tacnost);
+
+    std::uint64_t prolaz = 1; // of c
+    bool ocenjen = true;      // c is known not to end the scan
+    for (;;) {
+        if (prekid_.stop_requested()) {
+            r = {Vrsta::Prekinuto, c, 0, prolaz};
+            return r;
+        }
+        const NizKandidata niz = NizOd(c, p_.korak, p_.ckraj);
+        const std::uint64_t od = ocenjen ? 1 : 0;
+        if (od < niz.broj) {
+            if (const auto kraj = Trazi(niz, od, niz.broj - 1, nullptr)) {
+                r.vrsta = kraj->vrsta;
+                r.c = niz.Clan(kraj->j);
+                r.prolaz = prolaz + kraj->j;
+                r.luzetarac = kraj->ocena.luz;
+                // Only x = L/2/c overflowing leaves the length unassigned, and that happens at
+                // the first candidate if at all (x falls as c grows).
+                if (kraj->vrsta == Vrsta::Greska && !kraj->ocena.dodeljeno)
+                    return std::nullopt;
+                return r;
+            }
+        }
+        const Broj poslednji = niz.Clan(niz.broj - 1);
+        const std::uint64_t prolazPoslednjeg = prolaz + (niz.broj - 1);
+        const Broj sledeci = poslednji + p_.korak;
+        if (sledeci == poslednji || !(sledeci < p_.ckraj)) {
+            r.vrsta = sledeci == poslednji ? Vrsta::Zastoj : Vrsta::NijeNadjeno;
+            r.c = poslednji;
+            r.prolaz = prolazPoslednjeg;
+            r.luzetarac = Oceni(poslednji).luz;
+            return r;
+        }
+        c = sledeci;
+        prolaz = prolazPoslednjeg + 1;
+        ocenjen = false;
+    }
+}
+
+// The inputs the fast scan handles: those the calculation can pass (and a little more).
+bool PodaciPodrzani(const PodaciSkeniranja& p)
+{
+    const auto konacan = [](Broj x) { return std::isfinite(x); };
+    return konacan(p.L) && p.L > 0 && konacan(p.Lu) && p.Lu > 0 && !std::isnan(p.t) &&
+           konacan(p.korak) && p.korak > 0 && konacan(p.cpoc) && p.cpoc >= 0 &&
+           !std::isnan(p.ckraj) && konacan(p.tacnost) && p.tacnost > 0;
+}
+
+} // namespace
+} // namespace brzo
 
 RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid)
 {
+    if (brzo::PodaciPodrzani(podaci) && brzo::OkruzenjePodrzano()) {
+        brzo::Skener skener(podaci, prekid);
+        if (const auto r = skener.Izvrsi())
+            return *r;
+    }
     return SkenirajDoslovno(podaci, prekid);
 }
 

@@ -25,14 +25,21 @@ Kontrola* Napravi(QWidget* forma, const char* ime, const QRect& mesto)
 }
 
 // Keeps the place but lets the control take the width its text needs in the current font.
-void PrilagodiSirinu(QWidget* kontrola)
+void PrilagodiSirinu(QWidget* kontrola, int potrebno)
 {
-    const int potrebno = kontrola->sizeHint().width();
     if (potrebno > kontrola->width())
         kontrola->resize(potrebno, kontrola->height());
 }
 
 } // namespace
+
+int SirinaVidljivogTeksta(const QLabel* labela)
+{
+    QString tekst = labela->text();
+    while (tekst.endsWith(QLatin1Char(' ')))
+        tekst.chop(1);
+    return labela->fontMetrics().horizontalAdvance(tekst);
+}
 
 QLabel* NapraviLabelu(QWidget* forma, const char* ime, const QRect& mesto, const QString& tekst)
 {
@@ -40,7 +47,7 @@ QLabel* NapraviLabelu(QWidget* forma, const char* ime, const QRect& mesto, const
     labela->setText(tekst);
     labela->setTextFormat(Qt::PlainText);
     labela->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PrilagodiSirinu(labela);
+    PrilagodiSirinu(labela, SirinaVidljivogTeksta(labela));
     return labela;
 }
 
@@ -63,7 +70,7 @@ QRadioButton* NapraviRadioDugme(QWidget* forma, const char* ime, const QRect& me
 {
     auto* dugme = Napravi<QRadioButton>(forma, ime, mesto);
     dugme->setText(tekst);
-    PrilagodiSirinu(dugme);
+    PrilagodiSirinu(dugme, dugme->sizeHint().width());
     return dugme;
 }
 

@@ -19,6 +19,9 @@ class QWidget;
 
 namespace lancanica {
 
+// The width a label's text takes up to its last visible character (trailing spaces paint nothing).
+int SirinaVidljivogTeksta(const QLabel* labela);
+
 // A label at its place; it grows to the right when the font needs more room for its text.
 QLabel* NapraviLabelu(QWidget* forma, const char* ime, const QRect& mesto, const QString& tekst);
 

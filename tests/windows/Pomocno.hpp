@@ -95,6 +95,7 @@ inline Rastojanja RastojanjaDoIvica(const QWidget* kontrola)
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace lancanica::test {
 
@@ -112,6 +113,28 @@ inline QString TekstKontrole(const QWidget* kontrola)
     return QString();
 }
 
+// The width of a label's text up to its last visible character.
+inline int SirinaDoPoslednjegZnaka(const QLabel* labela)
+{
+    return labela->fontMetrics().horizontalAdvance(labela->text().remove(QRegularExpression(" +$")));
+}
+
+// Where a control paints: for a label, only the span of its visible characters (a label has no
+// background, so a neighbour may cover its leading or trailing spaces).
+inline QRect VidljiviDeo(const QWidget* kontrola)
+{
+    const auto* labela = qobject_cast<const QLabel*>(kontrola);
+    if (labela == nullptr)
+        return kontrola->geometry();
+    const QString tekst = labela->text();
+    qsizetype vodeci = 0;
+    while (vodeci < tekst.size() && tekst.at(vodeci) == QLatin1Char(' '))
+        ++vodeci;
+    const int razmak = labela->fontMetrics().horizontalAdvance(tekst.left(vodeci));
+    const int kraj = SirinaDoPoslednjegZnaka(labela);
+    return QRect(kontrola->x() + razmak, kontrola->y(), kraj - razmak, kontrola->height());
+}
+
 // Name, kind, place, size and text of one control of a calculation window. Labels and radio
 // buttons may be wider than designed, exactly as wide as their text needs in the current font.
 inline void ProveriKontrolu(const QWidget* forma, const QString& ime, const QString& vrsta,
@@ -123,7 +146,11 @@ inline void ProveriKontrolu(const QWidget* forma, const QString& ime, const QStr
     QCOMPARE(QString::fromLatin1(kontrola->metaObject()->className()), vrsta);
     QCOMPARE(kontrola->pos(), mesto.topLeft());
     QCOMPARE(kontrola->height(), mesto.height());
-    if (qobject_cast<const QLabel*>(kontrola) || qobject_cast<const QRadioButton*>(kontrola)) {
+    if (auto* labela = qobject_cast<const QLabel*>(kontrola)) {
+        QVERIFY(labela->width() >= mesto.width());
+        if (labela->width() > mesto.width())
+            QCOMPARE(labela->width(), SirinaDoPoslednjegZnaka(labela));
+    } else if (qobject_cast<const QRadioButton*>(kontrola)) {
         QVERIFY(kontrola->width() >= mesto.width());
         if (kontrola->width() > mesto.width())
             QCOMPARE(kontrola->width(), kontrola->sizeHint().width());
@@ -135,7 +162,8 @@ inline void ProveriKontrolu(const QWidget* forma, const QString& ime, const QStr
         QVERIFY(slika->Ucitana());
 }
 
-// Every shown control lies inside the window, shows its whole caption, and covers no other.
+// Every shown control lies inside the window, shows its whole caption, and covers no other
+// control's visible part.
 inline void ProveriRaspored(const QWidget* forma)
 {
     QList<const QWidget*> kontrole;
@@ -146,7 +174,9 @@ inline void ProveriRaspored(const QWidget* forma)
     for (const QWidget* k : kontrole) {
         const QByteArray ime = k->objectName().toLatin1();
         QVERIFY2(forma->rect().contains(k->geometry()), ime.constData());
-        if (qobject_cast<const QLabel*>(k) || qobject_cast<const QRadioButton*>(k))
+        if (auto* labela = qobject_cast<const QLabel*>(k))
+            QVERIFY2(SirinaDoPoslednjegZnaka(labela) <= k->width(), ime.constData());
+        if (qobject_cast<const QRadioButton*>(k))
             QVERIFY2(k->sizeHint().width() <= k->width(), ime.constData());
         if (auto* dugme = qobject_cast<const QPushButton*>(k))
             QVERIFY2(dugme->fontMetrics().horizontalAdvance(dugme->text()) + 8 <= dugme->width(),
@@ -155,7 +185,7 @@ inline void ProveriRaspored(const QWidget* forma)
             QVERIFY2(k->fontMetrics().height() <= k->height(), ime.constData());
         for (const QWidget* drugi : kontrole)
             if (drugi != k)
-                QVERIFY2(!k->geometry().intersects(drugi->geometry()),
+                QVERIFY2(!VidljiviDeo(k).intersects(VidljiviDeo(drugi)),
                          qPrintable(k->objectName() + QLatin1String(" / ") + drugi->objectName()));
     }
 }

@@ -16,6 +16,17 @@ constexpr Broj prag = 1e-16L;
 
 ZastitaAritmetike::ZastitaAritmetike()
 {
+#if (defined(__i386__) || defined(__x86_64__)) && (defined(__GNUC__) || defined(__clang__))
+    // The x87 unit must round to the full 64-bit significand. Linux starts every thread so;
+    // Windows starts threads with 53 bits, which would change printed digits of a calculation
+    // run off the interface thread.
+    unsigned short kontrola = 0;
+    asm volatile("fnstcw %0" : "=m"(kontrola));
+    if ((kontrola & 0x300) != 0x300) {
+        kontrola |= 0x300;
+        asm volatile("fldcw %0" : : "m"(kontrola));
+    }
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 

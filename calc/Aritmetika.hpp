@@ -24,7 +24,7 @@ inline void Barijera(T& vrednost)
 #endif
 }
 
-// Clears the fault flags when made; Proveri() throws EAritmetickaGreska if any fault was raised
+// Sets the x87 unit to the full 64-bit significand and clears the fault flags when made; Proveri() throws EAritmetickaGreska if any fault was raised
 // since then (or since the last Proveri). Values computed before Proveri must go through Barijera.
 class ZastitaAritmetike {
 public:

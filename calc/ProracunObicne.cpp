@@ -73,6 +73,7 @@ Ishod ProracunZaPretpostavljenoC(const TekstoviPretpostavljenoC& tekstovi, char 
                                  ListaRezultata& lista)
 {
     return IzvrsiZasticeno(lista, [&] {
+        const ZastitaAritmetike zastita;
         struct {
             Broj q0, L, Lu, H, c;
         } u{};
@@ -82,7 +83,6 @@ Ishod ProracunZaPretpostavljenoC(const TekstoviPretpostavljenoC& tekstovi, char 
         u.H = ProcitajBroj(tekstovi.h, separator);
         u.c = ProcitajBroj(tekstovi.c, separator);
 
-        const ZastitaAritmetike zastita;
         Barijera(u);
         if (!(u.c >= 0) || !(u.q0 > 0) || !(u.L > 0) || !(u.Lu > 0) || u.L > u.Lu || !(u.H >= 0))
             throw EMojIzuzetak();

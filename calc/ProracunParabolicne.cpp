@@ -20,13 +20,13 @@ Ishod ProracunParabolicne(const TekstoviParabolicne& tekstovi, char separator,
                           ListaRezultata& lista)
 {
     return IzvrsiZasticeno(lista, [&] {
+        const ZastitaAritmetike zastita;
         Parabolicna p{};
         p.q0 = ProcitajBroj(tekstovi.q0, separator);
         p.L = ProcitajBroj(tekstovi.lRaspon, separator);
         p.h = ProcitajBroj(tekstovi.h, separator);
         p.So = ProcitajBroj(tekstovi.so, separator);
 
-        const ZastitaAritmetike zastita;
         Barijera(p);
         if (!(p.q0 > 0) || !(p.L > 0) || !(p.So > 0) || !(p.h >= 0))
             throw EMojIzuzetak();

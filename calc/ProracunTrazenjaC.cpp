@@ -52,6 +52,7 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
                            std::stop_token prekid)
 {
     return IzvrsiZasticeno(lista, [&] {
+        const ZastitaAritmetike zastita;
         struct {
             Broj q0, L, Lu, H, korak, cpoc, ckraj, tacnost;
         } u{};
@@ -64,7 +65,6 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
         u.ckraj = ProcitajBroj(tekstovi.ckraj, separator);
         u.tacnost = ProcitajBroj(tekstovi.tacnost, separator);
 
-        const ZastitaAritmetike zastita;
         Barijera(u);
         if (!(u.cpoc >= 0) || !(u.ckraj > 0) || !(u.korak > 0) || u.cpoc > u.ckraj + u.korak ||
             !(u.tacnost > 0) || !(u.q0 > 0) || !(u.L > 0) || !(u.Lu > 0) || u.L > u.Lu ||

@@ -10,8 +10,10 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PAKETI := cmake make g++ pkg-config git ca-certificates \
           libgtest-dev libgmock-dev libbenchmark-dev \
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core \
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation \
           dpkg-dev file desktop-file-utils appstream
+# The fuzz targets: clang and its libFuzzer runtime.
+PAKETI += clang libclang-rt-14-dev
 
 .PHONY: all deps configure build run test package clean
 
@@ -45,3 +47,35 @@ package: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole tree with AddressSanitizer and UndefinedBehaviorSanitizer at -O2 (RelWithDebInfo),
+# the desktop program and its tests included where the tree has them, through the whole suite.
+# Leak reports from inside system libraries are suppressed by fuzz/lsan-sistem.supp.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
+                  -fno-omit-frame-pointer
+SANITIZE_GUI   := $(if $(wildcard windows/CMakeLists.txt),ON,OFF)
+
+# libFuzzer targets (fuzz/), built with clang in a directory of their own; each runs for
+# FUZZ_SECONDS from a copy of its seed corpus, and any finding fails.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: test-sanitize fuzz
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DLANCANICA_GUI=$(SANITIZE_GUI) -DLANCANICA_BENCH=OFF \
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+	    UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan-sistem.supp:print_suppressions=0 \
+	    ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DLANCANICA_FUZZ=ON -DLANCANICA_GUI=OFF -DLANCANICA_TESTS=OFF -DLANCANICA_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_citanje fuzz_ispis fuzz_proracuni
+	bash fuzz/pokreni.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

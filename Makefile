@@ -50,7 +50,7 @@ clean:
 
 # The whole tree with AddressSanitizer and UndefinedBehaviorSanitizer at -O2 (RelWithDebInfo),
 # the desktop program and its tests included where the tree has them, through the whole suite.
-# Leak reports from inside system libraries are suppressed by fuzz/lsan-sistem.supp.
+# LeakSanitizer is on, without suppressions: Qt's offscreen platform leaves nothing unreachable.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
                   -fno-omit-frame-pointer
@@ -71,7 +71,6 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 	    UBSAN_OPTIONS=print_stacktrace=1 \
-	    LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan-sistem.supp:print_suppressions=0 \
 	    ctest --output-on-failure -j $(JOBS)
 
 fuzz: deps

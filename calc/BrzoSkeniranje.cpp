@@ -29,15 +29,19 @@
 //    Sh(x) is exactly 0 for x <= 1e-16, and then X = 0 exactly. E = GreskaEksp = 4, four times the
 //    documented error of glibc's expl. Over a range of candidates [c0, c1] this gives the
 //    enclosure (ObuhvatDuzine): X(c) <= (X(c0) + alpha)(1 + R)/(1 - R) + alpha and
-//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. The same bounds
-//    show when no c in the range can overflow (no fault possible).
+//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. For x <= 2^-10,
+//    where R is dominated by the cancellation, G(c0) and G(c1) themselves are computed from the
+//    series of sinh(y)/y to a few roundings, which halves the width of the enclosure. The same
+//    bounds show when no c in the range can overflow (no fault possible).
 //
 // 4. Search. Each run is searched in order by branch and bound: the first candidate of a range is
 //    computed literally (it may stop the scan), then its last; when the enclosure misses [a, b] and
 //    no fault is possible the whole range is passed over, otherwise it is halved and the halves are
 //    searched left to right. Small ranges are computed literally, candidate by candidate. Every
 //    candidate that can end the scan is therefore computed exactly as the literal scan computes it,
-//    and all those before it are known not to end it.
+//    and all those before it are known not to end it. Inside a range where no fault is possible
+//    the status flags are neither cleared nor read (the same operations give the same bits), which
+//    makes a candidate about twice as cheap as in the literal scan.
 //
 // Where the bounds cannot decide (a near-taut rope at very large c, where the computed sinh of a
 // tiny argument is noisy and the rope length barely changes from one candidate to the next), the
@@ -100,6 +104,16 @@ Broj IzRednog(Redni r)
     return std::ldexp(static_cast<Broj>(znacaj), e - P + 1);
 }
 
+// G(c) = k*sinh(h/c)*c/h, k = 2*chT*h, for h/c <= 2^-10 from the series of sinh(y)/y: the
+// three roundings of y, y*y and the sum give a relative error of a few u0 in 1 + y^2/6 + ...,
+// k and the product one u0 each, and the terms left out are below y^6/5040 <= 2^-72.
+Broj DuzinaRedom(Broj k, Broj h, Broj c)
+{
+    const Broj y = h / c;
+    const Broj y2 = y * y;
+    return k * (1 + (y2 / 6 + y2 * y2 / 120));
+}
+
 } // namespace
 
 bool OkruzenjePodrzano()
@@ -120,7 +134,8 @@ bool OkruzenjePodrzano()
 
 Broj NizKandidata::Clan(std::uint64_t j) const
 {
-    return std::ldexp(static_cast<Broj>(n0 + j * d), eksponent);
+    // Exact: the product is a multiple of 2^eksponent >= the smallest subnormal, below 2^(P+eksponent).
+    return static_cast<Broj>(n0 + j * d) * skala;
 }
 
 NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
@@ -128,6 +143,7 @@ NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
     const int e = Binada(c);
     NizKandidata niz;
     niz.eksponent = e - (P - 1);
+    niz.skala = std::ldexp(Broj{1}, niz.eksponent);
     niz.n0 = static_cast<std::uint64_t>(std::ldexp(c, -niz.eksponent));
     niz.broj = 1;
 
@@ -246,6 +262,14 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
         o.donja = 0;
     else
         o.donja = std::max(Broj{0}, ((luzDo - alfa) * ((1 - R) / (1 + R)) - alfa) * (1 - 0x1p-58L));
+    // For small x the computed length at the ends is a poor stand-in for G there (it carries the
+    // noise of the cancellation); G itself, by its series, is good to a few roundings.
+    const Broj k = 2 * chT * h;
+    if (xGore <= 0x1p-10L && k >= std::ldexp(Broj{1}, eMin + P + 8) && k <= najveci / 4) {
+        o.gornja = std::min(o.gornja, (DuzinaRedom(k, h, cOd) * (1 + R) + alfa) * (1 + 0x1p-58L));
+        if (xDole > pragSh)
+            o.donja = std::max(o.donja, (DuzinaRedom(k, h, cDo) * (1 - R) - alfa) * (1 - 0x1p-58L));
+    }
     // Every intermediate of the computation is at most the length (chT >= 0.5): no overflow.
     o.bezGreske = o.gornja < najveci * (1 - 0x1p-56L);
     if (!o.bezGreske)
@@ -282,11 +306,11 @@ private:
     static constexpr std::uint64_t malo = 64;           // ranges this small are computed one by one
     static constexpr std::uint64_t provera = 1024 - 1;  // stop request looked at every 1024 evaluations
 
-    Ocena Oceni(Broj c, bool prvi = false);
+    Ocena Oceni(Broj c, bool sigurno = false, bool prvi = false);
     bool Pogodak(Broj luz) const { return p_.tacnost >= std::fabs(p_.Lu - luz); }
     std::optional<Kraj> Zaustavi(std::uint64_t j, const Ocena& o) const;
     std::optional<Kraj> Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
-                              const Ocena* desno);
+                              const Ocena* desno, bool sigurno);
 
     const PodaciSkeniranja& p_;
     std::stop_token prekid_;
@@ -296,11 +320,19 @@ private:
     bool prekinuto_ = false;
 };
 
-Ocena Skener::Oceni(Broj c, bool prvi)
+// `sigurno`: c lies in a range where no fault is possible; the same operations then give the same
+// bits without clearing and reading the status flags, which costs more than the rest.
+Ocena Skener::Oceni(Broj c, bool sigurno, bool prvi)
 {
     Ocena o;
     if ((++ocena_ & provera) == 0 && prekid_.stop_requested())
         prekinuto_ = true;
+    if (sigurno) {
+        const Broj m = Sh((p_.L * 0.5L) / c) * c;
+        o.luz = chT_ * m * 2;
+        o.dodeljeno = true;
+        return o;
+    }
     try {
         const ZastitaAritmetike zastita;
         if (prvi)
@@ -328,13 +360,13 @@ std::optional<Kraj> Skener::Zaustavi(std::uint64_t j, const Ocena& o) const
 }
 
 // Searches candidates j0..j1 of the run in order; all before j0 are known not to end the scan.
-// `desno`, when given, is candidate j1 already computed.
+// `desno`, when given, is candidate j1 already computed; `sigurno`: no fault is possible in j0..j1.
 std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
-                                  const Ocena* desno)
+                                  const Ocena* desno, bool sigurno)
 {
     if (j1 - j0 < malo) {
         for (std::uint64_t j = j0;; ++j) {
-            const Ocena o = j == j1 && desno != nullptr ? *desno : Oceni(niz.Clan(j));
+            const Ocena o = j == j1 && desno != nullptr ? *desno : Oceni(niz.Clan(j), sigurno);
             if (auto kraj = Zaustavi(j, o))
                 return kraj;
             if (j == j1)
@@ -343,19 +375,20 @@ std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std
     }
     const Broj c0 = niz.Clan(j0);
     const Broj c1 = niz.Clan(j1);
-    const Ocena o0 = Oceni(c0);
+    const Ocena o0 = Oceni(c0, sigurno);
     if (auto kraj = Zaustavi(j0, o0))
         return kraj;
-    const Ocena o1 = desno != nullptr ? *desno : Oceni(c1);
+    const Ocena o1 = desno != nullptr ? *desno : Oceni(c1, sigurno);
     if (!o1.greska) {
         const Obuhvat ob = ObuhvatDuzine(p_.L, chT_, c0, o0.luz, c1, o1.luz);
         if (ob.bezGreske && (ob.gornja < opseg_.od || ob.donja > opseg_.do_))
             return std::nullopt;
+        sigurno = sigurno || ob.bezGreske;
     }
     const std::uint64_t sredina = j0 + (j1 - j0) / 2;
-    if (auto kraj = Trazi(niz, j0 + 1, sredina, nullptr))
+    if (auto kraj = Trazi(niz, j0 + 1, sredina, nullptr, sigurno))
         return kraj;
-    return Trazi(niz, sredina + 1, j1, &o1);
+    return Trazi(niz, sredina + 1, j1, &o1, sigurno);
 }
 
 std::optional<RezultatSkeniranja> Skener::Izvrsi()
@@ -366,7 +399,7 @@ std::optional<RezultatSkeniranja> Skener::Izvrsi()
         return r;
 
     // The first candidate, which also computes cosh(t).
-    const Ocena prva = Oceni(c, true);
+    const Ocena prva = Oceni(c, false, true);
     r.c = c;
     r.prolaz = 1;
     r.luzetarac = prva.luz;
@@ -392,7 +425,7 @@ std::optional<RezultatSkeniranja> Skener::Izvrsi()
         const NizKandidata niz = NizOd(c, p_.korak, p_.ckraj);
         const std::uint64_t od = ocenjen ? 1 : 0;
         if (od < niz.broj) {
-            if (const auto kraj = Trazi(niz, od, niz.broj - 1, nullptr)) {
+            if (const auto kraj = Trazi(niz, od, niz.broj - 1, nullptr, false)) {
                 r.vrsta = kraj->vrsta;
                 r.c = niz.Clan(kraj->j);
                 r.prolaz = prolaz + kraj->j;

@@ -21,6 +21,7 @@ struct NizKandidata {
     std::uint64_t d = 0;
     int eksponent = 0;
     std::uint64_t broj = 0;
+    Broj skala = 0; // 2^eksponent
 
     Broj Clan(std::uint64_t j) const;
 };

@@ -497,7 +497,7 @@ public:
     {
         PodaciSkeniranja p{};
         p.t = T();
-        switch (g_() % 3) {
+        switch (g_() % 4) {
         case 0: // cpoc = 0 and a very small step: sinh overflows at once
             p.L = LogU(1, 1e4L);
             p.korak = LogU(1e-4000L, 1e-4L);
@@ -510,12 +510,26 @@ public:
             p.cpoc = Novcic(0.5) ? 0 : p.korak * U(0, 10);
             p.ckraj = p.korak * prolaza_ / 2;
             break;
-        default: // across the overflow of the length
+        case 2: // across the overflow of the length
             p.L = LogU(1e4000L, 1e4930L);
             p.cpoc = p.L * 0.5L / U(5, 11357);
             p.korak = p.cpoc * LogU(1e-19L, 1e-3L);
             p.ckraj = p.cpoc + p.korak * prolaza_ / 2;
             break;
+        default: { // the length at the overflow within the noise of sinh: faults come and go
+            p.t = ArTh(U(0.99999L, 0.9999999L));
+            const Broj chT = Ch(p.t);
+            const Broj x = 2 / chT * LogU(1, 30);
+            const Broj h = najveci / (2 * chT) * (1 - U(-0.3L, 0.7L) * 3 * 0x1p-64L / x) /
+                           (std::sinh(x) / x);
+            p.L = 2 * h;
+            p.cpoc = h / x;
+            p.korak = Razmak(p.cpoc) * std::floor(U(1, 5));
+            p.ckraj = p.cpoc + p.korak * prolaza_ / 2;
+            p.Lu = najveci * (1 - U(0, 1e-16L));
+            p.tacnost = p.Lu * LogU(1e-19L, 1e-16L);
+            return p;
+        }
         }
         p.Lu = Novcic(0.5) ? najveci * U(0.1L, 1) : p.L * U(1, 100);
         p.tacnost = p.Lu * LogU(1e-19L, 1e-2L);

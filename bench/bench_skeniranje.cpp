@@ -36,7 +36,13 @@ void Skeniranje(benchmark::State& stanje)
 
 } // namespace
 
-BENCHMARK(Skeniranje<Skeniraj>)->Name("Brzo")->ArgName("log10prolaza")->Arg(3)->Arg(6)->Arg(8)->Arg(12)
+BENCHMARK(Skeniranje<Skeniraj>)
+    ->Name("Brzo")
+    ->ArgName("log10prolaza")
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(12)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Skeniranje<SkenirajDoslovno>)->Name("Doslovno")->ArgName("log10prolaza")->Arg(3)->Arg(6)
     ->Unit(benchmark::kMillisecond);

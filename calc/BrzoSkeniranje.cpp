@@ -2,21 +2,22 @@
 // candidate, the same bits of c and of the rope length) without walking every candidate.
 //
 // 1. Candidates. The literal scan tries c1 = fl(cpoc + korak), then c_{k+1} = fl(c_k + korak).
-//    Take a binade [2^e, 2^(e+1)) of spacing u = 2^(e-63) (the subnormals and the lowest normal
-//    binade together form one such stretch of spacing 2^-16445). While c and the exact c + korak lie
-//    in it, c = n*u with an integer n < 2^64, and with korak = q*u + r, 0 <= r < u, the sum rounds
-//    to (n + q)*u when r < u/2 and to (n + q + 1)*u when r > u/2, whatever n is. When r == u/2
-//    (korak an odd multiple of half the spacing) the tie goes to the even significand: from n even
-//    the step is the even one of q and q + 1 and the result is even again, from n odd the first step
-//    is the other one and lands on an even n. So after at most one step the increment d is fixed
-//    for the rest of the binade: the candidates are runs (n0 + j*d)*u. The step out of a binade, and
-//    the unsettled first step, are taken literally. c + korak == c (no end to the scan) is d == 0.
+//    Take a binade [2^e, 2^(e+1)) of spacing u = 2^(e-63) (the subnormals and the lowest
+//    normal binade together form one such stretch of spacing 2^-16445). While c and the exact
+//    c + korak lie in it, c = n*u with an integer n < 2^64, and with korak = q*u + r, 0 <= r < u,
+//    the sum rounds to (n + q)*u when r < u/2 and to (n + q + 1)*u when r > u/2, whatever n is.
+//    When r == u/2 (korak an odd multiple of half the spacing) the tie goes to the even
+//    significand: from n even the step is the even one of q and q + 1 and the result is even
+//    again, from n odd the first step is the other one and lands on an even n. So after at most
+//    one step the increment d is fixed for the rest of the binade: the candidates are runs
+//    (n0 + j*d)*u. The step out of a binade, and the unsettled first step, are taken literally.
+//    c + korak == c (no end to the scan) is d == 0.
 //    Since c1 >= korak and c + korak == c once c >= 2^65*korak, a scan visits at most about 66
 //    binades. NizOd builds the run that starts at a candidate.
 //
-// 2. The pass test tacnost >= |Lu - X| holds on one interval [a, b] of long double values X: fl(Lu - X)
-//    does not increase as X grows, so the test is false, true, then false again. The two ends are
-//    found by bisection over the ordered long doubles (OpsegTacnosti).
+// 2. The pass test tacnost >= |Lu - X| holds on one interval [a, b] of long double values X:
+//    fl(Lu - X) does not increase as X grows, so the test is false, true, then false again. The
+//    two ends are found by bisection over the ordered long doubles (OpsegTacnosti).
 //
 // 3. Bounds. G(c) = 2*chT*c*sinh(h/c), with h = fl(L*0.5) and chT the computed cosh(t), falls
 //    strictly as c grows. The computed X(c) = fl(fl(chT*fl(s*c))*2), s = fl(A - B)/2, A = expl(x),
@@ -29,8 +30,8 @@
 //    Sh(x) is exactly 0 for x <= 1e-16, and then X = 0 exactly. E = GreskaEksp = 4, four times the
 //    documented error of glibc's expl. Over a range of candidates [c0, c1] this gives the
 //    enclosure (ObuhvatDuzine): X(c) <= (X(c0) + alpha)(1 + R)/(1 - R) + alpha and
-//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. For x <= 2^-10,
-//    where R is dominated by the cancellation, G(c0) and G(c1) themselves are computed from the
+//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. For
+//    x <= 2^-10, where R is dominated by the cancellation, G(c0) and G(c1) themselves come from the
 //    series of sinh(y)/y to a few roundings, which halves the width of the enclosure. The same
 //    bounds show when no c in the range can overflow (no fault possible).
 //
@@ -134,7 +135,7 @@ bool OkruzenjePodrzano()
 
 Broj NizKandidata::Clan(std::uint64_t j) const
 {
-    // Exact: the product is a multiple of 2^eksponent >= the smallest subnormal, below 2^(P+eksponent).
+    // Exact: a multiple of 2^eksponent (never below the smallest subnormal) below 2^(P+eksponent).
     return static_cast<Broj>(n0 + j * d) * skala;
 }
 
@@ -172,8 +173,8 @@ NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
                   : r == pola ? Ostatak::Pola
                               : Ostatak::IznadPola;
     }
-    if (q > najveciZnacaj)
-        return niz;
+    if (q >= najveciZnacaj)
+        return niz; // the step leaves the binade
     const auto q64 = static_cast<std::uint64_t>(q);
 
     std::uint64_t d = q64;
@@ -303,8 +304,8 @@ public:
     std::optional<RezultatSkeniranja> Izvrsi();
 
 private:
-    static constexpr std::uint64_t malo = 64;           // ranges this small are computed one by one
-    static constexpr std::uint64_t provera = 1024 - 1;  // stop request looked at every 1024 evaluations
+    static constexpr std::uint64_t malo = 64;          // ranges this small: one by one
+    static constexpr std::uint64_t provera = 1024 - 1; // stop request: every 1024 evaluations
 
     Ocena Oceni(Broj c, bool sigurno = false, bool prvi = false);
     bool Pogodak(Broj luz) const { return p_.tacnost >= std::fabs(p_.Lu - luz); }

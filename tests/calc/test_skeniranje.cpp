@@ -80,8 +80,9 @@ Broj Duzina(Broj L, Broj chT, Broj c)
 
 Broj Razmak(Broj x) // the spacing of the long doubles at x
 {
-    return std::ldexp(Broj{1}, std::max(std::ilogb(x), std::numeric_limits<Broj>::min_exponent - 1) -
-                                   (std::numeric_limits<Broj>::digits - 1));
+    constexpr int eMin = std::numeric_limits<Broj>::min_exponent - 1;
+    constexpr int P = std::numeric_limits<Broj>::digits;
+    return std::ldexp(Broj{1}, std::max(std::ilogb(x), eMin) - (P - 1));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -354,7 +355,10 @@ void OgraniciProlaze(PodaciSkeniranja& p, std::uint64_t najvise)
 
 class Generator {
 public:
-    Generator(std::uint64_t seme, std::uint64_t prolaza) : g_(seme), prolaza_(static_cast<Broj>(prolaza)) {}
+    Generator(std::uint64_t seme, std::uint64_t prolaza)
+        : g_(seme), prolaza_(static_cast<Broj>(prolaza))
+    {
+    }
 
     Broj U(Broj od, Broj do_) { return od + (do_ - od) * static_cast<Broj>(g_() >> 11) * 0x1p-53L; }
     Broj LogU(Broj od, Broj do_) { return std::exp(U(std::log(od), std::log(do_))); }
@@ -376,7 +380,8 @@ public:
         p.cpoc = std::max(Broj{0}, cz - korak * U(0, prolaza_ * 0.6L));
         p.ckraj = p.cpoc + korak * U(1, prolaza_ * 0.5L);
         const Broj x = Duzina(L, Ch(t), cz);
-        p.Lu = std::isnan(x) || x == 0 ? L : x * (1 + U(-1, 1) * Jedan({0.0L, 1e-15L, 1e-9L, 1e-4L}));
+        const Broj odstupanje = U(-1, 1) * Jedan({0.0L, 1e-15L, 1e-9L, 1e-4L});
+        p.Lu = std::isnan(x) || x == 0 ? L : x * (1 + odstupanje);
         p.tacnost = p.Lu * LogU(1e-17L, 1e-2L);
         return p;
     }

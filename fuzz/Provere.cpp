@@ -1,5 +1,6 @@
 #include "Provere.hpp"
 
+#include "Aritmetika.hpp"
 #include "Brojevi.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
@@ -327,27 +328,19 @@ private:
     std::jthread nit_{[this](std::stop_token kraj) { Radi(kraj); }}; // last: started after the rest
 };
 
-// The literal scan checks for a stop once every 2^20 candidates; a search whose candidates cannot
-// number fewer than this is run with the stop already requested, so that only its reading and
-// validation are exercised.
-constexpr long double granicaKandidata = 65536;
+// The search runs under the watchdog: with the fast scan it ends in moments, but the literal scan,
+// where the fast one does not apply, may need far longer than a fuzzing input can take.
 constexpr auto rokTrazenja = std::chrono::seconds(2);
+
+// Scans whose candidates cannot number more than this are also run literally, for comparison.
+constexpr long double granicaDoslovnog = 65536;
 
 // An upper bound on the candidates: c climbs from cpoc by korak until ckraj, or until korak no
 // longer moves it, which happens below korak*2^65.
-bool PreviseKandidata(const TekstoviTrazenjaC& t, char separator)
+long double GornjaGranicaKandidata(Broj korak, Broj cpoc, Broj ckraj)
 {
-    try {
-        const Broj korak = ProcitajBroj(t.korak, separator);
-        const Broj cpoc = ProcitajBroj(t.cpoc, separator);
-        const Broj ckraj = ProcitajBroj(t.ckraj, separator);
-        if (!(korak > 0))
-            return false;
-        const Broj kraj = std::min(ckraj, std::ldexp(korak, 65));
-        return (kraj - cpoc) / korak > granicaKandidata;
-    } catch (const EGreskaKonverzije&) {
-        return false;
-    }
+    const Broj kraj = std::min(ckraj, std::ldexp(korak, 65));
+    return (kraj - cpoc) / korak;
 }
 
 template <class Tekstovi>
@@ -360,6 +353,15 @@ void Popuni(Tekstovi& t, const std::vector<std::string_view>& polja,
             t.*clan = polja[i];
         ++i;
     }
+}
+
+TekstoviTrazenjaC TekstoviTrazenja(const std::vector<std::string_view>& polja)
+{
+    TekstoviTrazenjaC t = PocetniTekstoviTrazenjaC;
+    using T = TekstoviTrazenjaC;
+    Popuni(t, polja, {&T::q0, &T::lRaspon, &T::luzeta, &T::h, &T::korak, &T::cpoc, &T::ckraj,
+                      &T::tacnost});
+    return t;
 }
 
 struct Pokretanje {
@@ -382,24 +384,55 @@ Pokretanje Pokreni(char vrsta, char separator, const std::vector<std::string_vie
         Popuni(t, polja, {&T::q0, &T::lRaspon, &T::luzeta, &T::h, &T::c});
         p.ishod = ProracunZaPretpostavljenoC(t, separator, p.lista);
     } else {
-        TekstoviTrazenjaC t = PocetniTekstoviTrazenjaC;
-        using T = TekstoviTrazenjaC;
-        Popuni(t, polja, {&T::q0, &T::lRaspon, &T::luzeta, &T::h, &T::korak, &T::cpoc, &T::ckraj,
-                          &T::tacnost});
-        if (PreviseKandidata(t, separator)) {
-            std::stop_source izvor;
-            izvor.request_stop();
-            p.ishod = ProracunSaTrazenjemC(t, separator, p.lista, izvor.get_token());
-            p.zaustavljeno = true;
-        } else {
-            Straza& straza = Straza::Jedina();
-            const std::stop_token prekid = straza.Pocni(rokTrazenja);
-            p.ishod = ProracunSaTrazenjemC(t, separator, p.lista, prekid);
-            straza.Zavrsi();
-            p.zaustavljeno = prekid.stop_requested();
-        }
+        const TekstoviTrazenjaC t = TekstoviTrazenja(polja);
+        Straza& straza = Straza::Jedina();
+        const std::stop_token prekid = straza.Pocni(rokTrazenja);
+        p.ishod = ProracunSaTrazenjemC(t, separator, p.lista, prekid);
+        straza.Zavrsi();
+        p.zaustavljeno = prekid.stop_requested();
     }
     return p;
+}
+
+// The fast scan against the literal one on the data that the texts give, where the literal scan
+// is short: the same outcome at the same candidate, and for a match the same bits of c and of the
+// rope length.
+std::string UporediSkeniranja(const TekstoviTrazenjaC& t, char separator)
+{
+    PodaciSkeniranja p{};
+    Broj H = 0;
+    try {
+        p.L = ProcitajBroj(t.lRaspon, separator);
+        p.Lu = ProcitajBroj(t.luzeta, separator);
+        H = ProcitajBroj(t.h, separator);
+        p.korak = ProcitajBroj(t.korak, separator);
+        p.cpoc = ProcitajBroj(t.cpoc, separator);
+        p.ckraj = ProcitajBroj(t.ckraj, separator);
+        p.tacnost = ProcitajBroj(t.tacnost, separator);
+    } catch (const EGreskaKonverzije&) {
+        return {};
+    }
+    if (!(p.korak > 0) || !(GornjaGranicaKandidata(p.korak, p.cpoc, p.ckraj) <= granicaDoslovnog))
+        return {};
+    p.t = ArTh(H / p.Lu);
+    if (std::isnan(p.t))
+        return {};
+
+    const RezultatSkeniranja brzo = Skeniraj(p);
+    const RezultatSkeniranja doslovno = SkenirajDoslovno(p);
+    using Vrsta = RezultatSkeniranja::Vrsta;
+    bool isto = brzo.vrsta == doslovno.vrsta;
+    if (isto && doslovno.vrsta != Vrsta::NijeNadjeno)
+        isto = brzo.prolaz == doslovno.prolaz;
+    if (isto && doslovno.vrsta == Vrsta::Nadjeno)
+        isto = IstiBitovi(brzo.c, doslovno.c) && IstiBitovi(brzo.luzetarac, doslovno.luzetarac);
+    if (isto)
+        return {};
+    const auto opis = [](const RezultatSkeniranja& r) {
+        return "vrsta " + std::to_string(static_cast<int>(r.vrsta)) + ", prolaz " +
+               std::to_string(r.prolaz) + ", c " + Opis(r.c) + ", luzetarac " + Opis(r.luzetarac);
+    };
+    return "brzo skeniranje: " + opis(brzo) + "; doslovno: " + opis(doslovno);
 }
 
 // The report of the initial texts, with the separator in place of their point.
@@ -443,6 +476,39 @@ std::string Kostur(std::string_view red, char separator)
         if (!(z >= '0' && z <= '9') && z != '-' && z != 'E' && z != separator)
             k += z;
     return k;
+}
+
+// The outcome of one calculation: a complete report, or the single line of its outcome.
+std::string ProveriIshod(char vrsta, char separator, const Pokretanje& p)
+{
+    switch (p.ishod) {
+    case Ishod::Izvestaj: {
+        const std::size_t redova = vrsta == 'p' ? 16 : 25;
+        if (p.lista.size() != redova)
+            return "izvestaj ima " + std::to_string(p.lista.size()) + " redova";
+        const ListaRezultata& uzor = Uzor(vrsta, separator);
+        for (std::size_t i = 0; i < redova; ++i)
+            if (Kostur(p.lista[i], separator) != Kostur(uzor.at(i), separator))
+                return "red " + std::to_string(i + 1) + " " + Prikaz(p.lista[i]) +
+                       " ne odgovara redu " + Prikaz(uzor.at(i));
+        return {};
+    }
+    case Ishod::NijeNadjeno:
+        if (vrsta != 't' || p.lista != ListaRezultata{std::string(NijeNadjenoC)})
+            return "nije nadjeno, a lista ima " + std::to_string(p.lista.size()) + " redova";
+        return {};
+    case Ishod::Greska:
+        if (p.lista != ListaRezultata{std::string(GreskaUUlaznimPodacima)})
+            return "greska, a lista ima " + std::to_string(p.lista.size()) + " redova";
+        return {};
+    case Ishod::Prekinuto:
+        if (!p.zaustavljeno)
+            return "prekinuto bez zahteva";
+        if (!p.lista.empty())
+            return "prekinuto, a lista ima " + std::to_string(p.lista.size()) + " redova";
+        return {};
+    }
+    return "nepoznat ishod";
 }
 
 } // namespace
@@ -542,39 +608,13 @@ std::string ProveriProracun(std::string_view ulaz)
         ostatak.remove_prefix(kraj + 1);
     }
 
-    const Pokretanje p = Pokreni(vrsta, separator, polja);
-    const auto neuspeh = [&](const std::string& sta) {
-        return std::string("proracun '") + vrsta + "' " + Prikaz(ulaz.substr(2)) + ", separator '" +
-               separator + "': " + sta;
-    };
-    switch (p.ishod) {
-    case Ishod::Izvestaj: {
-        const std::size_t redova = vrsta == 'p' ? 16 : 25;
-        if (p.lista.size() != redova)
-            return neuspeh("izvestaj ima " + std::to_string(p.lista.size()) + " redova");
-        const ListaRezultata& uzor = Uzor(vrsta, separator);
-        for (std::size_t i = 0; i < redova; ++i)
-            if (Kostur(p.lista[i], separator) != Kostur(uzor.at(i), separator))
-                return neuspeh("red " + std::to_string(i + 1) + " " + Prikaz(p.lista[i]) +
-                               " ne odgovara redu " + Prikaz(uzor.at(i)));
+    std::string greska = ProveriIshod(vrsta, separator, Pokreni(vrsta, separator, polja));
+    if (greska.empty() && vrsta == 't')
+        greska = UporediSkeniranja(TekstoviTrazenja(polja), separator);
+    if (greska.empty())
         return {};
-    }
-    case Ishod::NijeNadjeno:
-        if (vrsta != 't' || p.lista != ListaRezultata{std::string(NijeNadjenoC)})
-            return neuspeh("nije nadjeno, a lista ima " + std::to_string(p.lista.size()) + " redova");
-        return {};
-    case Ishod::Greska:
-        if (p.lista != ListaRezultata{std::string(GreskaUUlaznimPodacima)})
-            return neuspeh("greska, a lista ima " + std::to_string(p.lista.size()) + " redova");
-        return {};
-    case Ishod::Prekinuto:
-        if (!p.zaustavljeno)
-            return neuspeh("prekinuto bez zahteva");
-        if (!p.lista.empty())
-            return neuspeh("prekinuto, a lista ima " + std::to_string(p.lista.size()) + " redova");
-        return {};
-    }
-    return neuspeh("nepoznat ishod");
+    return std::string("proracun '") + vrsta + "' " + Prikaz(ulaz.substr(2)) + ", separator '" +
+           separator + "': " + greska;
 }
 
 } // namespace lancanica::provere

@@ -42,7 +42,8 @@ struct OpsegPogotka {
 OpsegPogotka OpsegTacnosti(Broj Lu, Broj tacnost);
 
 // The largest error of expl that the bounds allow for, in units in the last place of the exact
-// result. glibc states 1; 1.19 was measured on this machine's processor.
+// result. glibc states 1; the worst seen over 24 million arguments on an AMD EPYC (against a
+// 113-bit exp) was 1.19, and 0.50 for |x| < 1e-3.
 inline constexpr Broj GreskaEksp = 4;
 
 // Bounds of the rope length cosh(t)*sinh(L/2/c)*c*2, computed as the scan computes it, for every c

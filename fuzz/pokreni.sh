@@ -12,7 +12,8 @@ radni=$(mktemp -d)
 trap 'rm -rf "$radni"' EXIT
 mkdir -p "$build/nalazi"
 
-ishod=0
+prosli=0
+pali=0
 for cilj in citanje ispis proracuni; do
     case $cilj in
     citanje)   opcije=(-max_len=8192 -dict="$koren/fuzz/brojevi.dict") ;;
@@ -28,7 +29,6 @@ for cilj in citanje ispis proracuni; do
     kod=$?
     grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "$radni/$cilj.log"
     if [ $kod -ne 0 ]; then
-        ishod=1
         tail -n 60 "$radni/$cilj.log"
         for nalaz in "$radni/nalazi-$cilj"/*; do
             [ -f "$nalaz" ] || continue
@@ -36,6 +36,10 @@ for cilj in citanje ispis proracuni; do
             echo "nalaz $cilj-$(basename "$nalaz") (base64): $(base64 -w0 "$nalaz")"
         done
         echo "fuzz_$cilj: NALAZ (izlazni kod $kod)"
+        pali=$((pali + 1))
+    else
+        prosli=$((prosli + 1))
     fi
 done
-exit $ishod
+echo "fuzz: $prosli passed, $pali failed"
+[ "$pali" -eq 0 ]

@@ -328,9 +328,11 @@ private:
     std::jthread nit_{[this](std::stop_token kraj) { Radi(kraj); }}; // last: started after the rest
 };
 
-// The search runs under the watchdog: with the fast scan it ends in moments, but the literal scan,
-// where the fast one does not apply, may need far longer than a fuzzing input can take.
-constexpr auto rokTrazenja = std::chrono::seconds(2);
+// The search runs under the watchdog. The fast scan ends most searches in moments, but not all:
+// on a nearly taut rope with a far ckraj (c of 1E14 and more for a span of metres, where the sinh
+// of the tiny L/2/c carries more noise than the bounds allow) it computes candidate after
+// candidate, as the literal scan does, and would run for hours.
+constexpr auto rokTrazenja = std::chrono::milliseconds(250);
 
 // Scans whose candidates cannot number more than this are also run literally, for comparison.
 constexpr long double granicaDoslovnog = 65536;

@@ -2,7 +2,8 @@
 # Runs each fuzz target for a bounded time, starting from a copy of its seed corpus (the committed
 # corpus is left as it is), and fails on any finding: a crash, a sanitizer report, a failed
 # property, a leak, an input slower than the timeout. The inputs of findings are kept in
-# BUILD/nalazi and printed in base64.
+# BUILD/nalazi and printed in base64; once fixed, a finding joins the corpus of its target, which
+# the unit tests replay, and a row of tests/calc/test_regresije.cpp where a readable case helps.
 #   fuzz/pokreni.sh [BUILD] [SECONDS]     defaults: build-fuzz, 60 seconds per target
 set -uo pipefail
 koren=$(cd "$(dirname "$0")/.." && pwd)

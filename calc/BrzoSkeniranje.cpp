@@ -329,8 +329,7 @@ Ocena Skener::Oceni(Broj c, bool sigurno, bool prvi)
     if ((++ocena_ & provera) == 0 && prekid_.stop_requested())
         prekinuto_ = true;
     if (sigurno) {
-        const Broj m = Sh((p_.L * 0.5L) / c) * c;
-        o.luz = chT_ * m * 2;
+        o.luz = DuzinaKandidata(p_.L, chT_, c);
         o.dodeljeno = true;
         return o;
     }
@@ -338,8 +337,7 @@ Ocena Skener::Oceni(Broj c, bool sigurno, bool prvi)
         const ZastitaAritmetike zastita;
         if (prvi)
             chT_ = Ch(p_.t);
-        const Broj m = Sh((p_.L * 0.5L) / c) * c;
-        o.luz = chT_ * m * 2;
+        o.luz = DuzinaKandidata(p_.L, chT_, c);
         o.dodeljeno = true;
         Barijera(o.luz);
         zastita.Proveri();

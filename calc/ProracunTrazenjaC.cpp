@@ -8,6 +8,12 @@
 
 namespace lancanica {
 
+Broj DuzinaKandidata(Broj L, Broj chT, Broj c)
+{
+    const Broj m = Sh((L * 0.5L) / c) * c;
+    return chT * m * 2;
+}
+
 RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token prekid)
 {
     using Vrsta = RezultatSkeniranja::Vrsta;
@@ -25,8 +31,7 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
             const ZastitaAritmetike zastita;
             if (prolaz == 1)
                 chT = Ch(p.t);
-            const Broj m = Sh((p.L * 0.5L) / c) * c;
-            r.luzetarac = chT * m * 2;
+            r.luzetarac = DuzinaKandidata(p.L, chT, c);
             Barijera(r);
             zastita.Proveri();
         } catch (const EAritmetickaGreska&) {

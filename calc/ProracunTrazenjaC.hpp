@@ -46,6 +46,11 @@ struct RezultatSkeniranja {
     std::uint64_t prolaz = 0; // 1-based index of the candidate the scan ended at
 };
 
+// The rope length the scan computes for candidate c: chT*(sinh(L/2/c)*c)*2, with chT = Ch(t).
+// The literal and the fast scan both evaluate a candidate through this one function, so that
+// they give the same bits.
+Broj DuzinaKandidata(Broj L, Broj chT, Broj c);
+
 // The scan exactly as stated: c = cpoc + korak, then c = c + korak by repeated addition in
 // extended precision while c < ckraj; each candidate's rope length is cosh(t)*sinh(L/2/c)*c*2 and
 // the first with tacnost >= |Lu - length| matches. Its time grows with the number of candidates.

@@ -70,7 +70,7 @@ void IzvestajLancanice(Broj Lu, Broj c, Broj q0, const GeometrijaLancanice& g, c
 }
 
 Ishod ProracunZaPretpostavljenoC(const TekstoviPretpostavljenoC& tekstovi, char separator,
-                                 ListaRezultata& lista)
+                                 ListaRezultata& lista, RezultatObicne* rezultat)
 {
     return IzvrsiZasticeno(lista, [&] {
         const ZastitaAritmetike zastita;
@@ -92,6 +92,8 @@ Ishod ProracunZaPretpostavljenoC(const TekstoviPretpostavljenoC& tekstovi, char 
         zastita.Proveri();
 
         IzvestajLancanice(u.Lu, u.c, u.q0, g, separator, lista);
+        if (rezultat != nullptr)
+            *rezultat = {u.q0, u.L, u.Lu, u.H, u.c, g};
         return Ishod::Izvestaj;
     });
 }

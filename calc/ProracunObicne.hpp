@@ -38,6 +38,12 @@ GeometrijaLancanice IzracunajGeometriju(Broj q0, Broj L, Broj Lu, Broj H, Broj c
 void IzvestajLancanice(Broj Lu, Broj c, Broj q0, const GeometrijaLancanice& g, char separator,
                        ListaRezultata& lista);
 
+// The numbers of a 25-line report: the inputs as read, the c reported, and its geometry.
+struct RezultatObicne {
+    Broj q0, L, Lu, H, c;
+    GeometrijaLancanice g;
+};
+
 // The five field texts of the assumed-c calculation, in reading order.
 struct TekstoviPretpostavljenoC {
     std::string_view q0;      // weight of the rope per unit length [kN/m]
@@ -51,8 +57,9 @@ inline constexpr TekstoviPretpostavljenoC PocetniTekstoviPretpostavljenoC{"17.67
                                                                           "0.866", "1.366"};
 
 // Reads the texts, validates c >= 0, q0 > 0, L > 0, Lu > 0, not L > Lu, H >= 0, computes the
-// geometry for c and appends its report. Any failure leaves only the error line.
+// geometry for c and appends its report. Any failure leaves only the error line. When `rezultat`
+// is given, a report's numbers are copied into it.
 Ishod ProracunZaPretpostavljenoC(const TekstoviPretpostavljenoC& tekstovi, char separator,
-                                 ListaRezultata& lista);
+                                 ListaRezultata& lista, RezultatObicne* rezultat = nullptr);
 
 } // namespace lancanica

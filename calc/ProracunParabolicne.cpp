@@ -17,7 +17,7 @@ struct Parabolicna {
 } // namespace
 
 Ishod ProracunParabolicne(const TekstoviParabolicne& tekstovi, char separator,
-                          ListaRezultata& lista)
+                          ListaRezultata& lista, RezultatParabolicne* rezultat)
 {
     return IzvrsiZasticeno(lista, [&] {
         const ZastitaAritmetike zastita;
@@ -66,6 +66,9 @@ Ishod ProracunParabolicne(const TekstoviParabolicne& tekstovi, char separator,
             "Xb=" + N(p.Xb) + " [kN]",
             "Yb=" + N(p.Yb) + " [kN]",
         });
+        if (rezultat != nullptr)
+            *rezultat = {p.q0, p.L,  p.h,  p.So, p.f,  p.Luzeta, p.Xa,
+                         p.Ya, p.Sa, p.Xb, p.Yb, p.Sb, p.dvaSo,  p.nagib};
         return Ishod::Izvestaj;
     });
 }

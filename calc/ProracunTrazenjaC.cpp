@@ -54,7 +54,7 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
 }
 
 Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
-                           std::stop_token prekid)
+                           std::stop_token prekid, RezultatObicne* rezultat)
 {
     return IzvrsiZasticeno(lista, [&] {
         const ZastitaAritmetike zastita;
@@ -111,6 +111,8 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
         zastitaIzvestaja.Proveri();
 
         IzvestajLancanice(u.Lu, r.c, u.q0, g, separator, lista);
+        if (rezultat != nullptr)
+            *rezultat = {u.q0, u.L, u.Lu, u.H, r.c, g};
         return Ishod::Izvestaj;
     });
 }

@@ -4,6 +4,7 @@
 // ordinary catenary is written for that c.
 
 #include "Brojevi.hpp"
+#include "ProracunObicne.hpp"
 #include "Rezultati.hpp"
 
 #include <cstdint>
@@ -63,8 +64,8 @@ RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prek
 // tacnost > 0, q0 > 0, L > 0, Lu > 0, not L > Lu, H >= 0, scans, and appends the report for the
 // c found (Izvestaj), or the single line NijeNadjenoC (NijeNadjeno). A failure, and a scan that
 // could never end, leave only the error line (Greska). A stop request returns Prekinuto with an
-// empty list.
+// empty list. When `rezultat` is given, a report's numbers are copied into it.
 Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
-                           std::stop_token prekid = {});
+                           std::stop_token prekid = {}, RezultatObicne* rezultat = nullptr);
 
 } // namespace lancanica

@@ -182,3 +182,37 @@ TEST(Proracuni, PrekidnutoTrazenjeOstavljaPraznuListu)
     EXPECT_EQ(ishod, Ishod::Prekinuto);
     EXPECT_TRUE(lista.empty());
 }
+
+// The numbers handed out beside a report are the ones its lines were written from.
+TEST(Proracuni, BrojeviIzvestajaOdgovarajuRedovima)
+{
+    const auto N = [](Broj v) { return UpisiBroj(v, '.'); };
+    ListaRezultata lista;
+
+    RezultatParabolicne p{};
+    ASSERT_EQ(ProracunParabolicne(PocetniTekstoviParabolicne, '.', lista, &p), Ishod::Izvestaj);
+    EXPECT_EQ(lista[5], "f=" + N(p.f) + " [m]");
+    EXPECT_EQ(lista[7], "Luzeta=" + N(p.Luzeta) + " [m]");
+    EXPECT_EQ(lista[15], "Yb=" + N(p.Yb) + " [kN]");
+
+    lista.clear();
+    RezultatObicne o{};
+    ASSERT_EQ(ProracunZaPretpostavljenoC(PocetniTekstoviPretpostavljenoC, '.', lista, &o),
+              Ishod::Izvestaj);
+    EXPECT_EQ(lista[4], "Racunska duzina uzeta za pretpostavljeno c Luzetarac = " +
+                            N(o.g.Luzetarac) + " [m]");
+    EXPECT_EQ(lista[24], "SbV=" + N(o.g.SbV) + " [kN]");
+
+    lista.clear();
+    RezultatObicne t{};
+    ASSERT_EQ(ProracunSaTrazenjemC(PocetniTekstoviTrazenjaC, '.', lista, {}, &t), Ishod::Izvestaj);
+    EXPECT_EQ(lista[10], "Parametar lancanice c=" + N(t.c) + " [m]");
+    EXPECT_EQ(lista[4], "Racunska duzina uzeta za pretpostavljeno c Luzetarac = " +
+                            N(t.g.Luzetarac) + " [m]");
+
+    // A failed calculation leaves the numbers alone.
+    lista.clear();
+    RezultatParabolicne netaknuto{};
+    ASSERT_EQ(ProracunParabolicne({"0", "1", "1", "1"}, '.', lista, &netaknuto), Ishod::Greska);
+    EXPECT_EQ(netaknuto.Luzeta, 0);
+}

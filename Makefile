@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lancanica: set-up, build and tests on Debian/Ubuntu.
 #   make run    installs what is missing, builds and opens the program
 #   make test   the same set-up, then the whole suite through ctest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan for c on the window's initial rope (17.678 4.0 5.657 0.866, tolerance 0.02) from c = 1,
 // with the step chosen so that the match comes after about 10^3, 10^6, 10^8 and 10^12 candidates.
 // The literal scan is timed up to 10^8 (some tens of seconds), the fast one at every size.

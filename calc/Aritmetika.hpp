@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic environment of a calculation. An invalid operation, a division by zero or an
 // overflow anywhere inside a calculation ends it with EAritmetickaGreska; underflow, denormal and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Field text to number and number to text. The decimal separator is always an argument: the core
 // keeps no regional state of its own.

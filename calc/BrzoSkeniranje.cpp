@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast scan for c. It gives exactly the result of SkenirajDoslovno (same outcome, same
 // candidate, the same bits of c and of the rope length) without walking every candidate.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of the fast scan for c (Skeniraj in ProracunTrazenjaC.hpp), declared here so that the
 // tests can check each of them on its own. How they fit together is described at the top of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordinary (hyperbolic-cosine) catenary y = c*cosh(x/c) for a known parameter c: its geometry,
 // the 25-line report written from it, and the calculation for a c that the user assumes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parabolic catenary: a cable loaded uniformly per unit of span between supports A (left) and
 // B (right, lower than A by h).

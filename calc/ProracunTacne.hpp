@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact catenary solved for c: a cable through A = (0, 0) and B = (L, H), H of either sign
 // (B above A when positive), under its own weight q0 per unit of length, its shape fixed by one

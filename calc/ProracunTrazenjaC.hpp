@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search for the catenary parameter c: c is scanned upwards from cpoc in steps of korak until
 // the rope length it implies matches the given one within the tolerance; then the report of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result lines of a calculation and the single error path through which every failure of a
 // calculation is reported.

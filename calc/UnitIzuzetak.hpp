@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The failures of a calculation. Every one of them derives from std::exception and is caught in
 // one place, the error path of the calculation (see Rezultati.hpp), which turns it into the single

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lancanica-cli: the three calculations of Lancanica from the command line, for scripts and batch
 // work. Each argument is read like the text of an entry field; the report goes to standard output
 // line by line, exactly as the result box of the program shows it.

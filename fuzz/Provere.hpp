@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The properties that the fuzz targets check, one function per target. Each takes the raw bytes of
 // one input and returns an empty string when every property holds, otherwise a description of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time, starting from a copy of its seed corpus (the committed
 # corpus is left as it is), and fails on any finding: a crash, a sanitizer report, a failed
 # property, a leak, an input slower than the timeout. The inputs of findings are kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package in a build folder: its desktop entry and metainfo validate, it
 # installs with apt-get, the installed programs run, and it removes cleanly again.
 # Usage: tools/proveri-paket.sh [BUILD]   (needs root or sudo)

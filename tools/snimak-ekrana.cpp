@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshot of the program for the documentation: the main window with one calculation window of
 // each kind, after "Proracun" in each. Run under a real display (see snimak-ekrana.sh).
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshot of Lancanica for the documentation, taken under Xvfb at 96 dpi:
 #   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]
 # Needs xvfb, xauth and imagemagick (not part of the build): apt-get install xvfb xauth imagemagick

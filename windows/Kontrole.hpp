@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks shared by the two calculation windows: controls made at their design place with
 // their names, the result box, and the window's life inside the frame.

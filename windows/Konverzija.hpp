@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the window world meets the calculation core: QString to and from the
 // core's std::string, and the decimal separator of the regional settings as the core's char.

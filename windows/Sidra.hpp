@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Anchors: each control keeps its distances to the anchored edges of its parent as they were at
 // the design size. A control anchored left and right stretches with the parent, one anchored only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control that shows an SVG illustration scaled to fit the control, proportions kept,
 // from its top-left corner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "UnitObicnaLancanica.hpp"
 
 #include "Kontrole.hpp"

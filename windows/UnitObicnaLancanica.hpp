@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ordinary catenary window, in two modes: "Sam trazi c" runs the search for c on a worker
 // thread (the window stays responsive and the search can be stopped), "Racunaj samo za

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parabolic catenary window: four inputs, the illustration, and the report of
 // ProracunParabolicne in the result box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program fits together:
 //  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lancanica: start-up of the desktop program.
 
 #include "glavniObrazac.hpp"

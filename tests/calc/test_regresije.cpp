@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz corpora replayed through the checks of the fuzz targets, in every build of the tests
 // (the fuzzing itself runs only in the clang build), and the boundaries they found worth pinning.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast scan for c against the literal one, and the pieces it is built from.
 //
 // The differential test draws its inputs from a fixed seed. LANCANICA_SEME=<number> changes the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with ARGUMENTI (joined by '|') and checks its exit status (KOD) and its standard output: the lines
 # of the file OCEKIVANO, the single line RED, text containing IZLAZ_SADRZI, or nothing.
 string(REPLACE "|" ";" argumenti "${ARGUMENTI}")

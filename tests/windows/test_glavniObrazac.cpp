@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menu, the windows it opens, its messages, the exit question on both exit
 // paths, and the regional decimal separator.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordinary catenary window, opened through the menu of the main window: its two modes, the
 // search for c off the interface thread, and its busy box with "Prekini".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parabolic catenary window, opened through the menu of the main window.
 
 #include "Pomocno.hpp"

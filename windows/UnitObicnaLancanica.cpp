@@ -30,7 +30,10 @@ constexpr int zadrskaZauzetostiMs = 150;
 } // namespace
 
 TFormObicnaLancanica::TFormObicnaLancanica(IzvorSeparatora separator, QWidget* roditelj)
-    : QWidget(roditelj), separator_(std::move(separator)), trazenje_(ProracunSaTrazenjemC)
+    : QWidget(roditelj), separator_(std::move(separator)),
+      trazenje_([](const TekstoviTrazenjaC& t, char z, ListaRezultata& l, std::stop_token p) {
+          return ProracunSaTrazenjemC(t, z, l, std::move(p));
+      })
 {
     setObjectName(QStringLiteral("FormObicnaLancanica"));
     setWindowTitle(QStringLiteral("Obicna lancanica"));

@@ -65,8 +65,10 @@ public:
 };
 
 // Solves the catenary from values already read. Throws EGreskaTacne; never returns a partial
-// result.
-RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost);
+// result. `separator` is used only for the numbers in the message of a rope not longer than the
+// chord.
+RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost,
+                        char separator = '.');
 
 // Reads the texts with ProcitajBroj, solves, and appends the report to `lista` (Izvestaj); on any
 // failure the list holds the single line of the failure's message (Greska). When `rezultat` is

@@ -1,0 +1,500 @@
+#include "ProracunTacne.hpp"
+
+#include "Aritmetika.hpp"
+#include "UnitIzuzetak.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+// Notation. u = L/(2c) is half the span in units of c, and the solved unknown of every mode but
+// the given c. With d = artanh(H/Lu) the vertex lies c*d before mid-span (towards A when H > 0),
+// and in ξ = (x - L/2)/c the curve is cosh(ξ + d) up to a constant:
+//   H  = 2c sinh(u) sinh(d),   Lu = 2c sinh(u) cosh(d),   so   Lu^2 - H^2 = (2c sinh u)^2,
+// i.e. sinh(u)/u = sqrt(Lu^2 - H^2)/L. g(u) = sinh(u)/u - 1 carries the whole shape and is
+// evaluated without cancellation; the chord-to-cable distance in ξ, over c, is
+//   δ(ξ) = cosh(d) (cosh u - cosh ξ) + sinh(d) ξ (g(u) - g(ξ)),
+// two terms of the same sign, greatest where the slope of the cable equals that of the chord.
+
+namespace lancanica {
+namespace {
+
+constexpr Broj eps = std::numeric_limits<Broj>::epsilon();
+constexpr Broj ln2 = std::numbers::ln2_v<Broj>;
+constexpr Broj stepeni = 180 / std::numbers::pi_v<Broj>;
+
+// Beyond this u the hyperbolic functions of the shape leave the extended range.
+constexpr Broj najveceU = 11000;
+
+const char* const vanOpsega = "Oblik je van opsega brojeva";
+
+[[noreturn]] void Greska(const std::string& poruka) { throw EGreskaTacne(poruka); }
+
+// ---- exact sums and products (error-free transformations) ----
+
+struct Par {
+    Broj vrednost, greska;
+};
+
+Par DvaZbira(Broj a, Broj b)
+{
+    const Broj s = a + b;
+    const Broj bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// Veltkamp's split into two halves of the significand; with Dekker's product the pair is exact.
+constexpr Broj Cepac()
+{
+    Broj c = 1;
+    for (int i = 0; i < (std::numeric_limits<Broj>::digits + 1) / 2; ++i)
+        c *= 2;
+    return c + 1;
+}
+
+Par Razdvoji(Broj a)
+{
+    const Broj t = Cepac() * a;
+    const Broj vise = t - (t - a);
+    return {vise, a - vise};
+}
+
+Par DvaProizvoda(Broj a, Broj b)
+{
+    const Broj p = a * b;
+    const auto [av, an] = Razdvoji(a);
+    const auto [bv, bn] = Razdvoji(b);
+    return {p, ((av * bv - p) + av * bn + an * bv) + an * bn};
+}
+
+// Lu^2 - H^2 - L^2 for values of order one: the six parts of the exact squares summed into a
+// nonoverlapping expansion (exact), then added smallest first. The sign is exact.
+Broj RazlikaKvadrata(Broj Lu, Broj H, Broj L)
+{
+    const Par a = DvaProizvoda(Lu, Lu), b = DvaProizvoda(H, H), c = DvaProizvoda(L, L);
+    const std::array<Broj, 6> clanovi{a.vrednost, a.greska, -b.vrednost, -b.greska,
+                                      -c.vrednost, -c.greska};
+    std::array<Broj, 6> e{};
+    std::size_t n = 0;
+    for (const Broj clan : clanovi) {
+        Broj q = clan;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Par z = DvaZbira(q, e[i]);
+            e[i] = z.greska;
+            q = z.vrednost;
+        }
+        e[n++] = q;
+    }
+    Broj zbir = 0;
+    for (const Broj deo : e)
+        zbir += deo;
+    return zbir;
+}
+
+// ---- g(u) = sinh(u)/u - 1 and its relatives ----
+
+constexpr int clanovaReda = 15; // enough for u <= 2 to below 1e-21 of the sum
+constexpr Broj granicaReda = 2;
+
+// sum_{k>=1} U^k/(2k+1)!, U = u^2, for u <= 2.
+Broj RedG(Broj U)
+{
+    Broj s = 0;
+    for (int k = clanovaReda; k >= 1; --k)
+        s = U / static_cast<Broj>((2 * k) * (2 * k + 1)) * (1 + s);
+    return s;
+}
+
+Broj G(Broj u)
+{
+    return u <= granicaReda ? RedG(u * u) : std::sinh(u) / u - 1;
+}
+
+// ξ (g(u) - g(ξ)) = ξ sinh(u)/u - sinh(ξ) for |ξ| <= u, odd in ξ, never negative for ξ >= 0.
+Broj RazlikaG(Broj u, Broj xi)
+{
+    const Broj a = std::min(std::fabs(xi), u);
+    Broj r = 0;
+    if (u <= granicaReda) {
+        // sum (u^2k - a^2k)/(2k+1)!, each difference built up from (u - a)(u + a).
+        const Broj U = u * u, A = a * a, razlika = (u - a) * (u + a);
+        Broj dk = razlika, ak = A, faktorijel = 6, zbir = 0;
+        for (int k = 1; k <= clanovaReda; ++k) {
+            zbir += dk / faktorijel;
+            dk = U * dk + ak * razlika;
+            ak *= A;
+            faktorijel *= static_cast<Broj>((2 * k + 2) * (2 * k + 3));
+        }
+        r = a * zbir;
+    } else {
+        // (a/u)(sinh u - sinh a) - sinh(a)(u - a)/u: the second term is at most about half the
+        // first for u > 2.
+        const Broj t = (a / u) * (2 * std::cosh((u + a) / 2) * std::sinh((u - a) / 2)) -
+                       std::sinh(a) * ((u - a) / u);
+        r = std::max(t, Broj(0));
+    }
+    return std::signbit(xi) ? -r : r;
+}
+
+// ln g(u) and its derivative, for Newton's method on the rope length.
+Par LnG(Broj u)
+{
+    if (u <= granicaReda) {
+        const Broj g = RedG(u * u);
+        const Broj pola = std::sinh(u / 2);
+        const Broj izvod = (2 * pola * pola - g) / u; // g'(u) = (cosh u - 1 - g)/u
+        return {std::log(g), izvod / g};
+    }
+    // g = (sinh u - u)/u, sinh u - u = e^u/2 (1 - e^-2u - 2u e^-u): no overflow for any u.
+    const Broj m = std::exp(-u);
+    const Broj ostatak = m * m + 2 * u * m;
+    return {u - ln2 + std::log1p(-ostatak) - std::log(u),
+            (1 - 2 * m + m * m) / (1 - ostatak) - 1 / u};
+}
+
+// The root of g(u) = rho (rho > 0): Newton's method on ln g, kept inside a bracket that every
+// step narrows; a step that leaves it is replaced by halving.
+Broj ResiZaDuzinu(Broj rho)
+{
+    const Broj cilj = std::log(rho);
+    Broj u = 0;
+    if (rho <= 1.5L) {
+        u = std::sqrt(6 * rho / (1 + 0.3L * rho)); // g = u^2/6 (1 + u^2/20 + ...)
+    } else {
+        const Broj lnDvaR = ln2 + std::log1p(rho); // sinh u = r u: u = ln(2 r u) for large u
+        u = lnDvaR;
+        for (int i = 0; i < 3; ++i)
+            u = lnDvaR + std::log(u);
+    }
+    Broj dole = 0, gore = std::numeric_limits<Broj>::infinity();
+    for (int i = 0; i < 100; ++i) {
+        const Par f = LnG(u);
+        const Broj ostatak = f.vrednost - cilj;
+        if (ostatak == 0)
+            return u;
+        const Broj korak = ostatak / f.greska;
+        if (std::fabs(korak) <= 32 * eps * u)
+            return u - korak;
+        (ostatak < 0 ? dole : gore) = u;
+        Broj novo = u - korak;
+        if (!(novo > dole && novo < gore))
+            novo = std::isinf(gore) ? 2 * u : (dole + gore) / 2;
+        u = novo;
+    }
+    return u;
+}
+
+// The shape for a given u and slope of the chord S = H/L.
+struct Oblik {
+    Broj u = 0, g = 0;
+    Broj shD = 0, chD = 0, d = 0; // sinh, cosh of d and d
+    Broj xiStrele = 0;            // ξ of the largest chord-to-cable distance
+    Broj deltaStrele = 0;         // that distance over c
+};
+
+Oblik IzracunajOblik(Broj u, Broj S)
+{
+    Oblik o;
+    o.u = u;
+    o.g = G(u);
+    const Broj w = 1 / (1 + o.g); // u/sinh(u)
+    o.shD = S * w;
+    o.chD = std::hypot(Broj(1), o.shD);
+    o.d = std::asinh(o.shD);
+    // sinh(ξ + d) = S: ξ = asinh(S) - asinh(S w), written as one asinh of a product of positive
+    // parts, since p√(1+q²) - q√(1+p²) = (p - q)(p + q)/(p√(1+q²) + q√(1+p²)).
+    const Broj xi = std::asinh(S * (o.g * w) * (1 + w) /
+                               (std::hypot(Broj(1), S * w) + w * std::hypot(Broj(1), S)));
+    o.xiStrele = std::clamp(xi, -u, u);
+    const Broj a = o.xiStrele;
+    o.deltaStrele = o.chD * (2 * std::sinh((u + a) / 2) * std::sinh((u - a) / 2)) +
+                    o.shD * RazlikaG(u, a);
+    return o;
+}
+
+// The root u of c δ(u) = f with c = L/(2u): Brent's method on ln(δ/(2u)) - ln(f/L), which is
+// increasing in u, nearly linear in ln u for taut spans and in u for slack ones.
+Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj tetiva)
+{
+    const Broj cilj = std::log(f) - std::log(L);
+    auto F = [&](Broj u) {
+        const Oblik o = IzracunajOblik(u, S);
+        return std::log(o.deltaStrele) - std::log(2 * u) - cilj;
+    };
+    // Start: the parabola f = u*chord/4 for taut spans, f/L = e^u/(4u) for slack ones.
+    Broj u = 4 * (f / tetiva);
+    if (u > 1) {
+        const Broj ln4f = std::log(4 * f) - std::log(L);
+        u = std::max(ln4f, Broj(1));
+        for (int i = 0; i < 3; ++i)
+            u = std::max(ln4f + std::log(u), Broj(1));
+    }
+    if (!(u > 1e-2000L) || !(u < najveceU))
+        Greska(vanOpsega);
+    // Bracket the root by doubling or halving.
+    Broj a = u, fa = F(a), b = a, fb = fa;
+    for (int i = 0; i < 64 && (fa > 0) == (fb > 0) && fb != 0; ++i) {
+        a = b;
+        fa = fb;
+        b = fa < 0 ? std::min(2 * a, najveceU) : a / 2;
+        if (b == a)
+            break;
+        fb = F(b);
+    }
+    if (fb == 0)
+        return b;
+    if ((fa > 0) == (fb > 0))
+        Greska(vanOpsega);
+
+    // Brent's zeroin.
+    Broj c = a, fc = fa, d = b - a, e = d;
+    for (int i = 0; i < 200; ++i) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const Broj tol = 2 * eps * std::fabs(b);
+        const Broj m = (c - b) / 2;
+        if (std::fabs(m) <= tol || fb == 0)
+            return b;
+        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+            const Broj s = fb / fa;
+            Broj p = 0, q = 0;
+            if (a == c) {
+                p = 2 * m * s;
+                q = 1 - s;
+            } else {
+                const Broj qa = fa / fc, r = fb / fc;
+                p = s * (2 * m * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2 * p < std::min(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = m;
+            }
+        } else {
+            d = e = m;
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
+        fb = F(b);
+    }
+    return b;
+}
+
+std::string_view ImeZadatog(ZadataVelicina z)
+{
+    switch (z) {
+    case ZadataVelicina::Duzina:
+        return "duzina";
+    case ZadataVelicina::Strela:
+        return "strela";
+    case ZadataVelicina::Sila:
+        return "sila";
+    case ZadataVelicina::C:
+        break;
+    }
+    return "c";
+}
+
+void ProveriUlaz(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost)
+{
+    const std::pair<std::string_view, Broj> polja[] = {
+        {"q0", q0}, {"L", L}, {"H", H}, {ImeZadatog(zadato), vrednost}};
+    for (const auto& [ime, v] : polja)
+        if (!std::isfinite(v))
+            Greska("Neispravan broj u polju " + std::string(ime));
+    if (!(q0 > 0))
+        Greska("q0 mora biti vece od nule");
+    if (!(L > 0))
+        Greska("Raspon L mora biti veci od nule");
+    switch (zadato) {
+    case ZadataVelicina::Duzina:
+        break; // compared with the chord by the solver
+    case ZadataVelicina::Strela:
+        if (!(vrednost > 0))
+            Greska("Strela mora biti veca od nule");
+        break;
+    case ZadataVelicina::Sila:
+        if (!(vrednost > 0))
+            Greska("Sila So mora biti veca od nule");
+        break;
+    case ZadataVelicina::C:
+        if (!(vrednost > 0))
+            Greska("Parametar c mora biti veci od nule");
+        break;
+    }
+}
+
+} // namespace
+
+RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost,
+                        char separator)
+{
+    ProveriUlaz(q0, L, H, zadato, vrednost);
+    const ZastitaAritmetike zastita;
+    RezultatTacne r;
+    r.q0 = q0;
+    r.L = L;
+    r.H = H;
+    r.tetiva = std::hypot(L, H);
+    const Broj S = H / L;
+
+    Broj u = 0, c = 0;
+    switch (zadato) {
+    case ZadataVelicina::Duzina: {
+        const Broj Lu = vrednost;
+        // Scaled by a power of two to order one: the ratios are unchanged, the squares exact.
+        const int k = std::ilogb(std::max(Lu, r.tetiva));
+        const Broj Lus = std::ldexp(Lu, -k), Hs = std::ldexp(H, -k), Ls = std::ldexp(L, -k);
+        if (!(Lu > 0) || !(RazlikaKvadrata(Lus, Hs, Ls) > 0))
+            Greska("Uze mora biti duze od tetive (duzina=" + UpisiBroj(Lu, separator) +
+                   " [m], tetiva=" + UpisiBroj(r.tetiva, separator) + " [m])");
+        // rho = sqrt(Lu^2 - H^2)/L - 1, from the exact difference of squares when small.
+        const Broj koren = std::sqrt((Lus - Hs) * (Lus + Hs));
+        Broj rho = koren / Ls - 1;
+        if (rho <= 1.5L)
+            rho = RazlikaKvadrata(Lus, Hs, Ls) / (Ls * (koren + Ls));
+        u = ResiZaDuzinu(rho);
+        c = L / (2 * u);
+        break;
+    }
+    case ZadataVelicina::Strela:
+        u = ResiZaStrelu(vrednost, L, S, r.tetiva);
+        c = L / (2 * u);
+        break;
+    case ZadataVelicina::Sila:
+        c = vrednost / q0;
+        u = L / (2 * c);
+        break;
+    case ZadataVelicina::C:
+        c = vrednost;
+        u = L / (2 * c);
+        break;
+    }
+    if (!(u > 0) || !(u < najveceU) || !std::isfinite(c) || !(c > 0))
+        Greska(vanOpsega);
+
+    const Oblik o = IzracunajOblik(u, S);
+    r.c = c;
+    r.So = zadato == ZadataVelicina::Sila ? vrednost : q0 * c;
+    r.duzina = zadato == ZadataVelicina::Duzina ? vrednost : std::hypot(H, L * (1 + o.g));
+    r.xTemena = L / 2 - c * o.d;
+    const Broj sA = std::sinh(r.xTemena / (2 * c));
+    r.yTemena = -2 * c * (sA * sA);
+    r.temeURasponu = r.xTemena >= 0 && r.xTemena <= L;
+    r.strela = zadato == ZadataVelicina::Strela ? vrednost : c * o.deltaStrele;
+    r.xStrele = L / 2 + c * o.xiStrele;
+    const Broj sU = std::sinh(u / 2);
+    r.strelaUSredini = c * (o.chD * (2 * sU * sU));
+    // ξ of A and B measured from the vertex: d - u and d + u.
+    const Broj tA = o.d - u, tB = o.d + u;
+    r.SaH = r.So;
+    r.SbH = r.So;
+    r.Sa = r.So * std::cosh(tA);
+    r.Sb = r.So * std::cosh(tB);
+    r.SaV = -(r.So * std::sinh(tA));
+    r.SbV = r.So * std::sinh(tB);
+    r.nagibA = std::atan(std::sinh(tA)) * stepeni;
+    r.nagibB = std::atan(std::sinh(tB)) * stepeni;
+    r.Smax = std::max(r.Sa, r.Sb);
+
+    Barijera(r);
+    try {
+        zastita.Proveri();
+    } catch (const EAritmetickaGreska&) {
+        Greska(vanOpsega);
+    }
+    const Broj sve[] = {r.c, r.So, r.duzina, r.xTemena, r.yTemena, r.strela, r.xStrele,
+                        r.strelaUSredini, r.Sa, r.SaV, r.Sb, r.SbV, r.nagibA, r.nagibB, r.Smax};
+    for (const Broj v : sve)
+        if (!std::isfinite(v))
+            Greska(vanOpsega);
+    return r;
+}
+
+Ishod ProracunTacne(const TekstoviTacne& tekstovi, char separator, ListaRezultata& lista,
+                    RezultatTacne* rezultat)
+{
+    try {
+        const ZastitaAritmetike zastita;
+        auto Procitaj = [separator](std::string_view tekst, std::string_view ime) {
+            try {
+                return ProcitajBroj(tekst, separator);
+            } catch (const EGreskaKonverzije&) {
+                Greska("Neispravan broj u polju " + std::string(ime));
+            }
+        };
+        const Broj q0 = Procitaj(tekstovi.q0, "q0");
+        const Broj L = Procitaj(tekstovi.lRaspon, "L");
+        const Broj H = Procitaj(tekstovi.h, "H");
+        const Broj v = Procitaj(tekstovi.vrednost, ImeZadatog(tekstovi.zadato));
+        const RezultatTacne r = ResiTacnu(q0, L, H, tekstovi.zadato, v, separator);
+
+        auto N = [separator](Broj x) { return UpisiBroj(x, separator); };
+        lista.insert(lista.end(), {
+            "Rezultati proracuna",
+            "",
+            "Parametar lancanice c=" + N(r.c) + " [m]",
+            "Sila u temenu (horizontalna) So=" + N(r.So) + " [kN]",
+            "Duzina uzeta=" + N(r.duzina) + " [m]",
+            "Tetiva=" + N(r.tetiva) + " [m]",
+            "Teme: x=" + N(r.xTemena) + " [m], y=" + N(r.yTemena) + " [m] (" +
+                (r.temeURasponu ? "u rasponu" : "van raspona") + ")",
+            "Strela f=" + N(r.strela) + " [m] na x=" + N(r.xStrele) + " [m]",
+            "Strela u sredini raspona=" + N(r.strelaUSredini) + " [m]",
+            "",
+            "Sile u oslonackim tackama (vertikalne: sila uzeta na oslonac, + nanize)",
+            "Sa=" + N(r.Sa) + " [kN]",
+            "SaH=" + N(r.SaH) + " [kN]",
+            "SaV=" + N(r.SaV) + " [kN]",
+            "Ugao uzeta u A=" + N(r.nagibA) + " [stepeni]",
+            "Sb=" + N(r.Sb) + " [kN]",
+            "SbH=" + N(r.SbH) + " [kN]",
+            "SbV=" + N(r.SbV) + " [kN]",
+            "Ugao uzeta u B=" + N(r.nagibB) + " [stepeni]",
+            "Smax=" + N(r.Smax) + " [kN]",
+        });
+        if (rezultat != nullptr)
+            *rezultat = r;
+        return Ishod::Izvestaj;
+    } catch (const EGreskaTacne& greska) {
+        lista.clear();
+        lista.emplace_back(greska.what());
+    } catch (const std::exception&) {
+        lista.clear();
+        lista.emplace_back(GreskaUUlaznimPodacima);
+    }
+    return Ishod::Greska;
+}
+
+Broj VisinaKrive(const RezultatTacne& r, Broj x)
+{
+    // c (cosh((x - xT)/c) - cosh(xT/c)) = 2c sinh((x - 2xT)/(2c)) sinh(x/(2c))
+    return 2 * r.c * std::sinh((x - 2 * r.xTemena) / (2 * r.c)) * std::sinh(x / (2 * r.c));
+}
+
+Broj SilaUTacki(const RezultatTacne& r, Broj x)
+{
+    return r.So * std::cosh((x - r.xTemena) / r.c);
+}
+
+} // namespace lancanica

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -231,4 +234,106 @@ TEST(Tacna, VertikalneSileSuSaZnakom)
     EXPECT_LT(Relativno(m.xTemena, r.L - r.xTemena), 1e-17L);
     EXPECT_LT(Relativno(m.xStrele, r.L - r.xStrele), 1e-17L);
     EXPECT_LT(Relativno(m.strela, r.strela), 1e-17L);
+}
+
+namespace {
+
+std::vector<std::string> Polja(const std::string& red)
+{
+    std::vector<std::string> polja;
+    std::size_t pocetak = 0;
+    for (;;) {
+        const std::size_t zarez = red.find(',', pocetak);
+        polja.push_back(red.substr(pocetak, zarez - pocetak));
+        if (zarez == std::string::npos)
+            return polja;
+        pocetak = zarez + 1;
+    }
+}
+
+ZadataVelicina Zadato(const std::string& ime)
+{
+    if (ime == "duzina")
+        return ZadataVelicina::Duzina;
+    if (ime == "strela")
+        return ZadataVelicina::Strela;
+    if (ime == "sila")
+        return ZadataVelicina::Sila;
+    EXPECT_EQ(ime, "c");
+    return ZadataVelicina::C;
+}
+
+// |x - ref| in units of the 15th significant digit of ref.
+Broj JediniceNa15Cifri(Broj x, Broj ref)
+{
+    if (ref == 0)
+        return x == 0 ? 0 : std::numeric_limits<Broj>::infinity();
+    const Broj jedinica = std::pow(Broj(10), std::floor(std::log10(std::fabs(ref))) - 14);
+    return std::fabs(x - ref) / jedinica;
+}
+
+} // namespace
+
+TEST(Tacna, SvakiRezultatDo15CifreKaoReferenca)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "the reference is computed for the 80-bit inputs";
+    std::ifstream ulaz(LANCANICA_REFERENCA "/tacna.csv");
+    ASSERT_TRUE(ulaz);
+    std::string red;
+    std::vector<std::string> kolone;
+    Broj najgore = 0;
+    std::string gdeNajgore;
+    int redova = 0;
+    while (std::getline(ulaz, red)) {
+        if (red.empty() || red[0] == '#')
+            continue;
+        const std::vector<std::string> p = Polja(red);
+        if (kolone.empty()) {
+            kolone = p;
+            continue;
+        }
+        ASSERT_EQ(p.size(), kolone.size()) << red;
+        ++redova;
+        const RezultatTacne r = ResiTacnu(ProcitajBroj(p[0], '.'), ProcitajBroj(p[1], '.'),
+                                          ProcitajBroj(p[2], '.'), Zadato(p[3]),
+                                          ProcitajBroj(p[4], '.'));
+        const std::pair<const char*, Broj> izracunato[] = {
+            {"c", r.c},           {"So", r.So},
+            {"duzina", r.duzina}, {"tetiva", r.tetiva},
+            {"xTemena", r.xTemena}, {"yTemena", r.yTemena},
+            {"strela", r.strela}, {"xStrele", r.xStrele},
+            {"strelaUSredini", r.strelaUSredini},
+            {"Sa", r.Sa},         {"SaH", r.SaH},
+            {"SaV", r.SaV},       {"Sb", r.Sb},
+            {"SbH", r.SbH},       {"SbV", r.SbV},
+            {"nagibA", r.nagibA}, {"nagibB", r.nagibB},
+            {"Smax", r.Smax},
+        };
+        for (std::size_t k = 5; k < kolone.size(); ++k) {
+            if (kolone[k] == "temeURasponu") {
+                EXPECT_EQ(r.temeURasponu, p[k] == "1") << red;
+                continue;
+            }
+            bool nadjeno = false;
+            for (const auto& [ime, vrednost] : izracunato) {
+                if (kolone[k] != ime)
+                    continue;
+                nadjeno = true;
+                const Broj ref = std::strtold(p[k].c_str(), nullptr);
+                const Broj greska = JediniceNa15Cifri(vrednost, ref);
+                EXPECT_LE(greska, 1) << kolone[k] << " = " << UpisiBroj(vrednost, '.')
+                                     << ", referenca " << p[k] << "\n" << red;
+                if (greska > najgore) {
+                    najgore = greska;
+                    gdeNajgore = kolone[k] + " u redu " + p[0] + "," + p[1] + "," + p[2] + "," +
+                                 p[3] + "," + p[4];
+                }
+            }
+            EXPECT_TRUE(nadjeno) << kolone[k];
+        }
+    }
+    EXPECT_GT(redova, 60);
+    std::cout << "Najveca greska: " << static_cast<double>(najgore)
+              << " jedinica 15. cifre (" << gdeNajgore << ")\n";
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// lancanica-cli: the three calculations of Lancanica from the command line, for scripts and batch
+// lancanica-cli: the calculations of Lancanica from the command line, for scripts and batch
 // work. Each argument is read like the text of an entry field; the report goes to standard output
-// line by line, exactly as the result box of the program shows it.
+// line by line, exactly as the result box of the program shows it, or with --json as one object.
 
+#include "Json.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
+#include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 
 #include <clocale>
@@ -26,9 +28,10 @@ constexpr int kodUpotreba = 64;
 
 constexpr std::string_view tekstUpotrebe =
     "Upotreba:\n"
-    "  lancanica-cli [--separator=Z] parabolicna Q0 LRASPON H SO\n"
-    "  lancanica-cli [--separator=Z] obicna Q0 LRASPON LUZETA H C\n"
-    "  lancanica-cli [--separator=Z] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
+    "  lancanica-cli [--separator=Z] [--json] parabolicna Q0 LRASPON H SO\n"
+    "  lancanica-cli [--separator=Z] [--json] obicna Q0 LRASPON LUZETA H C\n"
+    "  lancanica-cli [--separator=Z] [--json] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
+    "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST\n"
     "  lancanica-cli --help | --version\n"
     "\n"
     "  parabolicna  parabolicna lancanica: opterecenje q0 [kN/m], raspon [m],\n"
@@ -37,10 +40,18 @@ constexpr std::string_view tekstUpotrebe =
     "               duzina uzeta [m], visinska razlika H [m], parametar c [m]\n"
     "  trazi-c      obicna lancanica, c se trazi od CPOC do CKRAJ sa korakom CKORAK\n"
     "               dok duzina uzeta ne odgovara zadatoj u granicama TACNOST [m]\n"
+    "  tacna        tacna lancanica, c se resava: q0 [kN/m], raspon [m], visina B\n"
+    "               iznad A H [m] (bilo kog znaka) i ZADATO, jedno od: duzina (uzeta,\n"
+    "               [m]), strela [m], sila (horizontalna So, [kN]), c [m]\n"
+    "\n"
+    "  --separator=Z  decimalni separator ulaznih brojeva i izvestaja\n"
+    "  --json         umesto izvestaja jedan JSON objekat sa brojevima izvestaja\n"
+    "                 (17 cifara, tacka kao separator) ili {\"greska\": \"...\"}\n"
     "\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
-    "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima,\n"
+    "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
+    "(tacna: poruka koja imenuje gresku),\n"
     "64 pogresni argumenti.\n";
 
 // The decimal separator of the user's regional settings; the point where the locale's is not a
@@ -60,6 +71,19 @@ bool MozeBitiSeparator(char z)
     return z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr;
 }
 
+std::optional<ZadataVelicina> ProcitajZadato(std::string_view ime)
+{
+    if (ime == "duzina")
+        return ZadataVelicina::Duzina;
+    if (ime == "strela")
+        return ZadataVelicina::Strela;
+    if (ime == "sila")
+        return ZadataVelicina::Sila;
+    if (ime == "c")
+        return ZadataVelicina::C;
+    return std::nullopt;
+}
+
 int Upotreba(std::string_view greska)
 {
     std::cerr << "lancanica-cli: " << greska << "\n\n" << tekstUpotrebe;
@@ -72,6 +96,7 @@ int main(int argc, char* argv[])
 {
     std::vector<std::string_view> argumenti(argv + 1, argv + argc);
     std::optional<char> separator;
+    bool json = false;
     std::size_t i = 0;
     for (; i < argumenti.size() && argumenti[i].starts_with("--"); ++i) {
         const std::string_view a = argumenti[i];
@@ -86,6 +111,10 @@ int main(int argc, char* argv[])
         if (a == "--version") {
             std::cout << "lancanica-cli " << LANCANICA_VERZIJA << '\n';
             return 0;
+        }
+        if (a == "--json") {
+            json = true;
+            continue;
         }
         if (a.starts_with("--separator=")) {
             const std::string_view z = a.substr(std::strlen("--separator="));
@@ -108,27 +137,54 @@ int main(int argc, char* argv[])
 
     ListaRezultata lista;
     Ishod ishod{};
+    std::string objekat; // the JSON of a report
     if (proracun == "parabolicna") {
         if (!brojArgumenata(4))
             return Upotreba("parabolicna trazi 4 broja");
-        ishod = ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista);
+        RezultatParabolicne r{};
+        ishod = ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista, &r);
+        if (ishod == Ishod::Izvestaj)
+            objekat = json::Parabolicna(r);
     } else if (proracun == "obicna") {
         if (!brojArgumenata(5))
             return Upotreba("obicna trazi 5 brojeva");
-        ishod = ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista);
+        RezultatObicne r{};
+        ishod = ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista, &r);
+        if (ishod == Ishod::Izvestaj)
+            objekat = json::Obicna(r);
     } else if (proracun == "trazi-c") {
         if (!brojArgumenata(8))
             return Upotreba("trazi-c trazi 8 brojeva");
         // Fields in the order of the window: ... CPOC CKRAJ CKORAK TACNOST.
+        RezultatObicne r{};
         ishod = ProracunSaTrazenjemC({.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
                                       .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]},
-                                     sep, lista);
+                                     sep, lista, {}, &r);
+        if (ishod == Ishod::Izvestaj)
+            objekat = json::Obicna(r);
+    } else if (proracun == "tacna") {
+        if (!brojArgumenata(5))
+            return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST");
+        const std::optional<ZadataVelicina> zadato = ProcitajZadato(t[3]);
+        if (!zadato)
+            return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
+        RezultatTacne r;
+        ishod = ProracunTacne({t[0], t[1], t[2], *zadato, t[4]}, sep, lista, &r);
+        if (ishod == Ishod::Izvestaj)
+            objekat = json::Tacna(r);
     } else {
         return Upotreba("nepoznat proracun " + std::string(proracun));
     }
 
-    for (const std::string& red : lista)
-        std::cout << red << '\n';
+    if (json) {
+        // A report's numbers, or the single line that took its place.
+        std::cout << (ishod == Ishod::Izvestaj ? objekat
+                                               : json::Greska(lista.empty() ? "" : lista.front()))
+                  << '\n';
+    } else {
+        for (const std::string& red : lista)
+            std::cout << red << '\n';
+    }
     std::cout.flush();
     switch (ishod) {
     case Ishod::Izvestaj:

@@ -98,12 +98,24 @@ Broj RazlikaKvadrata(Broj Lu, Broj H, Broj L)
 constexpr int clanovaReda = 15; // enough for u <= 2 to below 1e-21 of the sum
 constexpr Broj granicaReda = 2;
 
+// 1/n! for n = 0 .. 2*clanovaReda + 1.
+constexpr std::array<Broj, 2 * clanovaReda + 2> reciprocniFaktorijeli = [] {
+    std::array<Broj, 2 * clanovaReda + 2> r{};
+    Broj f = 1;
+    for (std::size_t n = 0; n < r.size(); ++n) {
+        if (n > 0)
+            f *= static_cast<Broj>(n);
+        r[n] = 1 / f;
+    }
+    return r;
+}();
+
 // sum_{k>=1} U^k/(2k+1)!, U = u^2, for u <= 2.
 Broj RedG(Broj U)
 {
     Broj s = 0;
     for (int k = clanovaReda; k >= 1; --k)
-        s = U / static_cast<Broj>((2 * k) * (2 * k + 1)) * (1 + s);
+        s = U * (reciprocniFaktorijeli[static_cast<std::size_t>(2 * k + 1)] + s);
     return s;
 }
 
@@ -112,30 +124,41 @@ Broj G(Broj u)
     return u <= granicaReda ? RedG(u * u) : std::sinh(u) / u - 1;
 }
 
-// ξ (g(u) - g(ξ)) = ξ sinh(u)/u - sinh(ξ) for |ξ| <= u, odd in ξ, never negative for ξ >= 0.
-Broj RazlikaG(Broj u, Broj xi)
+// sinh(x) from m = e^x - 1, accurate for small x too.
+Broj ShIzExpm1(Broj m) { return m * (2 + m) / (2 * (1 + m)); }
+
+// For 0 <= a <= u: cosh u - cosh a, and a (g(u) - g(a)) = a sinh(u)/u - sinh(a). Both are
+// never negative and are computed without cancellation.
+Par Razlike(Broj u, Broj a)
 {
-    const Broj a = std::min(std::fabs(xi), u);
-    Broj r = 0;
     if (u <= granicaReda) {
-        // sum (u^2k - a^2k)/(2k+1)!, each difference built up from (u - a)(u + a).
+        // sum (u^2k - a^2k)/(2k)! and sum (u^2k - a^2k)/(2k+1)!, each difference built up from
+        // (u - a)(u + a) with positive terms only.
         const Broj U = u * u, A = a * a, razlika = (u - a) * (u + a);
-        Broj dk = razlika, ak = A, faktorijel = 6, zbir = 0;
-        for (int k = 1; k <= clanovaReda; ++k) {
-            zbir += dk / faktorijel;
+        Broj dk = razlika, ak = A, ch = 0, sh = 0;
+        for (std::size_t k = 1; k <= clanovaReda; ++k) {
+            ch += dk * reciprocniFaktorijeli[2 * k];
+            sh += dk * reciprocniFaktorijeli[2 * k + 1];
             dk = U * dk + ak * razlika;
             ak *= A;
-            faktorijel *= static_cast<Broj>((2 * k + 2) * (2 * k + 3));
         }
-        r = a * zbir;
-    } else {
-        // (a/u)(sinh u - sinh a) - sinh(a)(u - a)/u: the second term is at most about half the
-        // first for u > 2.
-        const Broj t = (a / u) * (2 * std::cosh((u + a) / 2) * std::sinh((u - a) / 2)) -
-                       std::sinh(a) * ((u - a) / u);
-        r = std::max(t, Broj(0));
+        return {ch, a * sh};
     }
-    return std::signbit(xi) ? -r : r;
+    // u > 2: (u + a)/2 > 1, so e^((u+a)/2) gives its sinh and cosh directly.
+    const Broj p = std::exp((u + a) / 2);
+    const Broj shPlus = (p - 1 / p) / 2, chPlus = (p + 1 / p) / 2;
+    const Broj shMinus = ShIzExpm1(std::expm1((u - a) / 2));
+    const Broj shA = ShIzExpm1(std::expm1(a));
+    // (a/u)(sinh u - sinh a) - sinh(a)(u - a)/u: the second term is at most about half the
+    // first for u > 2.
+    const Broj t = (a / u) * (2 * chPlus * shMinus) - shA * ((u - a) / u);
+    return {2 * shPlus * shMinus, std::max(t, Broj(0))};
+}
+
+// sqrt(1 + x^2) without overflow.
+Broj KorenJedanPlusKvadrat(Broj x)
+{
+    return std::fabs(x) < 1e2000L ? std::sqrt(1 + x * x) : std::hypot(Broj(1), x);
 }
 
 // ln g(u) and its derivative, for Newton's method on the rope length.
@@ -186,45 +209,44 @@ Broj ResiZaDuzinu(Broj rho)
     return u;
 }
 
-// The shape for a given u and slope of the chord S = H/L.
+// The shape for a given u and slope of the chord S = H/L; korenS = sqrt(1 + S^2).
 struct Oblik {
     Broj u = 0, g = 0;
-    Broj shD = 0, chD = 0, d = 0; // sinh, cosh of d and d
-    Broj xiStrele = 0;            // ξ of the largest chord-to-cable distance
-    Broj deltaStrele = 0;         // that distance over c
+    Broj shD = 0, chD = 0; // sinh and cosh of d
+    Broj xiStrele = 0;     // ξ of the largest chord-to-cable distance
+    Broj deltaStrele = 0;  // that distance over c
 };
 
-Oblik IzracunajOblik(Broj u, Broj S)
+Oblik IzracunajOblik(Broj u, Broj S, Broj korenS)
 {
     Oblik o;
     o.u = u;
     o.g = G(u);
     const Broj w = 1 / (1 + o.g); // u/sinh(u)
     o.shD = S * w;
-    o.chD = std::hypot(Broj(1), o.shD);
-    o.d = std::asinh(o.shD);
+    o.chD = KorenJedanPlusKvadrat(o.shD);
     // sinh(ξ + d) = S: ξ = asinh(S) - asinh(S w), written as one asinh of a product of positive
     // parts, since p√(1+q²) - q√(1+p²) = (p - q)(p + q)/(p√(1+q²) + q√(1+p²)).
-    const Broj xi = std::asinh(S * (o.g * w) * (1 + w) /
-                               (std::hypot(Broj(1), S * w) + w * std::hypot(Broj(1), S)));
+    const Broj xi = std::asinh(S * (o.g * w) * (1 + w) / (o.chD + w * korenS));
     o.xiStrele = std::clamp(xi, -u, u);
-    const Broj a = o.xiStrele;
-    o.deltaStrele = o.chD * (2 * std::sinh((u + a) / 2) * std::sinh((u - a) / 2)) +
-                    o.shD * RazlikaG(u, a);
+    const Par r = Razlike(u, std::fabs(o.xiStrele));
+    o.deltaStrele = o.chD * r.vrednost + std::fabs(o.shD) * r.greska;
     return o;
 }
 
 // The root u of c δ(u) = f with c = L/(2u): Brent's method on ln(δ/(2u)) - ln(f/L), which is
-// increasing in u, nearly linear in ln u for taut spans and in u for slack ones.
-Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj tetiva)
+// increasing in u, nearly linear in ln u for taut spans and in u for slack ones. `oblik` receives
+// the shape at the root.
+Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
 {
     const Broj cilj = std::log(f) - std::log(L);
     auto F = [&](Broj u) {
-        const Oblik o = IzracunajOblik(u, S);
-        return std::log(o.deltaStrele) - std::log(2 * u) - cilj;
+        oblik = IzracunajOblik(u, S, korenS);
+        return std::log(oblik.deltaStrele / (2 * u)) - cilj;
     };
-    // Start: the parabola f = u*chord/4 for taut spans, f/L = e^u/(4u) for slack ones.
-    Broj u = 4 * (f / tetiva);
+    // Start: the mid-span sag cosh(d) sinh^2(u/2)/u = f/L with cosh(d) taken as sqrt(1 + S^2)
+    // for a taut span (u = 4f/chord) and as 1 for a slack one (u = ln(4 u f/L)).
+    Broj u = 4 * (f / (L * korenS));
     if (u > 1) {
         const Broj ln4f = std::log(4 * f) - std::log(L);
         u = std::max(ln4f, Broj(1));
@@ -233,15 +255,21 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj tetiva)
     }
     if (!(u > 1e-2000L) || !(u < najveceU))
         Greska(vanOpsega);
-    // Bracket the root by doubling or halving.
+    // Bracket the root: Newton's step with the slope of ln(cosh u - 1) - ln u, coth(u/2) - 1/u,
+    // (close to the true slope), doubled until the sign changes.
     Broj a = u, fa = F(a), b = a, fb = fa;
+    Broj korak = -fa / (1 / std::tanh(u / 2) - 1 / u);
     for (int i = 0; i < 64 && (fa > 0) == (fb > 0) && fb != 0; ++i) {
         a = b;
         fa = fb;
-        b = fa < 0 ? std::min(2 * a, najveceU) : a / 2;
+        b = a + korak;
+        if (!(b > a / 4))
+            b = a / 4;
+        b = std::min(b, najveceU);
         if (b == a)
             break;
         fb = F(b);
+        korak *= 2;
     }
     if (fb == 0)
         return b;
@@ -286,6 +314,10 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj tetiva)
             if (2 * p < std::min(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
                 e = d;
                 d = p / q;
+                // An interpolation step this small lands on the root: the steps before it
+                // shrank superlinearly, and evaluating there would not move it.
+                if (std::fabs(d) <= 4 * eps * std::fabs(b))
+                    return b + d;
             } else {
                 d = e = m;
             }
@@ -357,8 +389,10 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
     r.H = H;
     r.tetiva = std::hypot(L, H);
     const Broj S = H / L;
+    const Broj korenS = KorenJedanPlusKvadrat(S);
 
     Broj u = 0, c = 0;
+    Oblik o;
     switch (zadato) {
     case ZadataVelicina::Duzina: {
         const Broj Lu = vrednost;
@@ -378,7 +412,7 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
         break;
     }
     case ZadataVelicina::Strela:
-        u = ResiZaStrelu(vrednost, L, S, r.tetiva);
+        u = ResiZaStrelu(vrednost, L, S, korenS, o);
         c = L / (2 * u);
         break;
     case ZadataVelicina::Sila:
@@ -393,28 +427,30 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
     if (!(u > 0) || !(u < najveceU) || !std::isfinite(c) || !(c > 0))
         Greska(vanOpsega);
 
-    const Oblik o = IzracunajOblik(u, S);
+    if (o.u != u)
+        o = IzracunajOblik(u, S, korenS);
+    const Broj d = std::asinh(o.shD);
     r.c = c;
     r.So = zadato == ZadataVelicina::Sila ? vrednost : q0 * c;
     r.duzina = zadato == ZadataVelicina::Duzina ? vrednost : std::hypot(H, L * (1 + o.g));
-    r.xTemena = L / 2 - c * o.d;
-    const Broj sA = std::sinh(r.xTemena / (2 * c));
-    r.yTemena = -2 * c * (sA * sA);
+    r.xTemena = L / 2 - c * d;
+    const Broj sT = std::sinh(r.xTemena / (2 * c));
+    r.yTemena = -2 * c * (sT * sT);
     r.temeURasponu = r.xTemena >= 0 && r.xTemena <= L;
     r.strela = zadato == ZadataVelicina::Strela ? vrednost : c * o.deltaStrele;
     r.xStrele = L / 2 + c * o.xiStrele;
     const Broj sU = std::sinh(u / 2);
     r.strelaUSredini = c * (o.chD * (2 * sU * sU));
     // ξ of A and B measured from the vertex: d - u and d + u.
-    const Broj tA = o.d - u, tB = o.d + u;
+    const Broj shA = std::sinh(d - u), shB = std::sinh(d + u);
     r.SaH = r.So;
     r.SbH = r.So;
-    r.Sa = r.So * std::cosh(tA);
-    r.Sb = r.So * std::cosh(tB);
-    r.SaV = -(r.So * std::sinh(tA));
-    r.SbV = r.So * std::sinh(tB);
-    r.nagibA = std::atan(std::sinh(tA)) * stepeni;
-    r.nagibB = std::atan(std::sinh(tB)) * stepeni;
+    r.Sa = r.So * KorenJedanPlusKvadrat(shA);
+    r.Sb = r.So * KorenJedanPlusKvadrat(shB);
+    r.SaV = -(r.So * shA);
+    r.SbV = r.So * shB;
+    r.nagibA = std::atan(shA) * stepeni;
+    r.nagibB = std::atan(shB) * stepeni;
     r.Smax = std::max(r.Sa, r.Sb);
 
     Barijera(r);

@@ -77,5 +77,5 @@ test-sanitize: deps
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DLANCANICA_FUZZ=ON -DLANCANICA_GUI=OFF -DLANCANICA_TESTS=OFF -DLANCANICA_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_citanje fuzz_ispis fuzz_proracuni
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_citanje fuzz_ispis fuzz_proracuni fuzz_tacna
 	bash fuzz/pokreni.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)

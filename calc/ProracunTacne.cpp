@@ -459,10 +459,16 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
     } catch (const EAritmetickaGreska&) {
         Greska(vanOpsega);
     }
-    const Broj sve[] = {r.c, r.So, r.duzina, r.xTemena, r.yTemena, r.strela, r.xStrele,
-                        r.strelaUSredini, r.Sa, r.SaV, r.Sb, r.SbV, r.nagibA, r.nagibB, r.Smax};
-    for (const Broj v : sve)
-        if (!std::isfinite(v))
+    // Beyond the range also when a result lost its digits below the smallest normal number, or
+    // a force or length that cannot be zero came out zero.
+    const Broj pozitivni[] = {r.c,      r.So,     r.duzina, r.tetiva,
+                              r.strela, r.strelaUSredini, r.Sa, r.Sb};
+    for (const Broj v : pozitivni)
+        if (!std::isnormal(v))
+            Greska(vanOpsega);
+    const Broj ostali[] = {r.xTemena, r.yTemena, r.xStrele, r.SaV, r.SbV, r.nagibA, r.nagibB};
+    for (const Broj v : ostali)
+        if (!std::isfinite(v) || std::fpclassify(v) == FP_SUBNORMAL)
             Greska(vanOpsega);
     return r;
 }

@@ -12,7 +12,10 @@
 //                locale ("0x1p-16445", "999999999999999.5", "nan");
 //   calculations byte 0 the calculation ('p' parabolic, 'o' assumed c, 't' search for c, any
 //                other byte by its value modulo 3), byte 1 the separator, then the field texts
-//                separated by '\n'; a missing field keeps the program's initial text.
+//                separated by '\n'; a missing field keeps the program's initial text;
+//   exact catenary byte 0 the given quantity ('d' rope length, 's' sag, 'f' horizontal force,
+//                'c' the parameter, any other byte by its value modulo 4), byte 1 the separator,
+//                then the texts of q0, L, H and the given value separated by '\n'.
 // The separator byte is taken when the command-line runner would accept it (printable ASCII, not
 // a digit, sign, E or space), otherwise it is the point.
 
@@ -24,5 +27,6 @@ namespace lancanica::provere {
 std::string ProveriCitanje(std::string_view ulaz);
 std::string ProveriIspis(std::string_view ulaz);
 std::string ProveriProracun(std::string_view ulaz);
+std::string ProveriTacnu(std::string_view ulaz); // ProveraTacne.cpp
 
 } // namespace lancanica::provere

@@ -42,6 +42,7 @@ TEST(Korpusi, CitanjeIspisIProracuniZadovoljavajuProvere)
     EXPECT_GT(ProveriKorpus("citanje", provere::ProveriCitanje), 0);
     EXPECT_GT(ProveriKorpus("ispis", provere::ProveriIspis), 0);
     EXPECT_GT(ProveriKorpus("proracuni", provere::ProveriProracun), 0);
+    EXPECT_GT(ProveriKorpus("tacna", provere::ProveriTacnu), 0);
 }
 
 TEST(Regresije, GraniceOpsegaPriCitanju)

@@ -1,0 +1,178 @@
+// The fuzz check of the exact catenary (see Provere.hpp for the layout of its input).
+
+#include "Provere.hpp"
+
+#include "Brojevi.hpp"
+#include "ProracunTacne.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace lancanica::provere {
+namespace {
+
+constexpr Broj eps = std::numeric_limits<Broj>::epsilon();
+
+std::string Opis(Broj v)
+{
+    char b[64];
+    std::snprintf(b, sizeof b, "%.21Lg", v);
+    return b;
+}
+
+// The messages a failed calculation may leave, by their fixed beginnings.
+bool PoznataPoruka(const std::string& poruka)
+{
+    static const char* const poznate[] = {
+        "Neispravan broj u polju q0", "Neispravan broj u polju L", "Neispravan broj u polju H",
+        "Neispravan broj u polju duzina", "Neispravan broj u polju strela",
+        "Neispravan broj u polju sila", "Neispravan broj u polju c",
+        "q0 mora biti vece od nule", "Raspon L mora biti veci od nule",
+        "Strela mora biti veca od nule", "Sila So mora biti veca od nule",
+        "Parametar c mora biti veci od nule", "Oblik je van opsega brojeva",
+    };
+    for (const char* p : poznate)
+        if (poruka == p)
+            return true;
+    return poruka.starts_with("Uze mora biti duze od tetive (duzina=") && poruka.ends_with(" [m])");
+}
+
+// The properties of a report: the equations of the cable hold, the solved equation is met.
+std::string ProveriResenje(const RezultatTacne& r, ZadataVelicina zadato, Broj vrednost)
+{
+    const Broj sve[] = {r.c, r.So, r.duzina, r.tetiva, r.xTemena, r.yTemena, r.strela,
+                        r.xStrele, r.strelaUSredini, r.Sa, r.SaH, r.SaV, r.Sb, r.SbH, r.SbV,
+                        r.nagibA, r.nagibB, r.Smax};
+    for (const Broj v : sve)
+        if (!std::isfinite(v))
+            return "rezultat nije konacan broj";
+    if (!(r.c > 0) || !(r.So > 0) || !(r.duzina >= r.tetiva) || !(r.strela >= 0) ||
+        !(r.strelaUSredini >= 0) || r.yTemena > 0)
+        return "rezultat van svog opsega: c=" + Opis(r.c) + " So=" + Opis(r.So) +
+               " duzina=" + Opis(r.duzina) + " strela=" + Opis(r.strela);
+    if (r.Smax != std::max(r.Sa, r.Sb) || r.Sa < r.So * (1 - 4 * eps) || r.Sb < r.So * (1 - 4 * eps))
+        return "sile u osloncima manje od So ili Smax nije veca od njih";
+    if (r.temeURasponu != (r.xTemena >= 0 && r.xTemena <= r.L))
+        return "temeURasponu ne odgovara xTemena=" + Opis(r.xTemena);
+    if (!(r.xStrele >= 0 && r.xStrele <= r.L))
+        return "strela van raspona: xStrele=" + Opis(r.xStrele);
+    if (!(std::fabs(r.nagibA) <= 90 && std::fabs(r.nagibB) <= 90 && r.nagibA <= r.nagibB))
+        return "uglovi van opsega ili opadaju od A ka B";
+    // The support forces are hyperbolic functions of (x - xT)/c at A and B; those arguments
+    // carry an absolute rounding of eps times their size, which the tolerances allow for.
+    const Broj sila = std::fabs(r.SaV) + std::fabs(r.SbV) + r.So;
+    const Broj argument = std::asinh(std::max(std::fabs(r.SaV), std::fabs(r.SbV)) / r.So);
+    const Broj tol = 64 * eps * (1 + argument);
+    if (std::fabs(r.SaV + r.SbV - r.q0 * r.duzina) > tol * sila)
+        return "SaV + SbV = " + Opis(r.SaV + r.SbV) + ", q0*duzina = " + Opis(r.q0 * r.duzina);
+    if (std::fabs(r.Sb - r.Sa - r.q0 * r.H) > tol * r.Smax)
+        return "Sb - Sa = " + Opis(r.Sb - r.Sa) + ", q0*H = " + Opis(r.q0 * r.H);
+
+    // The solved equation. The length of a curve with this c over the span:
+    // 2c sinh(L/(2c)) = sqrt(Lu^2 - H^2).
+    const Broj u = r.L / (2 * r.c);
+    const Broj s = 2 * r.c * std::sinh(u);
+    if (std::isfinite(s)) {
+        const Broj duzina = std::hypot(r.H, s);
+        // sinh(u) moves by u times the rounding of u.
+        if (std::fabs(duzina - r.duzina) > 64 * eps * (2 + u) * r.duzina)
+            return "duzina krive za c: " + Opis(duzina) + ", izvestaj " + Opis(r.duzina);
+    }
+    switch (zadato) {
+    case ZadataVelicina::Duzina:
+        if (r.duzina != vrednost)
+            return "duzina nije zadata";
+        break;
+    case ZadataVelicina::Strela: {
+        if (r.strela != vrednost)
+            return "strela nije zadata";
+        // The sag of the solved curve at its x, within the rounding of its parts.
+        const Broj y = VisinaKrive(r, r.xStrele);
+        const Broj razmak = r.H * (r.xStrele / r.L) - y;
+        const Broj skala = std::fabs(r.H) + std::fabs(y) + r.strela + std::fabs(r.yTemena);
+        if (std::isfinite(razmak) && std::fabs(razmak - r.strela) > 1e-12L * skala)
+            return "strela krive na xStrele: " + Opis(razmak) + ", zadata " + Opis(r.strela);
+        break;
+    }
+    case ZadataVelicina::Sila:
+        if (r.So != vrednost || std::fabs(r.c * r.q0 - vrednost) > 2 * eps * vrednost)
+            return "So nije zadata ili c != So/q0";
+        break;
+    case ZadataVelicina::C:
+        if (r.c != vrednost)
+            return "c nije zadato";
+        break;
+    }
+    // The curve passes through B.
+    const Broj yB = VisinaKrive(r, r.L);
+    if (std::isfinite(yB) &&
+        std::fabs(yB - r.H) > 1e-12L * (std::fabs(r.H) + r.duzina + std::fabs(r.yTemena)))
+        return "kriva u L: " + Opis(yB) + ", H = " + Opis(r.H);
+    return {};
+}
+
+} // namespace
+
+std::string ProveriTacnu(std::string_view ulaz)
+{
+    if (ulaz.size() < 2)
+        return {};
+    const auto prvi = static_cast<unsigned char>(ulaz[0]);
+    constexpr ZadataVelicina nacini[] = {ZadataVelicina::Duzina, ZadataVelicina::Strela,
+                                         ZadataVelicina::Sila, ZadataVelicina::C};
+    const char* const slova = "dsfc";
+    const char* slovo = prvi != 0 ? std::strchr(slova, prvi) : nullptr;
+    const ZadataVelicina zadato = nacini[slovo != nullptr ? slovo - slova : prvi % 4];
+    const char z = ulaz[1];
+    const char separator =
+        z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr ? z : '.';
+    std::vector<std::string_view> polja;
+    for (std::string_view ostatak = ulaz.substr(2);;) {
+        const auto kraj = ostatak.find('\n');
+        polja.push_back(ostatak.substr(0, kraj));
+        if (kraj == std::string_view::npos)
+            break;
+        ostatak.remove_prefix(kraj + 1);
+    }
+    // A missing field keeps a text of the 100 m span.
+    const std::string_view podrazumevano[] = {"1", "100", "5", "101"};
+    std::string_view t[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        t[i] = i < polja.size() ? polja[i] : podrazumevano[i];
+
+    ListaRezultata lista;
+    RezultatTacne r;
+    r.c = -1; // untouched unless the report is complete
+    const Ishod ishod = ProracunTacne({t[0], t[1], t[2], zadato, t[3]}, separator, lista, &r);
+    std::string greska;
+    if (ishod == Ishod::Greska) {
+        if (lista.size() != 1 || !PoznataPoruka(lista[0]))
+            greska = "greska bez poznate poruke: " + (lista.empty() ? std::string() : lista[0]);
+        else if (r.c != -1)
+            greska = "delimican rezultat uz gresku";
+    } else if (ishod != Ishod::Izvestaj) {
+        greska = "neocekivan ishod";
+    } else if (lista.size() != 20) {
+        greska = "izvestaj od " + std::to_string(lista.size()) + " redova";
+    } else {
+        for (const std::string& red : lista)
+            if (red.find("INF") != std::string::npos || red.find("NAN") != std::string::npos)
+                greska = "u izvestaju: " + red;
+        if (greska.empty())
+            greska = ProveriResenje(r, zadato, ProcitajBroj(t[3], separator));
+    }
+    if (greska.empty())
+        return {};
+    std::string prikaz;
+    for (const char c : ulaz.substr(2))
+        prikaz += c == '\n' ? '|' : c;
+    return "tacna '" + std::string(1, static_cast<char>(ulaz[0])) + "' \"" + prikaz +
+           "\", separator '" + separator + "': " + greska;
+}
+
+} // namespace lancanica::provere

@@ -244,8 +244,20 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
         oblik = IzracunajOblik(u, S, korenS);
         return std::log(oblik.deltaStrele / (2 * u)) - cilj;
     };
-    // Start: the mid-span sag cosh(d) sinh^2(u/2)/u = f/L with cosh(d) taken as sqrt(1 + S^2)
-    // for a taut span (u = 4f/chord) and as 1 for a slack one (u = ln(4 u f/L)).
+    // Start: the root of the mid-span sag, c cosh(d) (cosh u - 1) = f, that is
+    // ψ(u) = ln(cosh(d) sinh^2(u/2)/u) = ln(f/L), close to the sag's own equation and cheap:
+    // Newton's method from the parabola u = 4f/chord or, for a slack span, from u = ln(4 u f/L).
+    struct Psi {
+        Broj vrednost, izvod;
+    };
+    auto SredinaRaspona = [&](Broj x) {
+        const Broj m = std::expm1(x / 2);
+        const Broj sh = ShIzExpm1(m), ch = 1 + m * m / (2 * (1 + m));
+        const Broj w = x / (2 * sh * ch), Sw = S * w;
+        const Broj izvodW = w * (1 / x - (ch * ch + sh * sh) / (2 * sh * ch)); // w (1/u - coth u)
+        return Psi{std::log(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
+                   S * Sw * izvodW / (1 + Sw * Sw) + ch / sh - 1 / x};
+    };
     Broj u = 4 * (f / (L * korenS));
     if (u > 1) {
         const Broj ln4f = std::log(4 * f) - std::log(L);
@@ -255,10 +267,45 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     }
     if (!(u > 1e-2000L) || !(u < najveceU))
         Greska(vanOpsega);
-    // Bracket the root: Newton's step with the slope of ln(cosh u - 1) - ln u, coth(u/2) - 1/u,
-    // (close to the true slope), doubled until the sign changes.
-    Broj a = u, fa = F(a), b = a, fb = fa;
-    Broj korak = -fa / (1 / std::tanh(u / 2) - 1 / u);
+    for (int i = 0; i < 8 && u < 1000; ++i) {
+        const Psi p = SredinaRaspona(u);
+        const Broj novo = std::clamp(u - p.vrednost / p.izvod, u / 4, 4 * u);
+        if (!std::isfinite(novo))
+            break;
+        const bool dosta = std::fabs(novo - u) <= 1e-7L * u;
+        u = novo;
+        if (dosta)
+            break;
+    }
+    // From there the secant method, as long as its steps shrink; the first step is Newton's
+    // with the slope of ψ, close to the true one.
+    Broj x0 = u, f0 = F(x0);
+    const Broj nagibPsi = u < 1000 ? SredinaRaspona(u).izvod : 1;
+    Broj x1 = std::clamp(x0 - f0 / nagibPsi, x0 / 4, std::min(4 * x0, najveceU)), f1 = F(x1);
+    Broj prethodniKorak = std::fabs(x1 - x0);
+    for (int i = 0; i < 8 && std::isfinite(x1); ++i) {
+        if (f1 == 0)
+            return x1;
+        const Broj korak = -f1 * (x1 - x0) / (f1 - f0);
+        if (!std::isfinite(korak) || std::fabs(korak) > prethodniKorak / 2 ||
+            !(x1 + korak > 0 && x1 + korak < najveceU))
+            break;
+        if (std::fabs(korak) <= 4 * eps * x1)
+            return x1 + korak;
+        prethodniKorak = std::fabs(korak);
+        x0 = x1;
+        f0 = f1;
+        x1 += korak;
+        f1 = F(x1);
+    }
+
+    // Otherwise Brent's method, once the root is bracketed by steps that double.
+    if (!std::isfinite(f1) || std::fabs(f0) < std::fabs(f1)) {
+        x1 = x0;
+        f1 = f0;
+    }
+    Broj korak = -f1 / (x1 < 1000 ? SredinaRaspona(x1).izvod : 1);
+    Broj a = x1, fa = f1, b = a, fb = fa;
     for (int i = 0; i < 64 && (fa > 0) == (fb > 0) && fb != 0; ++i) {
         a = b;
         fa = fb;

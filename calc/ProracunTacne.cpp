@@ -284,8 +284,12 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     Broj x1 = std::clamp(x0 - f0 / nagibPsi, x0 / 4, std::min(4 * x0, najveceU)), f1 = F(x1);
     Broj prethodniKorak = std::fabs(x1 - x0);
     for (int i = 0; i < 8 && std::isfinite(x1); ++i) {
-        if (f1 == 0)
+        // A step below the last bits of u: the root (Newton's step from the start can be that
+        // small when the mid-span estimate is already the root).
+        if (f1 == 0 || std::fabs(x1 - x0) <= 4 * eps * x1)
             return x1;
+        if (f1 == f0) // no division: a raised flag would end the calculation
+            break;
         const Broj korak = -f1 * (x1 - x0) / (f1 - f0);
         if (!std::isfinite(korak) || std::fabs(korak) > prethodniKorak / 2 ||
             !(x1 + korak > 0 && x1 + korak < najveceU))
@@ -313,8 +317,11 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
         if (!(b > a / 4))
             b = a / 4;
         b = std::min(b, najveceU);
-        if (b == a)
-            break;
+        if (std::fabs(b - a) <= 4 * eps * a) {
+            if (a >= najveceU)
+                Greska(vanOpsega); // a sag beyond every u within the range
+            return a;              // the root within the last bits of u
+        }
         fb = F(b);
         korak *= 2;
     }

@@ -116,6 +116,32 @@ std::string ProveriResenje(const RezultatTacne& r, ZadataVelicina zadato, Broj v
     return {};
 }
 
+// Inputs of ordinary size, whose shape is far inside the extended range: q0 and L from 1e-3 to
+// 1e4, |H| <= 100 L, and the given value not beyond a rope of 1000 chords (c >= L/200).
+bool UObicnomOpsegu(const std::string_view (&t)[4], char separator, ZadataVelicina zadato)
+{
+    try {
+        const Broj q0 = ProcitajBroj(t[0], separator), L = ProcitajBroj(t[1], separator);
+        const Broj H = ProcitajBroj(t[2], separator), v = ProcitajBroj(t[3], separator);
+        auto Obicno = [](Broj x) { return x >= 1e-3L && x <= 1e4L; };
+        if (!Obicno(q0) || !Obicno(L) || !(std::fabs(H) <= 100 * L) || !(v > 0))
+            return false;
+        const Broj tetiva = std::hypot(L, H);
+        switch (zadato) {
+        case ZadataVelicina::Duzina:
+            return v > tetiva * (1 + 1e-15L) && v <= 1000 * tetiva;
+        case ZadataVelicina::Strela:
+            return v >= 1e-12L * L && v <= 1000 * tetiva;
+        case ZadataVelicina::Sila:
+            return v / q0 >= L / 200 && v / q0 <= 1e12L * L;
+        case ZadataVelicina::C:
+            return v >= L / 200 && v <= 1e12L * L;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 } // namespace
 
 std::string ProveriTacnu(std::string_view ulaz)
@@ -155,6 +181,8 @@ std::string ProveriTacnu(std::string_view ulaz)
             greska = "greska bez poznate poruke: " + (lista.empty() ? std::string() : lista[0]);
         else if (r.c != -1)
             greska = "delimican rezultat uz gresku";
+        else if (lista[0] == "Oblik je van opsega brojeva" && UObicnomOpsegu(t, separator, zadato))
+            greska = "van opsega za oblik u obicnom opsegu";
     } else if (ishod != Ishod::Izvestaj) {
         greska = "neocekivan ishod";
     } else if (lista.size() != 20) {

@@ -13,6 +13,7 @@ H x/L - y(x), found where the slope of the cable equals that of the chord.
 Needs python3-mpmath (Debian). Usage: tools/referenca-tacne.py > tests/referenca/tacna.csv
 """
 
+import random
 import sys
 from fractions import Fraction
 
@@ -118,6 +119,9 @@ def tekst(x, cifara):
     return s.replace('e+', 'e')
 
 
+SLUCAJNIH = 200
+
+
 def slucajevi():
     """(q0, L, H, zadato, vrednost) texts across the ranges of use."""
     # (span, H/L, Lu/chord - 1, q0)
@@ -153,6 +157,26 @@ def slucajevi():
     # The case of the 100 m span with 5 m of height and 100.365 m of rope.
     yield '0.015', '100', '5', 'duzina', '100.365'
     yield '2', '50', '-10', 'sila', '20'
+    # Random shapes over the same ranges (a fixed seed: the table does not change between runs):
+    # span 0.1 m to 10 km, |H| up to 10 L, Lu/chord - 1 from 1e-12 up to Lu = 100 L.
+    slucajni = random.Random(9)
+    preostalo = SLUCAJNIH
+    while preostalo > 0:
+        L = tekst(mp.mpf(10) ** slucajni.uniform(-1, 4), 12)
+        s = 0 if slucajni.random() < 0.1 else slucajni.uniform(-10, 10)
+        H = tekst(procitano(L) * mp.mpf(s), 14)
+        tetiva = mp.sqrt(procitano(L) ** 2 + procitano(H) ** 2)
+        Lu = tekst(tetiva * (1 + mp.mpf(10) ** slucajni.uniform(-12, 2)), 18)
+        q0 = tekst(mp.mpf(10) ** slucajni.uniform(-3, 1), 6)
+        zadato = slucajni.choice(['duzina', 'strela', 'sila', 'c'])
+        if procitano(Lu) > 100 * procitano(L) + tetiva:
+            continue
+        if zadato == 'duzina':
+            yield q0, L, H, zadato, Lu
+        else:
+            r = resi(procitano(q0), procitano(L), procitano(H), 'duzina', procitano(Lu))
+            yield q0, L, H, zadato, tekst(r[{'strela': 'strela', 'sila': 'So', 'c': 'c'}[zadato]], 15)
+        preostalo -= 1
 
 
 def main():

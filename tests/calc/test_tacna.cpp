@@ -215,6 +215,16 @@ TEST(Tacna, PunIzvestaj)
     EXPECT_EQ(r.q0, 0.015L);
 }
 
+TEST(Tacna, StrelaKadJeProcenaIzSredineVecKoren)
+{
+    // Level span: the mid-span sag is the sag, the first estimate the root itself; the solver
+    // must not take the step that cannot move u for a failure.
+    const RezultatTacne r =
+        ResiTacnu(0.00199279L, 345.349208261L, 0, ZadataVelicina::Strela, 1695.51622559097L);
+    EXPECT_EQ(r.strela, 1695.51622559097L);
+    EXPECT_LT(Relativno(r.c, 38.330620078736002166L), 1e-17L);
+}
+
 TEST(Tacna, VertikalneSileSuSaZnakom)
 {
     // Vertex outside the span beyond A: the cable lifts A (rises from A on), loads B.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact catenary: one solve per way of giving the shape, on the spans below, beside the scan
 // for c on the two of them it can do (the window's initial rope, and the 100 m span with H = 5 m
 // and 100.365 m of rope scanned from c = 400 in steps of 0.001 to a tolerance of 0.001).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One JSON object per calculation for lancanica-cli --json: the numbers of a report under the
 // names of its quantities, or the error message. Numbers with 17 significant digits and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz check of the exact catenary (see Provere.hpp for the layout of its input).
 
 #include "Provere.hpp"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference table of the exact catenary (tests/referenca/tacna.csv), at 50 significant digits.
 
 Every input is written as a decimal text of at most 18 significant digits, which the program

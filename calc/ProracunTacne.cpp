@@ -39,6 +39,10 @@ struct Par {
     Broj vrednost, greska;
 };
 
+struct VrednostIIzvod {
+    Broj vrednost, izvod;
+};
+
 Par DvaZbira(Broj a, Broj b)
 {
     const Broj s = a + b;
@@ -128,9 +132,13 @@ Broj G(Broj u)
 // sinh(x) from m = e^x - 1, accurate for small x too.
 Broj ShIzExpm1(Broj m) { return m * (2 + m) / (2 * (1 + m)); }
 
-// For 0 <= a <= u: cosh u - cosh a, and a (g(u) - g(a)) = a sinh(u)/u - sinh(a). Both are
-// never negative and are computed without cancellation.
-Par Razlike(Broj u, Broj a)
+// For 0 <= a <= u: ch = cosh u - cosh a, and sh = a (g(u) - g(a)) = a sinh(u)/u - sinh(a). Both
+// are never negative and are computed without cancellation.
+struct Razlike {
+    Broj ch, sh;
+};
+
+Razlike IzracunajRazlike(Broj u, Broj a)
 {
     if (u <= granicaReda) {
         // sum (u^2k - a^2k)/(2k)! and sum (u^2k - a^2k)/(2k+1)!, each difference built up from
@@ -163,7 +171,7 @@ Broj KorenJedanPlusKvadrat(Broj x)
 }
 
 // ln g(u) and its derivative, for Newton's method on the rope length.
-Par LnG(Broj u)
+VrednostIIzvod LnG(Broj u)
 {
     if (u <= granicaReda) {
         const Broj g = RedG(u * u);
@@ -194,11 +202,11 @@ Broj ResiZaDuzinu(Broj rho)
     }
     Broj dole = 0, gore = std::numeric_limits<Broj>::infinity();
     for (int i = 0; i < 100; ++i) {
-        const Par f = LnG(u);
+        const VrednostIIzvod f = LnG(u);
         const Broj ostatak = f.vrednost - cilj;
         if (ostatak == 0)
             return u;
-        const Broj korak = ostatak / f.greska;
+        const Broj korak = ostatak / f.izvod;
         if (std::fabs(korak) <= 32 * eps * u)
             return u - korak;
         (ostatak < 0 ? dole : gore) = u;
@@ -230,8 +238,8 @@ Oblik IzracunajOblik(Broj u, Broj S, Broj korenS)
     // parts, since p√(1+q²) - q√(1+p²) = (p - q)(p + q)/(p√(1+q²) + q√(1+p²)).
     const Broj xi = std::asinh(S * (o.g * w) * (1 + w) / (o.chD + w * korenS));
     o.xiStrele = std::clamp(xi, -u, u);
-    const Par r = Razlike(u, std::fabs(o.xiStrele));
-    o.deltaStrele = o.chD * r.vrednost + std::fabs(o.shD) * r.greska;
+    const Razlike r = IzracunajRazlike(u, std::fabs(o.xiStrele));
+    o.deltaStrele = o.chD * r.ch + std::fabs(o.shD) * r.sh;
     return o;
 }
 
@@ -248,16 +256,15 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     // Start: the root of the mid-span sag, c cosh(d) (cosh u - 1) = f, that is
     // ψ(u) = ln(cosh(d) sinh^2(u/2)/u) = ln(f/L), close to the sag's own equation and cheap:
     // Newton's method from the parabola u = 4f/chord or, for a slack span, from u = ln(4 u f/L).
-    struct Psi {
-        Broj vrednost, izvod;
-    };
     auto SredinaRaspona = [&](Broj x) {
         const Broj m = std::expm1(x / 2);
         const Broj sh = ShIzExpm1(m), ch = 1 + m * m / (2 * (1 + m));
-        const Broj w = x / (2 * sh * ch), Sw = S * w;
-        const Broj izvodW = w * (1 / x - (ch * ch + sh * sh) / (2 * sh * ch)); // w (1/u - coth u)
-        return Psi{std::log(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
-                   S * Sw * izvodW / (1 + Sw * Sw) + ch / sh - 1 / x};
+        const Broj Sw = S * (x / (2 * sh * ch)); // sinh(d) = S u/sinh(u)
+        // d ln cosh(d)/du = tanh^2(d) (1/u - coth u), since d ln w/du = 1/u - coth u.
+        const Broj th2 = std::fabs(Sw) < 1e2000L ? Sw * Sw / (1 + Sw * Sw) : 1;
+        const Broj izvodChD = th2 * (1 / x - (ch * ch + sh * sh) / (2 * sh * ch));
+        return VrednostIIzvod{std::log(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
+                              izvodChD + ch / sh - 1 / x};
     };
     Broj u = 4 * (f / (L * korenS));
     if (u > 1) {
@@ -269,7 +276,7 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     if (!(u > 1e-2000L) || !(u < najveceU))
         Greska(vanOpsega);
     for (int i = 0; i < 8 && u < 1000; ++i) {
-        const Psi p = SredinaRaspona(u);
+        const VrednostIIzvod p = SredinaRaspona(u);
         const Broj novo = std::clamp(u - p.vrednost / p.izvod, u / 4, 4 * u);
         if (!std::isfinite(novo))
             break;
@@ -282,7 +289,10 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     // with the slope of ψ, close to the true one.
     Broj x0 = u, f0 = F(x0);
     const Broj nagibPsi = u < 1000 ? SredinaRaspona(u).izvod : 1;
-    Broj x1 = std::clamp(x0 - f0 / nagibPsi, x0 / 4, std::min(4 * x0, najveceU)), f1 = F(x1);
+    Broj x1 = std::clamp(x0 - f0 / nagibPsi, x0 / 4, std::min(4 * x0, najveceU));
+    if (std::fabs(x1 - x0) <= 4 * eps * x0)
+        return x1; // the estimate from mid-span was the root
+    Broj f1 = F(x1);
     Broj prethodniKorak = std::fabs(x1 - x0);
     for (int i = 0; i < 8 && std::isfinite(x1); ++i) {
         // A step below the last bits of u: the root (Newton's step from the start can be that

@@ -453,6 +453,8 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
     r.L = L;
     r.H = H;
     r.tetiva = std::hypot(L, H);
+    if (!std::isfinite(r.tetiva))
+        Greska(vanOpsega);
     const Broj S = H / L;
     const Broj korenS = KorenJedanPlusKvadrat(S);
 
@@ -473,20 +475,20 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
         if (rho <= 1.5L)
             rho = RazlikaKvadrata(Lus, Hs, Ls) / (Ls * (koren + Ls));
         u = ResiZaDuzinu(rho);
-        c = L / (2 * u);
+        c = (L / 2) / u;
         break;
     }
     case ZadataVelicina::Strela:
         u = ResiZaStrelu(vrednost, L, S, korenS, o);
-        c = L / (2 * u);
+        c = (L / 2) / u;
         break;
     case ZadataVelicina::Sila:
         c = vrednost / q0;
-        u = L / (2 * c);
+        u = (L / 2) / c;
         break;
     case ZadataVelicina::C:
         c = vrednost;
-        u = L / (2 * c);
+        u = (L / 2) / c;
         break;
     }
     if (!(u > 0) || !(u < najveceU) || !std::isfinite(c) || !(c > 0))

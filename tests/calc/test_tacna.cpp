@@ -165,6 +165,8 @@ TEST(Tacna, PorukeGresaka)
         {{"1", "1e-4000", "1", ZadataVelicina::C, "1e4000"}, "Oblik je van opsega brojeva"},
         {{"1e4000", "100", "0", ZadataVelicina::C, "1e3000"}, "Oblik je van opsega brojeva"},
         {{"1", "1e-4000", "0", ZadataVelicina::Duzina, "1e4000"}, "Oblik je van opsega brojeva"},
+        // The chord itself beyond the range: not a rope shorter than the chord.
+        {{"1", "1e4932", "-1e4932", ZadataVelicina::Duzina, "1e4932"}, "Oblik je van opsega brojeva"},
     };
     for (const auto& [tekstovi, poruka] : slucajeviGresaka) {
         ListaRezultata lista{"stari red"};

@@ -18,6 +18,11 @@
 // evaluated without cancellation; the chord-to-cable distance in ξ, over c, is
 //   δ(ξ) = cosh(d) (cosh u - cosh ξ) + sinh(d) ξ (g(u) - g(ξ)),
 // two terms of the same sign, greatest where the slope of the cable equals that of the chord.
+//
+// Accuracy: every result is within a small multiple of the rounding of the inputs and of u. The
+// position of the vertex (xT = L/2 - c d) and the quantities that vanish with it at a support
+// (yTemena, the vertical force and the angle there) carry an absolute error of about 1e-18 L:
+// their 15 digits hold while the vertex lies more than about 1e-5 L from that support.
 
 namespace lancanica {
 namespace {

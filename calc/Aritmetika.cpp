@@ -11,24 +11,62 @@ namespace lancanica {
 namespace {
 
 constexpr int greske = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-constexpr Broj prag = 1e-16L;
+
+#if (defined(__i386__) || defined(__x86_64__)) && (defined(__GNUC__) || defined(__clang__))
+#define LANCANICA_X87 1
+#endif
+
+// A value and the exact rest: vis + niz is the exact result.
+struct Par {
+    Broj vis;
+    Broj niz;
+};
+
+// a + b exactly (Knuth's two-sum, any order of magnitudes).
+Par DvaZbira(Broj a, Broj b)
+{
+    const Broj s = a + b;
+    const Broj bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a*a exactly (Dekker, with Veltkamp's split into two halves of 32 bits); no under- or overflow.
+Par Kvadrat(Broj a)
+{
+    const Broj t = a * (0x1p32L + 1);
+    const Broj vis = t - (t - a);
+    const Broj niz = a - vis;
+    const Broj p = a * a;
+    return {p, ((vis * vis - p) + 2 * vis * niz) + niz * niz};
+}
 
 } // namespace
 
 ZastitaAritmetike::ZastitaAritmetike()
 {
-#if (defined(__i386__) || defined(__x86_64__)) && (defined(__GNUC__) || defined(__clang__))
+    zateceneGreske_ = std::fetestexcept(greske);
+#ifdef LANCANICA_X87
     // The x87 unit must round to the full 64-bit significand. Linux starts every thread so;
     // Windows starts threads with 53 bits, which would change printed digits of a calculation
     // run off the interface thread.
-    unsigned short kontrola = 0;
-    asm volatile("fnstcw %0" : "=m"(kontrola));
-    if ((kontrola & 0x300) != 0x300) {
-        kontrola |= 0x300;
-        asm volatile("fldcw %0" : : "m"(kontrola));
+    asm volatile("fnstcw %0" : "=m"(kontrola_));
+    if ((kontrola_ & 0x300) != 0x300) {
+        unsigned short puna = kontrola_ | 0x300;
+        asm volatile("fldcw %0" : : "m"(puna));
+        kontrolaPromenjena_ = true;
     }
 #endif
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+ZastitaAritmetike::~ZastitaAritmetike()
+{
+#ifdef LANCANICA_X87
+    if (kontrolaPromenjena_)
+        asm volatile("fldcw %0" : : "m"(kontrola_));
+#endif
+    if (zateceneGreske_ != 0)
+        std::feraiseexcept(zateceneGreske_);
 }
 
 void ZastitaAritmetike::Proveri() const
@@ -37,32 +75,84 @@ void ZastitaAritmetike::Proveri() const
         throw EAritmetickaGreska();
 }
 
+Broj EkspMali(Broj x, bool* potvrdjeno)
+{
+    if constexpr (std::numeric_limits<Broj>::digits != 64) {
+        if (potvrdjeno != nullptr)
+            *potvrdjeno = false;
+        return std::exp(x);
+    } else {
+        // Below 2^-66 in magnitude e^x is nearer to 1 than to either neighbour of 1.
+        const Broj ax = std::fabs(x);
+        if (ax < 0x1p-66L) {
+            if (potvrdjeno != nullptr)
+                *potvrdjeno = true;
+            return 1;
+        }
+        const Par kv = Kvadrat(x);
+        const Broj q = kv.vis * 0.5L; // x^2/2 = q + ql exactly
+        const Broj ql = kv.niz * 0.5L;
+        constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
+                       k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
+        const Broj p = kv.vis * x * (k3 + x * (k4 + x * (k5 + x * (k6 + x * (k7 + x * (k8 + x * k9))))));
+
+        // 1 + x + q + ql + p: two exact sums, the two smallest rests added with a rounding far
+        // below the spacing of x, then 1 + s2 + e3 rounded once.
+        const Par z1 = DvaZbira(q, p);
+        const Broj mali = z1.niz + ql;
+        const Par z2 = DvaZbira(x, z1.vis);
+        const Broj e3 = z2.niz + mali;
+        const Par z = DvaZbira(1, z2.vis);
+        Broj r = z.vis;
+        // r + g + e3 with |e3| below the spacing of g: only an exact tie in r + g can be tipped.
+        const Broj g = z.niz;
+        const Broj beskonacno = std::numeric_limits<Broj>::infinity();
+        if (g != 0 && e3 != 0) {
+            const Broj r2 = std::nextafter(r, g > 0 ? beskonacno : -beskonacno);
+            if (2 * g == r2 - r && std::signbit(e3) == std::signbit(g))
+                r = r2;
+        }
+        if (potvrdjeno != nullptr) {
+            // The sum differs from e^x by less than |x|^3 * 2^-62; it is correctly rounded when
+            // it lies farther than twice that from the midpoint on its side.
+            const Broj ostatak = g + e3; // r + ostatak is the sum (to a rounding far below)
+            const Broj doSuseda = ostatak >= 0 ? std::nextafter(z.vis, beskonacno) - z.vis
+                                               : z.vis - std::nextafter(z.vis, -beskonacno);
+            const Broj doSredine = doSuseda / 2 - std::fabs(ostatak);
+            *potvrdjeno = std::fabs(doSredine) > 2 * (ax * ax * ax * 0x1p-62L);
+        }
+        return r;
+    }
+}
+
 Broj Eksp(Broj x)
 {
     if (std::isinf(x))
         throw EAritmetickaGreska();
+    if (std::fabs(x) <= PragMalogEksp)
+        return EkspMali(x);
     return std::exp(x);
 }
 
 Broj Sh(Broj x)
 {
-    if (std::fabs(x) <= prag)
+    if (std::fabs(x) <= PragSh)
         return 0;
     return (Eksp(x) - Eksp(-x)) / 2;
 }
 
 Broj Ch(Broj x)
 {
-    if (std::fabs(x) <= prag)
+    if (std::fabs(x) <= PragSh)
         return 1;
     return (Eksp(x) + Eksp(-x)) / 2;
 }
 
 Broj ArTh(Broj x)
 {
-    if (std::fabs(x - 1) <= prag)
+    if (std::fabs(x - 1) <= PragSh)
         return std::numeric_limits<Broj>::infinity();
-    if (std::fabs(x + 1) <= prag)
+    if (std::fabs(x + 1) <= PragSh)
         return -std::numeric_limits<Broj>::infinity();
     return 0.5L * Ln((1 + x) / (1 - x));
 }

@@ -94,7 +94,11 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
         const Broj ql = kv.niz * 0.5L;
         constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
                        k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
-        const Broj p = kv.vis * x * (k3 + x * (k4 + x * (k5 + x * (k6 + x * (k7 + x * (k8 + x * k9))))));
+        // Terms are left out only where what is left out stays below |x|^3 * 2^-64.
+        const Broj x3 = kv.vis * x;
+        const Broj p = ax < 0x1p-29L   ? x3 * (k3 + x * k4)
+                       : ax < 0x1p-13L ? x3 * (k3 + x * (k4 + x * (k5 + x * k6)))
+                                       : x3 * (k3 + x * (k4 + x * (k5 + x * (k6 + x * (k7 + x * (k8 + x * k9))))));
 
         // 1 + x + q + ql + p: two exact sums, the two smallest rests added with a rounding far
         // below the spacing of x, then 1 + s2 + e3 rounded once.
@@ -106,19 +110,18 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
         Broj r = z.vis;
         // r + g + e3 with |e3| below the spacing of g: only an exact tie in r + g can be tipped.
         const Broj g = z.niz;
-        const Broj beskonacno = std::numeric_limits<Broj>::infinity();
-        if (g != 0 && e3 != 0) {
-            const Broj r2 = std::nextafter(r, g > 0 ? beskonacno : -beskonacno);
-            if (2 * g == r2 - r && std::signbit(e3) == std::signbit(g))
-                r = r2;
+        // The spacing of the results (in [e^-2^-10, e^2^-10]): 2^-63 from 1 up, 2^-64 below 1.
+        const auto razmak = [](Broj y, bool gore) { return y > 1 || (y == 1 && gore) ? 0x1p-63L : 0x1p-64L; };
+        if (g != 0 && e3 != 0 && std::signbit(e3) == std::signbit(g)) {
+            const Broj d = razmak(r, g > 0);
+            if (2 * std::fabs(g) == d)
+                r = g > 0 ? r + d : r - d;
         }
         if (potvrdjeno != nullptr) {
             // The sum differs from e^x by less than |x|^3 * 2^-62; it is correctly rounded when
             // it lies farther than twice that from the midpoint on its side.
             const Broj ostatak = g + e3; // r + ostatak is the sum (to a rounding far below)
-            const Broj doSuseda = ostatak >= 0 ? std::nextafter(z.vis, beskonacno) - z.vis
-                                               : z.vis - std::nextafter(z.vis, -beskonacno);
-            const Broj doSredine = doSuseda / 2 - std::fabs(ostatak);
+            const Broj doSredine = razmak(z.vis, ostatak >= 0) / 2 - std::fabs(ostatak);
             *potvrdjeno = std::fabs(doSredine) > 2 * (ax * ax * ax * 0x1p-62L);
         }
         return r;

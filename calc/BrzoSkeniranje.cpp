@@ -73,7 +73,13 @@ constexpr int P = Granice::digits;               // significand bits
 constexpr int eMin = Granice::min_exponent - 1;  // exponent of the smallest normal number
 constexpr Broj najveci = Granice::max();
 constexpr Broj u0 = 0.5L * Granice::epsilon();   // unit roundoff, 2^-64
-constexpr Broj pragSh = 1e-16L;                  // Sh is 0 at and below this argument
+// Safety margins of the bounds of the length, each far above the error it covers:
+constexpr Broj rezervaExp = 0x1p-56L;    // the platform's exp used to bound e^x itself (a few ulp)
+constexpr Broj rezervaSh = 0x1p-52L;     // sinh from two such exps for x >= 1 (cancellation <= 1 bit)
+constexpr Broj rezervaRedaSh = 0x1p-60L; // x + x^3/6 as a lower bound of sinh (a few roundings)
+constexpr Broj rezervaZbira = 0x1p-50L;  // the roundings in summing the relative errors themselves
+constexpr Broj rezervaGranice = 0x1p-58L; // the roundings in applying the bound to a length
+constexpr Broj rezervaPotkoracenja = 16; // underflowing products: 3 roundings of a subnormal each
 constexpr std::uint64_t najveciZnacaj =
     P >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (P < 64 ? P : 0)) - 1;
 
@@ -224,7 +230,7 @@ OpsegPogotka OpsegTacnosti(Broj Lu, Broj tacnost)
 }
 
 Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luzDo,
-                      Broj greskaEksp)
+                      Broj greskaEksp, Broj greskaEkspMali)
 {
     Obuhvat neodredjeno{0, std::numeric_limits<Broj>::infinity(), false};
     const Broj h = L * 0.5L;
@@ -232,51 +238,70 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
     const Broj xDole = h / cDo; // the smallest
     if (!(xGore <= najveci) || !(chT >= 0.5L) || !(chT <= najveci))
         return neodredjeno;
-    if (xGore <= pragSh)
+    if (xGore <= PragSh)
         return {0, 0, true}; // Sh is 0 for every candidate: the length is exactly 0
-
     // The smallest x that reaches the exponentials.
-    const Broj xMin = xDole > pragSh ? xDole : std::nextafter(pragSh, najveci);
-    const Broj aGore = std::exp(xGore);
-    if (!(aGore <= najveci * (1 - 0x1p-56L)))
-        return neodredjeno; // expl may overflow in the range
-    // Upper bounds of e^x and e^-x over the range, then E units in their last places.
-    const Broj aNajvise = aGore * (1 + 0x1p-56L);
-    const Broj bNajvise = std::exp(-xMin) * (1 + 0x1p-56L);
-    const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
-    const Broj greskaA = greskaEksp * std::ldexp(Broj{1}, Binada(aNajvise) - (P - 1));
-    const Broj greskaB = greskaEksp * std::ldexp(Broj{1}, eB - (P - 1));
-    // A lower bound of sinh over the range.
-    const Broj shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - 0x1p-60L)
-                                     : (std::exp(xMin) - std::exp(-xMin)) / 2 * (1 - 0x1p-52L);
-    const Broj tetaX = (xGore * (1 + 0x1p-60L) + 1) * u0 * (1 + 0x1p-40L);
-    const Broj tetaS = (greskaA + greskaB) / (2 * shNajmanje) * (1 + 0x1p-50L) * (1 + u0) + u0;
+    const Broj xMin = xDole > PragSh ? xDole : std::nextafter(PragSh, najveci);
+    Broj greskaSh = 0;    // bound of |computed sinh - sinh(x)| over the range
+    Broj shNajmanje = 0;  // lower bound of sinh over the range
+    if (xGore <= PragMalogEksp) {
+        // EkspMali rounds once a value within eta of e^x (resp. e^-x): A = 1 + RN(u), B = 1 - RN(v)
+        // on the grids 2^-63 and 2^-64, u - v = x^2 + ... = d. Then A - B misses u + v =
+        // 2 sinh(x) by at most (1 + d*2^64) * 2^-64: the two roundings cannot both be at their
+        // worst unless d moves them apart. Capped by the plain sum of half ulps, 3 * 2^-65.
+        const Broj eta = xGore * xGore * xGore * 0x1p-62L;
+        const Broj d = (xGore * xGore * (1 + 0x1p-9L) + 2 * eta) * 0x1p64L;
+        greskaSh = ((1 + std::min(d, Broj{0.5L})) * 0x1p-65L + 2 * eta) *
+                   (greskaEkspMali / GreskaEkspMali);
+        shNajmanje = xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh);
+    } else {
+        const Broj aGore = std::exp(xGore);
+        if (!(aGore <= najveci * (1 - rezervaExp)))
+            return neodredjeno; // expl may overflow in the range
+        // Upper bounds of e^x and e^-x over the range, then E units in their last places.
+        const Broj aNajvise = aGore * (1 + rezervaExp);
+        const Broj bNajvise = std::exp(-xMin) * (1 + rezervaExp);
+        const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
+        const Broj greskaA = greskaEksp * std::ldexp(Broj{1}, Binada(aNajvise) - (P - 1));
+        const Broj greskaB = greskaEksp * std::ldexp(Broj{1}, eB - (P - 1));
+        greskaSh = (greskaA + greskaB) / 2;
+        shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh)
+                              : (std::exp(xMin) - std::exp(-xMin)) / 2 * (1 - rezervaSh);
+    }
+    const Broj tetaX = (xGore * (1 + rezervaRedaSh) + 1) * u0 * (1 + rezervaZbira);
+    const Broj tetaS = greskaSh / shNajmanje * (1 + rezervaZbira) * (1 + u0) + u0;
     const Broj zbir = tetaX + tetaS + 2 * u0;
-    const Broj R = (zbir + zbir * zbir) * (1 + 0x1p-50L);
+    const Broj R = (zbir + zbir * zbir) * (1 + rezervaZbira);
     if (!(R < 0.25L))
         return neodredjeno;
 
-    // Absolute error of underflowing products, with room to spare.
-    const Broj alfa = (chT + 2) * 16 * Granice::denorm_min();
+    const Broj alfa = (chT + 2) * rezervaPotkoracenja * Granice::denorm_min();
     Obuhvat o;
-    o.gornja = ((luzOd + alfa) * ((1 + R) / (1 - R)) + alfa) * (1 + 0x1p-58L);
-    if (xDole <= pragSh)
+    o.gornja = ((luzOd + alfa) * ((1 + R) / (1 - R)) + alfa) * (1 + rezervaGranice);
+    if (xDole <= PragSh)
         o.donja = 0;
     else
-        o.donja = std::max(Broj{0}, ((luzDo - alfa) * ((1 - R) / (1 + R)) - alfa) * (1 - 0x1p-58L));
+        o.donja =
+            std::max(Broj{0}, ((luzDo - alfa) * ((1 - R) / (1 + R)) - alfa) * (1 - rezervaGranice));
     // For small x the computed length at the ends is a poor stand-in for G there (it carries the
     // noise of the cancellation); G itself, by its series, is good to a few roundings.
     const Broj k = 2 * chT * h;
     if (xGore <= 0x1p-10L && k >= std::ldexp(Broj{1}, eMin + P + 8) && k <= najveci / 4) {
-        o.gornja = std::min(o.gornja, (DuzinaRedom(k, h, cOd) * (1 + R) + alfa) * (1 + 0x1p-58L));
-        if (xDole > pragSh)
-            o.donja = std::max(o.donja, (DuzinaRedom(k, h, cDo) * (1 - R) - alfa) * (1 - 0x1p-58L));
+        o.gornja = std::min(o.gornja, (DuzinaRedom(k, h, cOd) * (1 + R) + alfa) * (1 + rezervaGranice));
+        if (xDole > PragSh)
+            o.donja = std::max(o.donja,
+                               (DuzinaRedom(k, h, cDo) * (1 - R) - alfa) * (1 - rezervaGranice));
     }
     // Every intermediate of the computation is at most the length (chT >= 0.5): no overflow.
-    o.bezGreske = o.gornja < najveci * (1 - 0x1p-56L);
+    o.bezGreske = o.gornja < najveci * (1 - rezervaExp);
     if (!o.bezGreske)
         return neodredjeno;
     return o;
+}
+
+bool ShMonotono(Broj L, Broj cOd)
+{
+    return std::numeric_limits<Broj>::digits == 64 && (L * 0.5L) / cOd <= PragMalogEksp;
 }
 
 namespace {
@@ -284,22 +309,27 @@ namespace {
 using Vrsta = RezultatSkeniranja::Vrsta;
 
 // One candidate computed as the literal scan computes it.
-struct Ocena {
+struct Kandidat {
     bool greska = false;
     bool dodeljeno = false; // the length was assigned before the fault (or there was none)
+    Broj sh = 0;
     Broj luz = 0;
 };
 
-// Where the search of a run stopped: at candidate j with Nadjeno, Greska or Prekinuto.
+// Where the search of a run stopped: at candidate j with Nadjeno, Greska, Prekinuto or
+// Obustavljeno.
 struct Kraj {
     Vrsta vrsta;
     std::uint64_t j;
-    Ocena ocena;
+    Kandidat kandidat;
 };
 
 class Skener {
 public:
-    Skener(const PodaciSkeniranja& p, std::stop_token prekid) : p_(p), prekid_(std::move(prekid)) {}
+    Skener(const PodaciSkeniranja& p, std::stop_token prekid, std::uint64_t budzet)
+        : p_(p), prekid_(std::move(prekid)), budzet_(budzet)
+    {
+    }
 
     // The result, or nothing when the literal scan has to be run instead.
     std::optional<RezultatSkeniranja> Izvrsi();
@@ -308,66 +338,103 @@ private:
     static constexpr std::uint64_t malo = 64;          // ranges this small: one by one
     static constexpr std::uint64_t provera = 1024 - 1; // stop request: every 1024 evaluations
 
-    Ocena Oceni(Broj c, bool sigurno = false, bool prvi = false);
+    Kandidat Izracunaj(Broj c, bool bezGreske = false, bool prvi = false);
     bool Pogodak(Broj luz) const { return p_.tacnost >= std::fabs(p_.Lu - luz); }
-    std::optional<Kraj> Zaustavi(std::uint64_t j, const Ocena& o) const;
+    std::optional<Kraj> KrajKod(std::uint64_t j, const Kandidat& k) const;
     std::optional<Kraj> Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
-                              const Ocena* desno, bool sigurno);
+                              const Kandidat* desno, bool bezGreske);
+    std::optional<Kraj> TraziRastuce(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
+                                     const Kandidat& desno);
 
     const PodaciSkeniranja& p_;
     std::stop_token prekid_;
+    std::uint64_t budzet_;
     Broj chT_ = 0;
     OpsegPogotka opseg_;
-    std::uint64_t ocena_ = 0;
+    std::uint64_t izracunato_ = 0; // candidates evaluated so far
     bool prekinuto_ = false;
 };
 
-// `sigurno`: c lies in a range where no fault is possible; the same operations then give the same
-// bits without clearing and reading the status flags, which costs more than the rest.
-Ocena Skener::Oceni(Broj c, bool sigurno, bool prvi)
+// `bezGreske`: c lies in a range where no fault is possible; the same operations then give the
+// same bits without clearing and reading the status flags, which costs more than the rest.
+Kandidat Skener::Izracunaj(Broj c, bool bezGreske, bool prvi)
 {
-    Ocena o;
-    if ((++ocena_ & provera) == 0 && prekid_.stop_requested())
+    Kandidat k;
+    if ((++izracunato_ & provera) == 0 && prekid_.stop_requested())
         prekinuto_ = true;
-    if (sigurno) {
-        o.luz = DuzinaKandidata(p_.L, chT_, c);
-        o.dodeljeno = true;
-        return o;
+    if (bezGreske) {
+        k.sh = ShKandidata(p_.L, c);
+        k.luz = DuzinaIzSh(chT_, k.sh, c);
+        k.dodeljeno = true;
+        return k;
     }
     try {
         const ZastitaAritmetike zastita;
         if (prvi)
             chT_ = Ch(p_.t);
-        o.luz = DuzinaKandidata(p_.L, chT_, c);
-        o.dodeljeno = true;
-        Barijera(o.luz);
+        k.sh = ShKandidata(p_.L, c);
+        k.luz = DuzinaIzSh(chT_, k.sh, c);
+        k.dodeljeno = true;
+        Barijera(k);
         zastita.Proveri();
     } catch (const EAritmetickaGreska&) {
-        o.greska = true;
+        k.greska = true;
     }
-    return o;
+    return k;
 }
 
-std::optional<Kraj> Skener::Zaustavi(std::uint64_t j, const Ocena& o) const
+// The end of the scan at candidate j, if k (or a stop) ends it there.
+std::optional<Kraj> Skener::KrajKod(std::uint64_t j, const Kandidat& k) const
 {
-    if (o.greska)
-        return Kraj{Vrsta::Greska, j, o};
-    if (Pogodak(o.luz))
-        return Kraj{Vrsta::Nadjeno, j, o};
+    if (k.greska)
+        return Kraj{Vrsta::Greska, j, k};
+    if (Pogodak(k.luz))
+        return Kraj{Vrsta::Nadjeno, j, k};
     if (prekinuto_)
-        return Kraj{Vrsta::Prekinuto, j, o};
+        return Kraj{Vrsta::Prekinuto, j, k};
+    if (izracunato_ > budzet_)
+        return Kraj{Vrsta::Obustavljeno, j, k};
+    return std::nullopt;
+}
+
+// Candidates j0..j1 whose computed lengths do not fall (the same sinh throughout, no fault
+// possible), desno being candidate j1: only the first with a length of at least opseg_.od can
+// match, and it is found by bisection.
+std::optional<Kraj> Skener::TraziRastuce(const NizKandidata& niz, std::uint64_t j0,
+                                         std::uint64_t j1, const Kandidat& desno)
+{
+    if (desno.luz < opseg_.od)
+        return std::nullopt;
+    std::uint64_t od = j0, do_ = j1;
+    Kandidat k = desno;
+    while (od < do_) {
+        const std::uint64_t sredina = od + (do_ - od) / 2;
+        const Kandidat ks = Izracunaj(niz.Clan(sredina), true);
+        if (prekinuto_ || izracunato_ > budzet_) // a match here need not be the first one
+            return Kraj{prekinuto_ ? Vrsta::Prekinuto : Vrsta::Obustavljeno, sredina, ks};
+        if (ks.luz >= opseg_.od) {
+            do_ = sredina;
+            k = ks;
+        } else {
+            od = sredina + 1;
+        }
+    }
+    if (k.luz <= opseg_.do_)
+        return Kraj{Vrsta::Nadjeno, od, k};
     return std::nullopt;
 }
 
 // Searches candidates j0..j1 of the run in order; all before j0 are known not to end the scan.
-// `desno`, when given, is candidate j1 already computed; `sigurno`: no fault is possible in j0..j1.
+// `desno`, when given, is candidate j1 already computed; `bezGreske`: no fault is possible in
+// j0..j1.
 std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std::uint64_t j1,
-                                  const Ocena* desno, bool sigurno)
+                                  const Kandidat* desno, bool bezGreske)
 {
     if (j1 - j0 < malo) {
         for (std::uint64_t j = j0;; ++j) {
-            const Ocena o = j == j1 && desno != nullptr ? *desno : Oceni(niz.Clan(j), sigurno);
-            if (auto kraj = Zaustavi(j, o))
+            const Kandidat k =
+                j == j1 && desno != nullptr ? *desno : Izracunaj(niz.Clan(j), bezGreske);
+            if (auto kraj = KrajKod(j, k))
                 return kraj;
             if (j == j1)
                 return std::nullopt;
@@ -375,31 +442,41 @@ std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std
     }
     const Broj c0 = niz.Clan(j0);
     const Broj c1 = niz.Clan(j1);
-    const Ocena o0 = Oceni(c0, sigurno);
-    if (auto kraj = Zaustavi(j0, o0))
+    const Kandidat k0 = Izracunaj(c0, bezGreske);
+    if (auto kraj = KrajKod(j0, k0))
         return kraj;
-    const Ocena o1 = desno != nullptr ? *desno : Oceni(c1, sigurno);
-    if (!o1.greska) {
-        const Obuhvat ob = ObuhvatDuzine(p_.L, chT_, c0, o0.luz, c1, o1.luz);
+    const Kandidat k1 = desno != nullptr ? *desno : Izracunaj(c1, bezGreske);
+    if (!k1.greska) {
+        const Obuhvat ob = ObuhvatDuzine(p_.L, chT_, c0, k0.luz, c1, k1.luz);
         if (ob.bezGreske && (ob.gornja < opseg_.od || ob.donja > opseg_.do_))
             return std::nullopt;
-        sigurno = sigurno || ob.bezGreske;
+        bezGreske = bezGreske || ob.bezGreske;
+        if (bezGreske && ShMonotono(p_.L, c0)) {
+            if (DuzinaIzSh(chT_, k0.sh, c1) < opseg_.od || DuzinaIzSh(chT_, k1.sh, c0) > opseg_.do_)
+                return std::nullopt;
+            if (k0.sh == k1.sh)
+                return TraziRastuce(niz, j0 + 1, j1, k1);
+        }
     }
     const std::uint64_t sredina = j0 + (j1 - j0) / 2;
-    if (auto kraj = Trazi(niz, j0 + 1, sredina, nullptr, sigurno))
+    if (auto kraj = Trazi(niz, j0 + 1, sredina, nullptr, bezGreske))
         return kraj;
-    return Trazi(niz, sredina + 1, j1, &o1, sigurno);
+    return Trazi(niz, sredina + 1, j1, &k1, bezGreske);
 }
 
 std::optional<RezultatSkeniranja> Skener::Izvrsi()
 {
     RezultatSkeniranja r;
     Broj c = p_.cpoc + p_.korak;
+    if (std::isinf(c)) {
+        r = {Vrsta::Greska, c, 0, 1};
+        return r;
+    }
     if (!(c < p_.ckraj))
         return r;
 
     // The first candidate, which also computes cosh(t).
-    const Ocena prva = Oceni(c, false, true);
+    const Kandidat prva = Izracunaj(c, false, true);
     r.c = c;
     r.prolaz = 1;
     r.luzetarac = prva.luz;
@@ -416,23 +493,23 @@ std::optional<RezultatSkeniranja> Skener::Izvrsi()
     opseg_ = OpsegTacnosti(p_.Lu, p_.tacnost);
 
     std::uint64_t prolaz = 1; // of c
-    bool ocenjen = true;      // c is known not to end the scan
+    bool izracunat = true;    // c is known not to end the scan
     for (;;) {
         if (prekid_.stop_requested()) {
             r = {Vrsta::Prekinuto, c, 0, prolaz};
             return r;
         }
         const NizKandidata niz = NizOd(c, p_.korak, p_.ckraj);
-        const std::uint64_t od = ocenjen ? 1 : 0;
+        const std::uint64_t od = izracunat ? 1 : 0;
         if (od < niz.broj) {
             if (const auto kraj = Trazi(niz, od, niz.broj - 1, nullptr, false)) {
                 r.vrsta = kraj->vrsta;
                 r.c = niz.Clan(kraj->j);
                 r.prolaz = prolaz + kraj->j;
-                r.luzetarac = kraj->ocena.luz;
+                r.luzetarac = kraj->kandidat.luz;
                 // Only x = L/2/c overflowing leaves the length unassigned, and that happens at
                 // the first candidate if at all (x falls as c grows).
-                if (kraj->vrsta == Vrsta::Greska && !kraj->ocena.dodeljeno)
+                if (kraj->vrsta == Vrsta::Greska && !kraj->kandidat.dodeljeno)
                     return std::nullopt;
                 return r;
             }
@@ -440,16 +517,20 @@ std::optional<RezultatSkeniranja> Skener::Izvrsi()
         const Broj poslednji = niz.Clan(niz.broj - 1);
         const std::uint64_t prolazPoslednjeg = prolaz + (niz.broj - 1);
         const Broj sledeci = poslednji + p_.korak;
+        if (std::isinf(sledeci)) { // c + korak overflows: a fault at the next candidate
+            r = {Vrsta::Greska, sledeci, 0, prolazPoslednjeg + 1};
+            return r;
+        }
         if (sledeci == poslednji || !(sledeci < p_.ckraj)) {
             r.vrsta = sledeci == poslednji ? Vrsta::Zastoj : Vrsta::NijeNadjeno;
             r.c = poslednji;
             r.prolaz = prolazPoslednjeg;
-            r.luzetarac = Oceni(poslednji).luz;
+            r.luzetarac = Izracunaj(poslednji).luz;
             return r;
         }
         c = sledeci;
         prolaz = prolazPoslednjeg + 1;
-        ocenjen = false;
+        izracunat = false;
     }
 }
 
@@ -465,10 +546,11 @@ bool PodaciPodrzani(const PodaciSkeniranja& p)
 } // namespace
 } // namespace brzo
 
-RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid)
+RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid,
+                            std::uint64_t budzet)
 {
     if (brzo::PodaciPodrzani(podaci) && brzo::OkruzenjePodrzano()) {
-        brzo::Skener skener(podaci, prekid);
+        brzo::Skener skener(podaci, prekid, budzet);
         if (const auto r = skener.Izvrsi())
             return *r;
     }

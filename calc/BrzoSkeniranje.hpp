@@ -42,21 +42,32 @@ struct OpsegPogotka {
 };
 OpsegPogotka OpsegTacnosti(Broj Lu, Broj tacnost);
 
-// The largest error of expl that the bounds allow for, in units in the last place of the exact
-// result. glibc states 1; the worst seen over 24 million arguments on an AMD EPYC (against a
-// 113-bit exp) was 1.19, and 0.50 for |x| < 1e-3.
+// The largest error of the platform's expl (used by Eksp above PragMalogEksp) that the bounds allow
+// for, in units in the last place of the exact result. glibc states 1; the worst seen over 24
+// million arguments on an AMD EPYC (against a 113-bit exp) was 1.19. The fast scan is checked
+// against the literal one on every platform the program is built for (the differential test).
 inline constexpr Broj GreskaEksp = 4;
+// The same for EkspMali (|x| <= PragMalogEksp), shown in its contract: 1/2 ulp + 2^-27 ulp.
+inline constexpr Broj GreskaEkspMali = 0.5L + 0x1p-20L;
 
 // Bounds of the rope length cosh(t)*sinh(L/2/c)*c*2, computed as the scan computes it, for every c
 // in [cOd, cDo], from the computed lengths luzOd and luzDo at the two ends (both computed without
-// a fault; chT is the computed cosh(t)). bezGreske: no c in the range can raise a fault. When the
-// range cannot be bounded, bezGreske is false and the bounds are [0, inf].
+// a fault; chT is the computed cosh(t)), allowing greskaEksp ulp of error in expl and greskaEkspMali
+// in EkspMali. bezGreske: no c in the range can raise a fault. When the range cannot be bounded,
+// bezGreske is false and the bounds are [0, inf].
 struct Obuhvat {
     Broj donja = 0;
     Broj gornja = 0;
     bool bezGreske = false;
 };
 Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luzDo,
-                      Broj greskaEksp = GreskaEksp);
+                      Broj greskaEksp = GreskaEksp, Broj greskaEkspMali = GreskaEkspMali);
+
+// Exact bounds without an error model, where Sh is monotone (every x = L/2/c of the range at most
+// PragMalogEksp, so that Sh uses the monotone EkspMali): the computed sinh falls as c grows and the
+// length rises with both the sinh and c, so every candidate of [cOd, cDo] has a computed length in
+// [DuzinaIzSh(chT, shDo, cOd), DuzinaIzSh(chT, shOd, cDo)], shOd and shDo the computed sinh at the
+// ends. Where shOd == shDo the length does not fall anywhere in the range.
+bool ShMonotono(Broj L, Broj cOd);
 
 } // namespace lancanica::brzo

@@ -9,10 +9,21 @@
 
 namespace lancanica {
 
-Broj DuzinaKandidata(Broj L, Broj chT, Broj c)
+Broj ShKandidata(Broj L, Broj c)
 {
-    const Broj m = Sh((L * 0.5L) / c) * c;
+    return Sh((L * 0.5L) / c);
+}
+
+Broj DuzinaIzSh(Broj chT, Broj sh, Broj c)
+{
+    const Broj m = sh * c;
     return chT * m * 2;
+}
+
+std::string ObustavljenoTrazenje(Broj c, char separator)
+{
+    return "Trazenje c obustavljeno kod c = " + UpisiBroj(c, separator) +
+           ": duzine kandidata ovde odredjuje samo zaokruzivanje, a pregled bi trajao predugo.";
 }
 
 RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token prekid)
@@ -21,7 +32,13 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
     RezultatSkeniranja r;
     Broj c = p.cpoc + p.korak;
     Broj chT = 0;
-    for (std::uint64_t prolaz = 1; c < p.ckraj; ++prolaz) {
+    for (std::uint64_t prolaz = 1;; ++prolaz) {
+        if (std::isinf(c) && !std::isinf(p.cpoc)) { // c + korak overflowed: a fault
+            r = {Vrsta::Greska, c, 0, prolaz};
+            return r;
+        }
+        if (!(c < p.ckraj))
+            break;
         r.c = c;
         r.prolaz = prolaz;
         if ((prolaz & 0xFFFFF) == 0 && prekid.stop_requested()) {
@@ -55,7 +72,7 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
 }
 
 Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
-                           std::stop_token prekid, RezultatObicne* rezultat)
+                           std::stop_token prekid, RezultatObicne* rezultat, bool doslovno)
 {
     return IzvrsiZasticeno(lista, [&] {
         const ZastitaAritmetike zastita;
@@ -84,7 +101,8 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
             lista.clear();
             return Ishod::Prekinuto;
         }
-        const RezultatSkeniranja r = Skeniraj(podaci, prekid);
+        const RezultatSkeniranja r =
+            doslovno ? SkenirajDoslovno(podaci, prekid) : Skeniraj(podaci, prekid);
         switch (r.vrsta) {
         case RezultatSkeniranja::Vrsta::Nadjeno:
             break;
@@ -99,6 +117,10 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
             throw EAritmetickaGreska();
         case RezultatSkeniranja::Vrsta::Zastoj:
             throw EMojIzuzetak(); // the step no longer moves c: refused as an input
+        case RezultatSkeniranja::Vrsta::Obustavljeno:
+            lista.clear();
+            lista.push_back(ObustavljenoTrazenje(r.c, separator));
+            return Ishod::Obustavljeno;
         }
 
         const ZastitaAritmetike zastitaIzvestaja;

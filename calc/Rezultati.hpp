@@ -23,6 +23,7 @@ enum class Ishod {
     NijeNadjeno,  // the list holds only NijeNadjenoC
     Greska,       // the list holds only GreskaUUlaznimPodacima
     Prekinuto,    // the caller asked the calculation to stop; the list is left empty
+    Obustavljeno, // the search for c spent its budget; the list holds one line saying so
 };
 
 // Runs `proracun` (which appends to `lista` and returns its Ishod) as one protected block: any

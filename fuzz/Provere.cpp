@@ -505,6 +505,11 @@ std::string ProveriIshod(char vrsta, char separator, const Pokretanje& p)
         if (p.lista != ListaRezultata{std::string(GreskaUUlaznimPodacima)})
             return "greska, a lista ima " + std::to_string(p.lista.size()) + " redova";
         return {};
+    case Ishod::Obustavljeno:
+        if (vrsta != 't' || p.lista.size() != 1 ||
+            p.lista[0].rfind("Trazenje c obustavljeno kod c = ", 0) != 0)
+            return "obustavljeno, a lista ima " + std::to_string(p.lista.size()) + " redova";
+        return {};
     case Ishod::Prekinuto:
         if (!p.zaustavljeno)
             return "prekinuto bez zahteva";

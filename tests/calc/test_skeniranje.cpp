@@ -229,13 +229,14 @@ struct Opseg {
 
 // Checks the enclosure over [c0, c1] at `tacaka` points; returns the number of points outside,
 // and counts the ranges that were bounded at all.
-int IzvanObuhvata(const Opseg& o, int tacaka, Broj greskaEksp, int& ograniceno)
+int IzvanObuhvata(const Opseg& o, int tacaka, Broj greskaEksp, int& ograniceno,
+                  Broj greskaEkspMali = brzo::GreskaEkspMali)
 {
     const Broj chT = Ch(o.t);
     const Broj x0 = Duzina(o.L, chT, o.c0), x1 = Duzina(o.L, chT, o.c1);
     if (std::isnan(x0) || std::isnan(x1))
         return 0;
-    const brzo::Obuhvat ob = brzo::ObuhvatDuzine(o.L, chT, o.c0, x0, o.c1, x1, greskaEksp);
+    const brzo::Obuhvat ob = brzo::ObuhvatDuzine(o.L, chT, o.c0, x0, o.c1, x1, greskaEksp, greskaEkspMali);
     if (!ob.bezGreske)
         return 0;
     ++ograniceno;
@@ -279,9 +280,11 @@ TEST(Skeniranje, ObuhvatDuzineSadrziSvakoIzracunatoC)
             const Broj sirina = i % 3 == 0 ? c0 * logU(1e-3L, 1) : Razmak(c0) * logU(4, 1e6L);
             const Opseg o{L, i % 4 == 0 ? 0 : static_cast<Broj>(U(g)) * 3, c0, c0 + sirina};
             izvan += IzvanObuhvata(o, 400, brzo::GreskaEksp, ograniceno);
-            // The same with expl assumed 64 times more accurate than it is: the noise of the
-            // computed sinh must then escape, or this test could not see a bound that is too tight.
-            izvanStrogo += IzvanObuhvata(o, 400, brzo::GreskaEksp / 256, ogranicenoStrogo);
+            // The same with expl assumed 64 times more accurate than it is, and the allowance for
+            // EkspMali halved: the noise of the computed sinh must then escape, or this test could
+            // not see a bound that is too tight.
+            izvanStrogo += IzvanObuhvata(o, 400, brzo::GreskaEksp / 256, ogranicenoStrogo,
+                                         brzo::GreskaEkspMali / 2);
         }
         EXPECT_EQ(izvan, 0) << f.ime;
         EXPECT_GT(ograniceno, 0) << f.ime;
@@ -584,6 +587,28 @@ public:
         return p;
     }
 
+    // Near-taut ropes at small x = L/2/c, down to where sinh is 0: the target length near L*cosh(t)
+    // (within the noise of the computed sinh, or just outside it), often exactly L; tolerances
+    // down to far below that noise.
+    PodaciSkeniranja MaloX()
+    {
+        PodaciSkeniranja p{};
+        p.L = LogU(1, 500);
+        p.t = Novcic(0.6) ? 0 : U(0, 1.5L);
+        const Broj cz = p.L * LogU(1e3L, 1e16L);
+        p.korak = cz * LogU(1e-17L, 1e-6L);
+        p.cpoc = std::max(Broj{0}, cz - p.korak * U(0, prolaza_ * 0.6L));
+        p.ckraj = Novcic(0.5) ? cz * LogU(1, 1e3L) : p.cpoc + p.korak * U(1, prolaza_ * 0.5L);
+        const Broj x = Duzina(p.L, Ch(p.t), cz);
+        const Broj noise = 0x1p-65L * 2 * cz / p.L;
+        p.Lu = Jedan({0, 1, 2}) == 0 ? p.L
+                                     : x * (1 + U(-1, 1) * noise * Jedan({0.5L, 1.0L, 2.0L, 1e3L}));
+        if (!(p.Lu >= p.L))
+            p.Lu = p.L;
+        p.tacnost = p.Lu * LogU(1e-21L, 1e-6L);
+        return p;
+    }
+
 private:
     std::mt19937_64 g_;
     Broj prolaza_;
@@ -611,6 +636,7 @@ TEST(Skeniranje, BrzoIDoslovnoDajuIstoNaSlucajnimUlazima)
         {"subnormal", &Generator::Subnormalno},
         {"noisy sinh", &Generator::Sum},
         {"many binades", &Generator::PrekoBinada},
+        {"small x, near-taut", &Generator::MaloX},
     };
     std::map<Vrsta, int> ishodi;
     int razlika = 0;
@@ -637,15 +663,12 @@ TEST(Skeniranje, BrzoIDoslovnoDajuIstoNaSlucajnimUlazima)
 // ------------------------------------------------------------------------------------------------
 // Stopping
 
-// A near-taut rope at c around 10^6 where the length sought is inside the bounds of the noisy
-// computed sinh but outside what it really gives: every one of the ~10^9 candidates must be
-// computed, and none matches.
+// A near-taut rope where the length sought (exactly L, within 1e-18) lies inside the noise of the
+// computed sinh for about 10^7 candidates, and the sinh changes at every candidate: the fast scan
+// must compute them one by one, and none matches before ckraj.
 PodaciSkeniranja BezKraja()
 {
-    const Broj c = 1e6L;
-    PodaciSkeniranja p{4, 0, 0, 1e-12L, c, c + 1e-3L, 1e-30L};
-    p.Lu = Duzina(4, 1, c) * (1 + 1e-13L);
-    return p;
+    return PodaciSkeniranja{400, 400, 0, 1, 320'100'000, 330'000'000, 1e-18L};
 }
 
 TEST(Skeniranje, ZahtevZaPrekidSePostuje)
@@ -658,11 +681,59 @@ TEST(Skeniranje, ZahtevZaPrekidSePostuje)
 
     std::stop_source izvora;
     RezultatSkeniranja r;
-    std::thread racun([&] { r = Skeniraj(BezKraja(), izvora.get_token()); });
+    std::thread racun([&] { r = Skeniraj(BezKraja(), izvora.get_token(), UINT64_MAX); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     izvora.request_stop();
     racun.join();
     EXPECT_EQ(r.vrsta, Vrsta::Prekinuto);
+}
+
+TEST(Skeniranje, BudzetZaustavljaHodanjeKandidatPoKandidat)
+{
+    if (!brzo::OkruzenjePodrzano() || !osamdesetBita)
+        GTEST_SKIP() << "the fast scan does not run here";
+    const RezultatSkeniranja r = Skeniraj(BezKraja(), {}, 100'000);
+    EXPECT_EQ(r.vrsta, Vrsta::Obustavljeno);
+    // It stops where the walk has got to: within the budget of the start of the scan.
+    EXPECT_GT(r.c, 320'100'000);
+    EXPECT_LT(r.c, 320'100'000 + 200'000);
+}
+
+// The searches that took seconds to years before the monotone exponential (L, Lu, H, cpoc,
+// ckraj, korak, tacnost as texts): each is scanned fast, then the literal scan checks slices of
+// it that start a little before the candidate the fast scan found and before points of the
+// range where no candidate could be skipped.
+TEST(Skeniranje, PreseciSporihSlucajevaKodPogotka)
+{
+    if (!brzo::OkruzenjePodrzano() || !osamdesetBita)
+        GTEST_SKIP() << "the figures are those of the 80-bit format";
+    const struct {
+        const char *L, *Lu, *H, *cpoc, *ckraj, *korak, *tacnost;
+    } slucajevi[] = {
+        {"4", "4", "0", "0", "1E9", "0.01", "1E-12"},
+        {"40", "40", "0", "0", "1E9", "0.01", "1E-12"},
+        {"4.0", "4.0000401", "0", "5", "1E15", "2.005", "1E-9"},
+        {"4", "4.999999", "3", "0", "1E16", "0.01", "1E-6"},
+        {"400", "400", "0", "0", "1E16", "1", "1E-18"},
+        {"4", "4.000000000004", "0", "0", "1E16", "1", "1E-18"},
+    };
+    const auto broj = [](const char* t) { return ProcitajBroj(t, '.'); };
+    for (const auto& s : slucajevi) {
+        const Broj Lu = broj(s.Lu);
+        PodaciSkeniranja p{broj(s.L),     Lu,           ArTh(broj(s.H) / Lu), broj(s.korak),
+                           broj(s.cpoc), broj(s.ckraj), broj(s.tacnost)};
+        const RezultatSkeniranja ceo = Skeniraj(p, {}, UINT64_MAX);
+        ASSERT_EQ(ceo.vrsta, Vrsta::Nadjeno) << s.L << " " << s.Lu;
+        for (const Broj unazad : {1.0L, 2.0L, 37.0L, 1000.0L, 20000.0L}) {
+            PodaciSkeniranja presek = p;
+            presek.cpoc = std::max(Broj{0}, ceo.c - unazad * p.korak);
+            presek.ckraj = ceo.c + 1000 * p.korak;
+            const RezultatSkeniranja brzo = Skeniraj(presek, {}, UINT64_MAX);
+            const RezultatSkeniranja doslovno = SkenirajDoslovno(presek);
+            EXPECT_TRUE(Isti(brzo, doslovno))
+                << Opis(presek) << "\n  fast    " << Opis(brzo) << "\n  literal " << Opis(doslovno);
+        }
+    }
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 #include "UnitIzuzetak.hpp"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace lancanica {
@@ -43,7 +41,6 @@ Broj Skaliraj(Broj mantisa, long long eksponent10)
     }
     zapis += 'e';
     zapis += std::to_string(eksponent10);
-    errno = 0;
     char* kraj = nullptr;
     const Broj rezultat = std::strtold(zapis.c_str(), &kraj);
     if (kraj != zapis.c_str() + zapis.size() || !std::isfinite(rezultat))
@@ -52,6 +49,16 @@ Broj Skaliraj(Broj mantisa, long long eksponent10)
 }
 
 } // namespace
+
+bool MozeBitiSeparator(char z)
+{
+    return z > ' ' && z < 0x7F && !JeCifra(z) && z != '+' && z != '-' && z != 'E' && z != 'e';
+}
+
+char SeparatorIliTacka(char z)
+{
+    return MozeBitiSeparator(z) ? z : '.';
+}
 
 Broj ProcitajBroj(std::string_view tekst, char separator)
 {

@@ -11,7 +11,15 @@ namespace lancanica {
 // Every input, intermediate and result: the extended format (64-bit significand on x86).
 using Broj = long double;
 
-// Reads one field text. Grammar: spaces (U+0020 only), an optional sign, digits, optionally the
+// Whether z can be the decimal separator: a printable ASCII character that is not a digit, a sign,
+// E or e, nor blank. Only such a separator keeps the grammar below unambiguous; ProcitajBroj and
+// UpisiBroj expect one.
+bool MozeBitiSeparator(char z);
+// z when it can be the separator, otherwise the point (for separators taken from regional
+// settings, which the user cannot be asked to correct).
+char SeparatorIliTacka(char z);
+
+// Reads one field text (the separator as MozeBitiSeparator allows). Grammar: spaces (U+0020 only), an optional sign, digits, optionally the
 // separator and digits, optionally E or e with an optional sign and digits, spaces, end. After the
 // sign a digit or the separator must follow; both digit runs may be empty ("." reads 0, "5." 5,
 // ".5" 0.5, "1E" 1). Exponent digits are read while the exponent is below 500 (the digit that takes

@@ -9,12 +9,20 @@
 #include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -24,13 +32,16 @@ using namespace lancanica;
 constexpr int kodIzvestaj = 0;
 constexpr int kodNijeNadjeno = 1;
 constexpr int kodGreska = 2;
+constexpr int kodObustavljeno = 3;
 constexpr int kodUpotreba = 64;
+constexpr int kodPisanje = 74; // EX_IOERR
 
 constexpr std::string_view tekstUpotrebe =
     "Upotreba:\n"
     "  lancanica-cli [--separator=Z] [--json] parabolicna Q0 LRASPON H SO\n"
     "  lancanica-cli [--separator=Z] [--json] obicna Q0 LRASPON LUZETA H C\n"
     "  lancanica-cli [--separator=Z] [--json] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
+    "  lancanica-cli [--separator=Z] [--json] --doslovno trazi-c ...\n"
     "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST\n"
     "  lancanica-cli --help | --version\n"
     "\n"
@@ -47,12 +58,50 @@ constexpr std::string_view tekstUpotrebe =
     "  --separator=Z  decimalni separator ulaznih brojeva i izvestaja\n"
     "  --json         umesto izvestaja jedan JSON objekat sa brojevima izvestaja\n"
     "                 (17 cifara, tacka kao separator) ili {\"greska\": \"...\"}\n"
+    "  --doslovno     trazi-c proverava kandidata po kandidata, bez preskakanja\n"
+    "                 (sporo, za proveru rucno; ne obustavlja se)\n"
     "\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
-    "(tacna: poruka koja imenuje gresku),\n"
-    "64 pogresni argumenti.\n";
+    "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
+    "samo zaokruzivanje), 64 pogresni argumenti, 74 izlaz se ne moze upisati,\n"
+    "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n";
+
+// The signal that asked the program to stop, 0 while none did.
+std::atomic<int> primljenSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+extern "C" void PrimiSignal(int signal)
+{
+    primljenSignal.store(signal);
+}
+
+// Writes the text to standard output; on failure a message and kodPisanje instead of `kod`.
+int IspisiIliJavi(std::string_view tekst, int kod)
+{
+    if (std::fwrite(tekst.data(), 1, tekst.size(), stdout) == tekst.size() &&
+        std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return kod;
+    std::cerr << "lancanica-cli: izlaz se ne moze upisati\n";
+    return kodPisanje;
+}
+
+// Runs the calculation in a thread of its own, so that SIGINT and SIGTERM can stop it: the
+// handler only records the signal, this thread passes it on as a stop request.
+Ishod IzvrsiPrekidivo(const std::function<Ishod(std::stop_token)>& proracun)
+{
+    std::signal(SIGINT, PrimiSignal);
+    std::signal(SIGTERM, PrimiSignal);
+    std::stop_source zaustavi;
+    std::packaged_task<Ishod()> zadatak([&] { return proracun(zaustavi.get_token()); });
+    std::future<Ishod> ishod = zadatak.get_future();
+    std::jthread racun(std::move(zadatak));
+    while (ishod.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (primljenSignal.load() != 0)
+            zaustavi.request_stop();
+    return ishod.get();
+}
 
 // The decimal separator of the user's regional settings; the point where the locale's is not a
 // single character.
@@ -61,14 +110,9 @@ char SeparatorIzPodesavanja()
     if (std::setlocale(LC_NUMERIC, "") == nullptr)
         return '.';
     const char* tacka = std::localeconv()->decimal_point;
-    const char separator = std::strlen(tacka) == 1 ? tacka[0] : '.';
+    const char separator = std::strlen(tacka) == 1 ? SeparatorIliTacka(tacka[0]) : '.';
     std::setlocale(LC_NUMERIC, "C");
     return separator;
-}
-
-bool MozeBitiSeparator(char z)
-{
-    return z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr;
 }
 
 std::optional<ZadataVelicina> ProcitajZadato(std::string_view ime)
@@ -97,6 +141,7 @@ int main(int argc, char* argv[])
     std::vector<std::string_view> argumenti(argv + 1, argv + argc);
     std::optional<char> separator;
     bool json = false;
+    bool doslovno = false;
     std::size_t i = 0;
     for (; i < argumenti.size() && argumenti[i].starts_with("--"); ++i) {
         const std::string_view a = argumenti[i];
@@ -104,13 +149,13 @@ int main(int argc, char* argv[])
             ++i;
             break;
         }
-        if (a == "--help") {
-            std::cout << tekstUpotrebe;
-            return 0;
-        }
-        if (a == "--version") {
-            std::cout << "lancanica-cli " << LANCANICA_VERZIJA << '\n';
-            return 0;
+        if (a == "--help")
+            return IspisiIliJavi(tekstUpotrebe, 0);
+        if (a == "--version")
+            return IspisiIliJavi(std::string("lancanica-cli ") + LANCANICA_VERZIJA + '\n', 0);
+        if (a == "--doslovno") {
+            doslovno = true;
+            continue;
         }
         if (a == "--json") {
             json = true;
@@ -142,14 +187,18 @@ int main(int argc, char* argv[])
         if (!brojArgumenata(4))
             return Upotreba("parabolicna trazi 4 broja");
         RezultatParabolicne r{};
-        ishod = ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista, &r);
+        ishod = IzvrsiPrekidivo([&](std::stop_token) {
+            return ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista, &r);
+        });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Parabolicna(r);
     } else if (proracun == "obicna") {
         if (!brojArgumenata(5))
             return Upotreba("obicna trazi 5 brojeva");
         RezultatObicne r{};
-        ishod = ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista, &r);
+        ishod = IzvrsiPrekidivo([&](std::stop_token) {
+            return ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista, &r);
+        });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Obicna(r);
     } else if (proracun == "trazi-c") {
@@ -157,9 +206,11 @@ int main(int argc, char* argv[])
             return Upotreba("trazi-c trazi 8 brojeva");
         // Fields in the order of the window: ... CPOC CKRAJ CKORAK TACNOST.
         RezultatObicne r{};
-        ishod = ProracunSaTrazenjemC({.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
-                                      .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]},
-                                     sep, lista, {}, &r);
+        const TekstoviTrazenjaC tekstovi{.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
+                                         .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]};
+        ishod = IzvrsiPrekidivo([&](std::stop_token prekid) {
+            return ProracunSaTrazenjemC(tekstovi, sep, lista, prekid, &r, doslovno);
+        });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Obicna(r);
     } else if (proracun == "tacna") {
@@ -169,29 +220,35 @@ int main(int argc, char* argv[])
         if (!zadato)
             return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
         RezultatTacne r;
-        ishod = ProracunTacne({t[0], t[1], t[2], *zadato, t[4]}, sep, lista, &r);
+        ishod = IzvrsiPrekidivo([&](std::stop_token) {
+            return ProracunTacne({t[0], t[1], t[2], *zadato, t[4]}, sep, lista, &r);
+        });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Tacna(r);
     } else {
         return Upotreba("nepoznat proracun " + std::string(proracun));
     }
 
+    if (const int signal = primljenSignal.load(); signal != 0)
+        return 128 + signal; // stopped: nothing is written
+    std::string izlaz;
     if (json) {
         // A report's numbers, or the single line that took its place.
-        std::cout << (ishod == Ishod::Izvestaj ? objekat
-                                               : json::Greska(lista.empty() ? "" : lista.front()))
-                  << '\n';
+        izlaz = (ishod == Ishod::Izvestaj ? objekat
+                                          : json::Greska(lista.empty() ? "" : lista.front())) +
+                '\n';
     } else {
         for (const std::string& red : lista)
-            std::cout << red << '\n';
+            izlaz += red + '\n';
     }
-    std::cout.flush();
     switch (ishod) {
     case Ishod::Izvestaj:
-        return kodIzvestaj;
+        return IspisiIliJavi(izlaz, kodIzvestaj);
     case Ishod::NijeNadjeno:
-        return kodNijeNadjeno;
+        return IspisiIliJavi(izlaz, kodNijeNadjeno);
+    case Ishod::Obustavljeno:
+        return IspisiIliJavi(izlaz, kodObustavljeno);
     default:
-        return kodGreska;
+        return IspisiIliJavi(izlaz, kodGreska);
     }
 }

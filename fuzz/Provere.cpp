@@ -31,8 +31,7 @@ constexpr bool osamdesetBita = std::numeric_limits<Broj>::digits == 64;
 
 char Separator(char z)
 {
-    const bool moze = z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr;
-    return moze ? z : '.';
+    return SeparatorIliTacka(z);
 }
 
 // The input in quotes, bytes outside printable ASCII as \xNN, long inputs cut.

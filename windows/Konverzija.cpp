@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Konverzija.hpp"
 
+#include "Brojevi.hpp"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-#include <cstring>
 
 namespace lancanica {
 
@@ -34,12 +35,9 @@ char SeparatorIzLokala(const QLocale& lokal)
     if (tacka.size() != 1)
         return '.';
     const char16_t znak = tacka.front().unicode();
-    if (znak <= u' ' || znak >= 0x7F)
+    if (znak >= 0x7F)
         return '.';
-    const char z = static_cast<char>(znak);
-    if (std::strchr("0123456789+-Ee", z) != nullptr)
-        return '.';
-    return z;
+    return SeparatorIliTacka(static_cast<char>(znak));
 }
 
 } // namespace lancanica

@@ -1,0 +1,42 @@
+#!/bin/sh
+# lancanica-cli: a report that cannot be written is an error (exit 74, a message on standard
+# error), also for --help; SIGINT and SIGTERM stop a running search with 130 and 143 and leave
+# standard output empty.
+program="$1"
+privremeno=$(mktemp -d)
+trap 'rm -rf "$privremeno"' EXIT
+neuspeh=0
+
+proveri() { # name, expected exit status, status
+    if [ "$3" != "$2" ]; then
+        echo "$1: izlazni kod $3, ocekivan $2"
+        neuspeh=1
+    fi
+}
+
+if [ -w /dev/full ]; then
+    "$program" --separator=. parabolicna 20.0 10.0 1.0 50.0 >/dev/full 2>"$privremeno/greska"
+    proveri "izvestaj u /dev/full" 74 $?
+    grep -q "izlaz se ne moze upisati" "$privremeno/greska" || { echo "nema poruke"; neuspeh=1; }
+    "$program" --help >/dev/full 2>/dev/null
+    proveri "--help u /dev/full" 74 $?
+fi
+"$program" --separator=. parabolicna 20.0 10.0 1.0 50.0 >&- 2>/dev/null
+proveri "zatvoren izlaz" 74 $?
+
+for signal in INT TERM; do
+    # The literal scan of this search takes minutes.
+    "$program" --separator=. --doslovno trazi-c 16.678 4 4 0 0 1E9 0.01 1E-14 \
+        >"$privremeno/izlaz" 2>/dev/null &
+    pid=$!
+    sleep 0.5
+    kill -s "$signal" "$pid"
+    wait "$pid"
+    kod=$?
+    if [ "$signal" = INT ]; then proveri SIGINT 130 "$kod"; else proveri SIGTERM 143 "$kod"; fi
+    if [ -s "$privremeno/izlaz" ]; then
+        echo "$signal: nesto je upisano"
+        neuspeh=1
+    fi
+done
+exit "$neuspeh"

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Brojevi.hpp"
 #include "UnitIzuzetak.hpp"
+#include "Ulp.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <ios>
 #include <limits>
 #include <string>
 
@@ -95,7 +97,7 @@ TEST(ProcitajBroj, DugaMantisaSeSabiraKaoVrednostPutaDesetPlusCifra)
 {
     // 4000 zeros keep the accumulation in range: the value is within a few ulps of 1.
     const Broj jedan = ProcitajBroj("1" + std::string(4000, '0') + "E-4000", '.');
-    EXPECT_NEAR(jedan, 1.0L, 8 * std::numeric_limits<Broj>::epsilon());
+    EXPECT_LE(test::UlpRazmak(jedan, 1), 8u) << std::hexfloat << jedan;
     // 5000 digits overflow the accumulation even though the value is 1.
     EXPECT_THROW(ProcitajBroj("1" + std::string(5000, '0') + "E-5000", '.'), EGreskaKonverzije);
     // Leading zeros of the fraction never overflow.
@@ -190,4 +192,20 @@ TEST(UpisiBroj, NajprePrekoOsamnaestCifara)
     EXPECT_EQ(UpisiBroj(1.0000000000000049999L, '.'), "1.00000000000001");
     EXPECT_EQ(UpisiBroj(std::numeric_limits<Broj>::max(), '.'), "1.18973149535723E4932");
     EXPECT_EQ(UpisiBroj(std::numeric_limits<Broj>::denorm_min(), '.'), "3.64519953188247E-4951");
+}
+
+TEST(Separator, NijeCifraZnakENiRazmak)
+{
+    const struct {
+        char z;
+        bool moze;
+    } slucajevi[] = {
+        {'.', true},  {',', true},  {'/', true},  {'_', true},  {'\'', true}, {'0', false},
+        {'9', false}, {'+', false}, {'-', false}, {'E', false}, {'e', false}, {' ', false},
+        {'\t', false}, {'\x7f', false}, {'\xa0', false}, {'\0', false},
+    };
+    for (const auto& s : slucajevi) {
+        EXPECT_EQ(MozeBitiSeparator(s.z), s.moze) << static_cast<int>(s.z);
+        EXPECT_EQ(SeparatorIliTacka(s.z), s.moze ? s.z : '.') << static_cast<int>(s.z);
+    }
 }

@@ -21,34 +21,39 @@
 //    two ends are found by bisection over the ordered long doubles (OpsegTacnosti).
 //
 // 3. Bounds. G(c) = 2*chT*c*sinh(h/c), with h = fl(L*0.5) and chT the computed cosh(t), falls
-//    strictly as c grows. The computed X(c) = fl(fl(chT*fl(s*c))*2), s = fl(A - B)/2, A = expl(x),
-//    B = expl(-x), x = fl(h/c), differs from G(c) by:
-//      - the rounding of x: sinh(x)/sinh(h/c) - 1 is at most (1 + x)*u0 (u0 = 2^-64);
-//      - the errors of A and B, at most E units in the last place of e^x and e^-x each; relative to
-//        sinh(x) that is (errA + errB)/(2*sinh(x)), the cancellation of e^x - e^-x for small x;
-//      - three more roundings (the subtraction and two products), u0 each;
-//      - underflow in the products when L is tiny: an absolute (chT + 1)*2^-16445 at most.
-//    Sh(x) is exactly 0 for x <= 1e-16, and then X = 0 exactly. E = GreskaEksp = 4, four times the
-//    documented error of glibc's expl. Over a range of candidates [c0, c1] this gives the
-//    enclosure (ObuhvatDuzine): X(c) <= (X(c0) + alpha)(1 + R)/(1 - R) + alpha and
-//    X(c) >= (X(c1) - alpha)(1 - R)/(1 + R) - alpha, R the bound over the range's x. For
-//    x <= 2^-10, where R is dominated by the cancellation, G(c0) and G(c1) themselves come from the
-//    series of sinh(y)/y to a few roundings, which halves the width of the enclosure. The same
-//    bounds show when no c in the range can overflow (no fault possible).
+//    strictly as c grows. The computed X(c) = fl(fl(chT*fl(s*c))*2), s = fl(A - B)/2, A = Eksp(x),
+//    B = Eksp(-x), x = fl(h/c), is bounded over a range of candidates [c0, c1] in two ways:
+//    a) By an error model (ObuhvatDuzine). X differs from G by the rounding of x ((1 + x)*u0),
+//       the errors of A and B relative to sinh(x) (the cancellation of e^x - e^-x for small x),
+//       three more roundings (u0 each) and underflow when L is tiny ((chT + 1)*2^-16445). Above
+//       PragMalogEksp A and B come from the platform's expl, allowed GreskaEksp = 4 ulp each, four
+//       times glibc's stated bound; below it from EkspMali, whose error is proven (1/2 ulp and a
+//       little), and where x^2 < 2^-65 the two roundings of A and B are tied together so that
+//       2s misses 2 sinh(x) by at most 2^-64 (not 1.5 * 2^-64). For x <= 2^-10 G(c0) and G(c1)
+//       come from the series of sinh(y)/y. Sh(x) is exactly 0 for x <= PragSh.
+//    b) Exactly, where every x of the range is at most PragMalogEksp: Sh is then monotone (EkspMali
+//       is), s falls as c grows, and X rises with s and with c, so X(c) lies between
+//       X(s(c1), c0) and X(s(c0), c1) with no error model at all. Where s(c0) == s(c1) the sinh is
+//       the same for the whole range and X does not fall in it: only the first candidate with
+//       X >= the lower end of the window can match, and bisection finds it (TraziRastuce). Far
+//       out, where the computed sinh moves in steps of 2^-65 and the length is decided by the
+//       rounding alone, these constant stretches hold up to billions of candidates.
 //
 // 4. Search. Each run is searched in order by branch and bound: the first candidate of a range is
-//    computed literally (it may stop the scan), then its last; when the enclosure misses [a, b] and
-//    no fault is possible the whole range is passed over, otherwise it is halved and the halves are
+//    computed literally (it may stop the scan), then its last; when a bound misses [a, b] and no
+//    fault is possible the whole range is passed over, otherwise it is halved and the halves are
 //    searched left to right. Small ranges are computed literally, candidate by candidate. Every
 //    candidate that can end the scan is therefore computed exactly as the literal scan computes it,
 //    and all those before it are known not to end it. Inside a range where no fault is possible
 //    the status flags are neither cleared nor read (the same operations give the same bits), which
 //    makes a candidate about twice as cheap as in the literal scan.
 //
-// Where the bounds cannot decide (a near-taut rope at very large c, where the computed sinh of a
-// tiny argument is noisy and the rope length barely changes from one candidate to the next), the
-// search computes candidate after candidate, at most about as many as the literal scan would; the
-// stop request is looked at every 1024 evaluations.
+// Where no bound decides, the search computes candidate after candidate: where the length sought
+// lies within the noise of the computed sinh (a near-taut rope with a tolerance far below that
+// noise, |Lu - L*cosh(t)| and tacnost both below about Lu * 2^-65 * c/h) for millions of
+// candidates, and the sinh changes at every candidate (x above about 2^-33). There it stops after
+// `budzet` evaluations with Obustavljeno (BudzetProracuna, well under a second), and the stop
+// request is looked at every 1024 evaluations.
 
 #include "BrzoSkeniranje.hpp"
 

@@ -6,6 +6,7 @@
 #include "UnitIzuzetak.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace lancanica {
 
@@ -71,8 +72,10 @@ RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token p
     return r;
 }
 
-Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
-                           std::stop_token prekid, RezultatObicne* rezultat, bool doslovno)
+namespace {
+
+Ishod Proracunaj(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
+                 std::stop_token prekid, RezultatObicne* rezultat, bool doslovno)
 {
     return IzvrsiZasticeno(lista, [&] {
         const ZastitaAritmetike zastita;
@@ -138,6 +141,21 @@ Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, Li
             *rezultat = {u.q0, u.L, u.Lu, u.H, r.c, g};
         return Ishod::Izvestaj;
     });
+}
+
+} // namespace
+
+Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
+                           std::stop_token prekid, RezultatObicne* rezultat)
+{
+    return Proracunaj(tekstovi, separator, lista, std::move(prekid), rezultat, false);
+}
+
+Ishod ProracunSaDoslovnimTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator,
+                                    ListaRezultata& lista, std::stop_token prekid,
+                                    RezultatObicne* rezultat)
+{
+    return Proracunaj(tekstovi, separator, lista, std::move(prekid), rezultat, true);
 }
 
 } // namespace lancanica

@@ -82,11 +82,13 @@ RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prek
 // c found (Izvestaj), or the single line NijeNadjenoC (NijeNadjeno). A failure, and a scan that
 // could never end, leave only the error line (Greska). A stop request returns Prekinuto with an
 // empty list. When `rezultat` is given, a report's numbers are copied into it. A scan that spent
-// its budget returns Obustavljeno with the single line of ObustavljenoTrazenje. `doslovno` runs
-// the literal scan instead of the fast one (no budget).
+// its budget returns Obustavljeno with the single line of ObustavljenoTrazenje.
 Ishod ProracunSaTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator, ListaRezultata& lista,
-                           std::stop_token prekid = {}, RezultatObicne* rezultat = nullptr,
-                           bool doslovno = false);
+                           std::stop_token prekid = {}, RezultatObicne* rezultat = nullptr);
+// The same with the literal scan, candidate by candidate (no budget), for checking by hand.
+Ishod ProracunSaDoslovnimTrazenjemC(const TekstoviTrazenjaC& tekstovi, char separator,
+                                    ListaRezultata& lista, std::stop_token prekid = {},
+                                    RezultatObicne* rezultat = nullptr);
 
 // The line of a scan stopped by its budget, for candidate c (written with the separator).
 std::string ObustavljenoTrazenje(Broj c, char separator);

@@ -209,7 +209,8 @@ int main(int argc, char* argv[])
         const TekstoviTrazenjaC tekstovi{.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
                                          .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]};
         ishod = IzvrsiPrekidivo([&](std::stop_token prekid) {
-            return ProracunSaTrazenjemC(tekstovi, sep, lista, prekid, &r, doslovno);
+            return doslovno ? ProracunSaDoslovnimTrazenjemC(tekstovi, sep, lista, prekid, &r)
+                            : ProracunSaTrazenjemC(tekstovi, sep, lista, prekid, &r);
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Obicna(r);

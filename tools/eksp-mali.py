@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference values of e^x for EkspMali: arguments spread over every binade of the small range
 (|x| from 2^-66 to 2^-10, both signs), written as hexadecimal floats, with e^x rounded to the
 nearest 64-bit significand (ties to even) by mpmath at 400 bits. Writes tests/calc/eksp-mali.txt."""

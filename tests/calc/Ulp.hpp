@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Distances between long doubles counted in representable values, for expectations on the 80-bit
 // format that EXPECT_NEAR (which converts both sides to double) cannot express.

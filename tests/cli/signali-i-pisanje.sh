@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lancanica-cli: a report that cannot be written is an error (exit 74, a message on standard
 # error), also for --help; SIGINT and SIGTERM stop a running search with 130 and 143 and leave
 # standard output empty.

@@ -736,4 +736,32 @@ TEST(Skeniranje, PreseciSporihSlucajevaKodPogotka)
     }
 }
 
+TEST(Skeniranje, PrekoracenjeCPlusKorakJeGreska)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "the figures are those of the 80-bit format";
+    // c = cpoc + korak overflowing at once, and a later c + korak after a few candidates: both
+    // scans end with a fault at the candidate that could not be formed.
+    const struct {
+        Broj cpoc, korak;
+        std::uint64_t prolaz;
+    } slucajevi[] = {
+        {1.17e4932L, 1.1e4931L, 1},
+        {najveci - 3.5L * 1e4930L, 1e4930L, 4},
+    };
+    for (const auto& s : slucajevi) {
+        const PodaciSkeniranja p{4, 5.657L, 0, s.korak, s.cpoc, najveci, 0.02L};
+        const RezultatSkeniranja brzo = Skeniraj(p), doslovno = SkenirajDoslovno(p);
+        EXPECT_EQ(doslovno.vrsta, Vrsta::Greska) << Opis(doslovno);
+        EXPECT_EQ(doslovno.prolaz, s.prolaz) << Opis(doslovno);
+        EXPECT_TRUE(Isti(brzo, doslovno)) << Opis(brzo) << " " << Opis(doslovno);
+    }
+    ListaRezultata lista;
+    EXPECT_EQ(ProracunSaTrazenjemC({"17.678", "4.0", "5.657", "0.866", "1.1E4931", "1.17E4932",
+                                    "1.07E4932", "0.02"},
+                                   '.', lista),
+              Ishod::Greska);
+    EXPECT_EQ(lista, ListaRezultata{std::string(GreskaUUlaznimPodacima)});
+}
+
 } // namespace

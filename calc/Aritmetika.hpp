@@ -40,8 +40,8 @@ public:
 
 private:
     int zateceneGreske_ = 0;
-    unsigned short kontrola_ = 0;
-    bool kontrolaPromenjena_ = false;
+    [[maybe_unused]] unsigned short kontrola_ = 0; // the x87 control word found (x86 only)
+    [[maybe_unused]] bool kontrolaPromenjena_ = false;
 };
 
 // Sh is 0 and Ch is 1 at and below this argument.

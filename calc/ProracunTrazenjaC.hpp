@@ -67,7 +67,7 @@ inline Broj DuzinaKandidata(Broj L, Broj chT, Broj c)
 RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& podaci, std::stop_token prekid = {});
 
 // Well under a second of evaluations of the fast scan (about 0.1 us each on a current machine).
-inline constexpr std::uint64_t BudzetProracuna = 4'000'000;
+inline constexpr std::uint64_t BudzetProracuna = 3'000'000;
 
 // The same result as SkenirajDoslovno, for use by the calculation, unless more than `budzet`
 // candidates have to be evaluated: then it ends with Obustavljeno at the candidate it reached.

@@ -4,6 +4,7 @@
 // line by line, exactly as the result box of the program shows it, or with --json as one object.
 
 #include "Json.hpp"
+#include "KomandnaSerija.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
@@ -43,6 +44,7 @@ constexpr std::string_view tekstUpotrebe =
     "  lancanica-cli [--separator=Z] [--json] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
     "  lancanica-cli [--separator=Z] [--json] --doslovno trazi-c ...\n"
     "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST\n"
+    "  lancanica-cli [--separator=Z] PRORACUN --csv DATOTEKA|- [--niti N]\n"
     "  lancanica-cli --help | --version\n"
     "\n"
     "  parabolicna  parabolicna lancanica: opterecenje q0 [kN/m], raspon [m],\n"
@@ -60,13 +62,24 @@ constexpr std::string_view tekstUpotrebe =
     "                 (17 cifara, tacka kao separator) ili {\"greska\": \"...\"}\n"
     "  --doslovno     trazi-c proverava kandidata po kandidata, bez preskakanja\n"
     "                 (sporo, za proveru rucno; ne obustavlja se)\n"
+    "  --csv          serija: svaki red datoteke (- je standardni ulaz) nosi polja\n"
+    "                 proracuna redom kao argumenti (tacna: Q0,LRASPON,H,ZADATO,\n"
+    "                 VREDNOST); izlaz je zaglavlje pa po jedan red rezultata za svaki\n"
+    "                 red ulaza, istim redom, a red koji ne moze da se izracuna nosi\n"
+    "                 poruku u koloni greska. Polja se odvajaju zarezom, a tackom-\n"
+    "                 zarezom kada je decimalni separator zarez. Prazni redovi, redovi\n"
+    "                 koji pocinju sa # i prvi red sa imenima kolona ulaza se\n"
+    "                 preskacu. Brojevi su najkraci zapisi koji se citaju tacno.\n"
+    "  --niti N       broj niti serije (podrazumevano: broj jezgara)\n"
     "\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
     "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
     "samo zaokruzivanje), 64 pogresni argumenti, 74 izlaz se ne moze upisati,\n"
-    "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n";
+    "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n"
+    "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
+    "ne moze da se otvori, 74 greska citanja ili pisanja.\n";
 
 // The signal that asked the program to stop, 0 while none did.
 std::atomic<int> primljenSignal{0};
@@ -179,6 +192,16 @@ int main(int argc, char* argv[])
         return t.size() == potrebno;
     };
     const char sep = separator ? *separator : SeparatorIzPodesavanja();
+    if (const auto serija = ProcitajZahtevSerije(t)) {
+        const auto vrsta = ProracunPoImenu(proracun);
+        if (!vrsta)
+            return Upotreba("nepoznat proracun " + std::string(proracun));
+        if (!serija->greska.empty())
+            return Upotreba(serija->greska);
+        if (json || doslovno)
+            return Upotreba("--json i --doslovno ne idu uz --csv");
+        return PokreniSeriju(*vrsta, *serija, sep);
+    }
 
     ListaRezultata lista;
     Ishod ishod{};

@@ -1,0 +1,145 @@
+#include "KomandnaSerija.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <thread>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace lancanica {
+namespace {
+
+constexpr int kodSviRedovi = 0;
+constexpr int kodGreskaURedu = 2;
+constexpr int kodNemaUlaza = 66; // EX_NOINPUT
+constexpr int kodUlazIzlaz = 74; // EX_IOERR
+constexpr unsigned najviseNiti = 256;
+
+std::optional<unsigned> BrojNiti(std::string_view tekst)
+{
+    unsigned n = 0;
+    const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+    if (greska != std::errc() || kraj != tekst.data() + tekst.size() || n < 1 || n > najviseNiti)
+        return std::nullopt;
+    return n;
+}
+
+int Poruka(const std::string& tekst, int kod)
+{
+    std::cerr << "lancanica-cli: " << tekst << '\n';
+    return kod;
+}
+
+} // namespace
+
+std::optional<ZahtevSerije> ProcitajZahtevSerije(std::span<const std::string_view> argumenti)
+{
+    bool imaOpcija = false;
+    for (const std::string_view a : argumenti)
+        if (a == "--csv" || a.starts_with("--csv=") || a == "--niti" || a.starts_with("--niti="))
+            imaOpcija = true;
+    if (!imaOpcija)
+        return std::nullopt;
+
+    ZahtevSerije z;
+    const unsigned jezgara = std::thread::hardware_concurrency();
+    z.niti = jezgara == 0 ? 1 : std::min(jezgara, najviseNiti);
+    bool imaCsv = false;
+    for (std::size_t i = 0; i < argumenti.size(); ++i) {
+        const std::string_view a = argumenti[i];
+        auto vrednost = [&](std::string_view ime) -> std::optional<std::string_view> {
+            if (a.size() > ime.size() && a.starts_with(ime) && a[ime.size()] == '=')
+                return a.substr(ime.size() + 1);
+            if (a == ime && i + 1 < argumenti.size())
+                return argumenti[++i];
+            return std::nullopt;
+        };
+        if (a == "--csv" || a.starts_with("--csv=")) {
+            const auto d = vrednost("--csv");
+            if (!d || d->empty()) {
+                z.greska = "--csv trazi datoteku ili - (standardni ulaz)";
+                return z;
+            }
+            z.datoteka = *d;
+            imaCsv = true;
+        } else if (a == "--niti" || a.starts_with("--niti=")) {
+            const auto n = vrednost("--niti");
+            const auto broj = n ? BrojNiti(*n) : std::nullopt;
+            if (!broj) {
+                z.greska = "--niti trazi ceo broj od 1 do " + std::to_string(najviseNiti);
+                return z;
+            }
+            z.niti = *broj;
+        } else {
+            z.greska = "uz --csv brojevi dolaze iz redova datoteke, ne iz argumenata (" +
+                       std::string(a) + ")";
+            return z;
+        }
+    }
+    if (!imaCsv)
+        z.greska = "--niti vazi samo uz --csv";
+    return z;
+}
+
+int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char decimalniSeparator)
+{
+    int ulaz = 0;
+    if (zahtev.datoteka != "-") {
+        ulaz = ::open(zahtev.datoteka.c_str(), O_RDONLY);
+        if (ulaz < 0)
+            return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + std::strerror(errno),
+                          kodNemaUlaza);
+    }
+    int greskaCitanja = 0;
+    int greskaPisanja = 0;
+    const Citac citac = [&](char* bafer, std::size_t velicina) -> std::ptrdiff_t {
+        for (;;) {
+            const auto n = ::read(ulaz, bafer, static_cast<unsigned>(std::min<std::size_t>(velicina, 1u << 30)));
+            if (n >= 0)
+                return n;
+            if (errno != EINTR) {
+                greskaCitanja = errno;
+                return -1;
+            }
+        }
+    };
+    const Pisac pisac = [&](std::string_view tekst) {
+        while (!tekst.empty()) {
+            const auto n = ::write(1, tekst.data(), static_cast<unsigned>(std::min<std::size_t>(tekst.size(), 1u << 30)));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                greskaPisanja = errno;
+                return false;
+            }
+            tekst.remove_prefix(static_cast<std::size_t>(n));
+        }
+        return true;
+    };
+
+    const IshodSerije ishod = IzvrsiSeriju({proracun, decimalniSeparator, zahtev.niti}, citac, pisac);
+    if (ulaz != 0)
+        ::close(ulaz);
+    switch (ishod.vrsta) {
+    case IshodSerije::Vrsta::GreskaPisanja:
+        return Poruka(std::string("greska pri pisanju izlaza: ") + std::strerror(greskaPisanja),
+                      kodUlazIzlaz);
+    case IshodSerije::Vrsta::GreskaCitanja:
+        return Poruka("greska pri citanju " +
+                          (zahtev.datoteka == "-" ? std::string("standardnog ulaza")
+                                                  : zahtev.datoteka) +
+                          ": " + std::strerror(greskaCitanja),
+                      kodUlazIzlaz);
+    case IshodSerije::Vrsta::Uradjeno:
+        break;
+    }
+    return ishod.redovaSaGreskom > 0 ? kodGreskaURedu : kodSviRedovi;
+}
+
+} // namespace lancanica

@@ -33,6 +33,7 @@ constexpr int razlomak = 56;
 // loses below 1). Any decision closer than this to its edge goes to std::to_chars.
 constexpr U128 nesigurnost = 4;
 constexpr std::uint64_t deset19 = 10000000000000000000u;
+constexpr std::uint64_t pet19 = 19073486328125u; // 10^19 = 2^19 * 5^19
 constexpr U128 deset20 = static_cast<U128>(deset19) * 10;
 constexpr U128 deset21 = static_cast<U128>(deset19) * 100;
 constexpr std::uint64_t stepenDeset[] = {1, 10, 100, 1000};
@@ -51,11 +52,18 @@ U128 PomnoziIPomeri(std::uint64_t m, const Stepen& c, int s)
 // adds the dropped zeros to `eksponent`.
 int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
 {
+    static constexpr char parovi[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
     int n = hi >= 100 ? 3 : 2;
     for (int i = n - 1; i >= 0; --i, hi /= 10)
         cifre[i] = static_cast<char>('0' + hi % 10);
-    for (int i = n + 18; i >= n; --i, lo /= 10)
-        cifre[i] = static_cast<char>('0' + lo % 10);
+    char* kraj = cifre + n + 19;
+    for (int i = 0; i < 9; ++i, lo /= 100) {
+        kraj -= 2;
+        std::memcpy(kraj, parovi + 2 * (lo % 100), 2);
+    }
+    *--kraj = static_cast<char>('0' + lo);
     n += 19;
     while (cifre[n - 1] == '0') {
         --n;
@@ -164,15 +172,17 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
 
     const auto N = static_cast<U128>(V >> razlomak);
     const U128 f = V & ((U128{1} << razlomak) - 1);
-    std::uint64_t hi = static_cast<std::uint64_t>(N / deset19);
+    // N < 2^70: N / 10^19 is (N / 2^19) / 5^19, a division of 64-bit numbers.
+    std::uint64_t hi = static_cast<std::uint64_t>(N >> 19) / pet19;
     std::uint64_t lo = static_cast<std::uint64_t>(N - static_cast<U128>(hi) * deset19);
+    const std::uint64_t ostaci[] = {0, lo % 10, lo % 100, lo % 1000}; // lo mod 10^j
 
     // The largest power 10^j with a multiple inside the rounding interval, and of its multiples
     // the nearest to v: only the two around v can be (the interval is narrower than 1000 and
     // wider than 4 units, so j = 0 always has one).
     for (int j = 3; j >= 0; --j) {
         const std::uint64_t p = stepenDeset[j];
-        const std::uint64_t r = lo % p;
+        const std::uint64_t r = ostaci[j];
         const U128 P = static_cast<U128>(p) << razlomak;
         const U128 d0 = (static_cast<U128>(r) << razlomak) + f; // v minus the multiple below
         const U128 d1 = P - d0;                                  // the multiple above minus v

@@ -5,6 +5,7 @@
 #include "PoljaCsv.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
+#include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 
 #include <algorithm>
@@ -111,9 +112,62 @@ const OpisProracuna traziC{
     },
 };
 
+std::optional<ZadataVelicina> Zadato(std::string_view tekst)
+{
+    const std::size_t p = tekst.find_first_not_of(' ');
+    if (p == std::string_view::npos)
+        return std::nullopt;
+    tekst = tekst.substr(p, tekst.find_last_not_of(' ') + 1 - p);
+    if (tekst == "duzina")
+        return ZadataVelicina::Duzina;
+    if (tekst == "strela")
+        return ZadataVelicina::Strela;
+    if (tekst == "sila")
+        return ZadataVelicina::Sila;
+    if (tekst == "c")
+        return ZadataVelicina::C;
+    return std::nullopt;
+}
+
+const OpisProracuna tacna{
+    {"Q0", "LRASPON", "H", "ZADATO", "VREDNOST"},
+    {"c", "So", "duzina", "tetiva", "xTemena", "yTemena", "temeURasponu", "strela", "xStrele",
+     "strelaUSredini", "Sa", "SaH", "SaV", "Sb", "SbH", "SbV", "nagibA", "nagibB", "Smax"},
+    [](const std::string_view* p, Radnik& r, std::string& izlaz) {
+        const auto zadato = Zadato(p[3]);
+        if (!zadato) {
+            r.greska = "ZADATO mora biti duzina, strela, sila ili c";
+            return false;
+        }
+        RezultatTacne x;
+        try {
+            // The numbers straight from the solver, without the report's lines.
+            const ZastitaAritmetike punaPreciznost; // the reading accumulates in x87 too
+            const Broj q0 = ProcitajBroj(p[0], r.decimalni);
+            const Broj L = ProcitajBroj(p[1], r.decimalni);
+            const Broj H = ProcitajBroj(p[2], r.decimalni);
+            const Broj v = ProcitajBroj(p[4], r.decimalni);
+            x = ResiTacnu(q0, L, H, *zadato, v, r.decimalni);
+        } catch (const std::exception&) {
+            // The calculation itself names the failure, exactly as a single run does.
+            r.lista.clear();
+            ProracunTacne({p[0], p[1], p[2], *zadato, p[4]}, r.decimalni, r.lista);
+            return r.Neuspeh();
+        }
+        r.Brojevi(izlaz, {x.c, x.So, x.duzina, x.tetiva, x.xTemena, x.yTemena});
+        izlaz += r.polja;
+        izlaz += x.temeURasponu ? '1' : '0';
+        r.Brojevi(izlaz, {x.strela, x.xStrele, x.strelaUSredini, x.Sa, x.SaH, x.SaV, x.Sb, x.SbH,
+                          x.SbV, x.nagibA, x.nagibB, x.Smax});
+        return true;
+    },
+};
+
 const OpisProracuna& Opis(VrstaProracuna v)
 {
     switch (v) {
+    case VrstaProracuna::Tacna:
+        return tacna;
     case VrstaProracuna::Obicna:
         return obicna;
     case VrstaProracuna::TraziC:
@@ -359,6 +413,8 @@ std::optional<VrstaProracuna> ProracunPoImenu(std::string_view ime)
         return VrstaProracuna::Obicna;
     if (ime == "trazi-c")
         return VrstaProracuna::TraziC;
+    if (ime == "tacna")
+        return VrstaProracuna::Tacna;
     return std::nullopt;
 }
 

@@ -1,9 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with ARGUMENTI (joined by '|') and checks its exit status (KOD) and its standard output: the lines
-# of the file OCEKIVANO, the single line RED, text containing IZLAZ_SADRZI, or nothing.
+# of the file OCEKIVANO, the single line RED, text containing IZLAZ_SADRZI, or nothing. Standard input comes
+# from the file ULAZ when given; standard output goes to the file IZLAZ_U when given (such as /dev/full).
 string(REPLACE "|" ";" argumenti "${ARGUMENTI}")
-execute_process(COMMAND ${PROGRAM} ${argumenti}
-                OUTPUT_VARIABLE izlaz ERROR_VARIABLE greske RESULT_VARIABLE kod)
+set(preusmerenja)
+if(DEFINED ULAZ)
+    list(APPEND preusmerenja INPUT_FILE "${ULAZ}")
+endif()
+set(izlaz "")
+if(DEFINED IZLAZ_U)
+    list(APPEND preusmerenja OUTPUT_FILE "${IZLAZ_U}")
+else()
+    list(APPEND preusmerenja OUTPUT_VARIABLE izlaz)
+endif()
+execute_process(COMMAND ${PROGRAM} ${argumenti} ${preusmerenja}
+                ERROR_VARIABLE greske RESULT_VARIABLE kod)
 if(NOT kod STREQUAL KOD)
     message(FATAL_ERROR "izlazni kod ${kod}, ocekivan ${KOD}\n${izlaz}${greske}")
 endif()

@@ -26,7 +26,9 @@ constexpr int brojRedova = 20000;
 std::string Redovi(VrstaProracuna proracun)
 {
     std::mt19937_64 slucajno(14);
-    auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(slucajno); };
+    auto u = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(slucajno);
+    };
     std::string tekst;
     char red[160];
     for (int i = 0; i < brojRedova; ++i) {
@@ -43,7 +45,8 @@ std::string Redovi(VrstaProracuna proracun)
         }
         case VrstaProracuna::TraziC:
             // The window's rope with other lengths: scans of some tens of candidates.
-            std::snprintf(red, sizeof red, "17.678,4.0,%.4f,0.866,0.0,2.0,0.01,0.02\n", u(5.2, 5.7));
+            std::snprintf(red, sizeof red, "17.678,4.0,%.4f,0.866,0.0,2.0,0.01,0.02\n",
+                          u(5.2, 5.7));
             break;
         case VrstaProracuna::Tacna: {
             const double L = u(10, 500), H = u(-30, 30);
@@ -88,7 +91,23 @@ void Serija(benchmark::State& stanje, VrstaProracuna proracun)
 } // namespace
 
 // Argument: threads (0 = all cores).
-BENCHMARK_CAPTURE(Serija, parabolicna, VrstaProracuna::Parabolicna)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Serija, obicna, VrstaProracuna::Obicna)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Serija, trazi_c, VrstaProracuna::TraziC)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Serija, tacna, VrstaProracuna::Tacna)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Serija, parabolicna, VrstaProracuna::Parabolicna)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Serija, obicna, VrstaProracuna::Obicna)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Serija, trazi_c, VrstaProracuna::TraziC)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Serija, tacna, VrstaProracuna::Tacna)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

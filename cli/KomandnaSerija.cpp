@@ -100,7 +100,8 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
     int greskaPisanja = 0;
     const Citac citac = [&](char* bafer, std::size_t velicina) -> std::ptrdiff_t {
         for (;;) {
-            const auto n = ::read(ulaz, bafer, static_cast<unsigned>(std::min<std::size_t>(velicina, 1u << 30)));
+            const auto n = ::read(ulaz, bafer,
+                                  static_cast<unsigned>(std::min<std::size_t>(velicina, 1u << 30)));
             if (n >= 0)
                 return n;
             if (errno != EINTR) {
@@ -111,7 +112,9 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
     };
     const Pisac pisac = [&](std::string_view tekst) {
         while (!tekst.empty()) {
-            const auto n = ::write(1, tekst.data(), static_cast<unsigned>(std::min<std::size_t>(tekst.size(), 1u << 30)));
+            const auto n =
+                ::write(1, tekst.data(),
+                        static_cast<unsigned>(std::min<std::size_t>(tekst.size(), 1u << 30)));
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
@@ -123,7 +126,8 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
         return true;
     };
 
-    const IshodSerije ishod = IzvrsiSeriju({proracun, decimalniSeparator, zahtev.niti}, citac, pisac);
+    const IshodSerije ishod =
+        IzvrsiSeriju({proracun, decimalniSeparator, zahtev.niti}, citac, pisac);
     if (ulaz != 0)
         ::close(ulaz);
     switch (ishod.vrsta) {
@@ -131,11 +135,11 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
         return Poruka(std::string("greska pri pisanju izlaza: ") + std::strerror(greskaPisanja),
                       kodUlazIzlaz);
     case IshodSerije::Vrsta::GreskaCitanja:
-        return Poruka("greska pri citanju " +
-                          (zahtev.datoteka == "-" ? std::string("standardnog ulaza")
-                                                  : zahtev.datoteka) +
-                          ": " + std::strerror(greskaCitanja),
-                      kodUlazIzlaz);
+        return Poruka(
+            "greska pri citanju " +
+                (zahtev.datoteka == "-" ? std::string("standardnog ulaza") : zahtev.datoteka) +
+                ": " + std::strerror(greskaCitanja),
+            kodUlazIzlaz);
     case IshodSerije::Vrsta::Uradjeno:
         break;
     }

@@ -14,7 +14,7 @@ namespace lancanica {
 struct ZahtevSerije {
     std::string datoteka; // "-" for the standard input
     unsigned niti = 1;
-    std::string greska;   // a usage error, when not empty
+    std::string greska; // a usage error, when not empty
 };
 
 // The batch asked for by the arguments after the calculation's name: nullopt when they hold

@@ -44,7 +44,8 @@ U128 PomnoziIPomeri(std::uint64_t m, const Stepen& c, int s)
     const U128 p0 = static_cast<U128>(m) * c.lo;
     const U128 p1 = static_cast<U128>(m) * c.hi;
     const U128 srednji = (p0 >> 64) + static_cast<std::uint64_t>(p1);
-    const U128 gornji = (((p1 >> 64) + (srednji >> 64)) << 64) | static_cast<std::uint64_t>(srednji);
+    const U128 gornji =
+        (((p1 >> 64) + (srednji >> 64)) << 64) | static_cast<std::uint64_t>(srednji);
     return gornji >> (s - 64);
 }
 
@@ -52,9 +53,10 @@ U128 PomnoziIPomeri(std::uint64_t m, const Stepen& c, int s)
 // adds the dropped zeros to `eksponent`.
 int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
 {
-    static constexpr char parovi[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
+    static constexpr char parovi[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     int n = hi >= 100 ? 3 : 2;
     for (int i = n - 1; i >= 0; --i, hi /= 10)
         cifre[i] = static_cast<char>('0' + hi % 10);
@@ -141,7 +143,7 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
     std::memcpy(&m, bajtovi, 8);
     const int pristrasni = (bajtovi[8] | (bajtovi[9] << 8)) & 0x7FFF;
     if (pristrasni == 0 || (m >> 63) == 0)
-        return nullptr; // subnormal or not normalized
+        return nullptr;                     // subnormal or not normalized
     const int e2 = pristrasni - 16383 - 63; // v = m * 2^e2
     // The lower neighbour is closer when m is the smallest significand of its binade.
     const bool nesimetricno = m == (std::uint64_t{1} << 63) && pristrasni > 1;
@@ -167,8 +169,8 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
             break;
     }
     const U128 cc = (static_cast<U128>(c->hi) << 64) | c->lo;
-    const U128 gore = cc >> (s + 1);                         // half the gap to the next value
-    const U128 dole = nesimetricno ? cc >> (s + 2) : gore;    // and to the previous one
+    const U128 gore = cc >> (s + 1);                       // half the gap to the next value
+    const U128 dole = nesimetricno ? cc >> (s + 2) : gore; // and to the previous one
 
     const auto N = static_cast<U128>(V >> razlomak);
     const U128 f = V & ((U128{1} << razlomak) - 1);
@@ -185,7 +187,7 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
         const std::uint64_t r = ostaci[j];
         const U128 P = static_cast<U128>(p) << razlomak;
         const U128 d0 = (static_cast<U128>(r) << razlomak) + f; // v minus the multiple below
-        const U128 d1 = P - d0;                                  // the multiple above minus v
+        const U128 d1 = P - d0;                                 // the multiple above minus v
         // Inside (1), outside (0) or too close to tell (-1).
         auto unutra = [](U128 d, U128 granica) {
             if (d + 2 * nesigurnost <= granica)
@@ -226,7 +228,10 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
 }
 #else
 constexpr bool brzPut = false;
-char* KratkoTacno(Broj, char, char*) { return nullptr; }
+char* KratkoTacno(Broj, char, char*)
+{
+    return nullptr;
+}
 #endif
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ProracunTrazenjaC.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lancanica {
@@ -32,16 +34,16 @@ struct Radnik {
     std::string greska;
 
     // Appends a field separator and the number.
-    void Broj(std::string& izlaz, lancanica::Broj v) const
+    void DodajBroj(std::string& izlaz, Broj v) const
     {
         char tekst[NajduziKratkiZapis];
         izlaz += polja;
         izlaz.append(tekst, UpisiKratko(v, decimalni, tekst));
     }
-    void Brojevi(std::string& izlaz, std::initializer_list<lancanica::Broj> v) const
+    void DodajBrojeve(std::string& izlaz, std::initializer_list<Broj> v) const
     {
-        for (const lancanica::Broj x : v)
-            Broj(izlaz, x);
+        for (const Broj x : v)
+            DodajBroj(izlaz, x);
     }
     // The message of a calculation that gave no report: the single line it left.
     bool Neuspeh()
@@ -63,8 +65,8 @@ struct OpisProracuna {
 
 void DodajGeometriju(const Radnik& r, const GeometrijaLancanice& g, std::string& izlaz)
 {
-    r.Brojevi(izlaz, {g.Luzetarac, g.So, g.f, g.Xa, g.Xb, g.Ya, g.Yb, g.Sa, g.SaH, g.SaV, g.Sb,
-                      g.SbH, g.SbV});
+    r.DodajBrojeve(izlaz, {g.Luzetarac, g.So, g.f, g.Xa, g.Xb, g.Ya, g.Yb, g.Sa, g.SaH, g.SaV, g.Sb,
+                           g.SbH, g.SbV});
 }
 
 const OpisProracuna parabolicna{
@@ -76,7 +78,8 @@ const OpisProracuna parabolicna{
         if (ProracunParabolicne({p[0], p[1], p[2], p[3]}, r.decimalni, r.lista, &x) !=
             Ishod::Izvestaj)
             return r.Neuspeh();
-        r.Brojevi(izlaz, {x.dvaSo, x.nagib, x.f, x.Luzeta, x.Sa, x.Xa, x.Ya, x.Sb, x.Xb, x.Yb});
+        r.DodajBrojeve(izlaz,
+                       {x.dvaSo, x.nagib, x.f, x.Luzeta, x.Sa, x.Xa, x.Ya, x.Sb, x.Xb, x.Yb});
         return true;
     },
 };
@@ -87,8 +90,8 @@ const OpisProracuna obicna{
     [](const std::string_view* p, Radnik& r, std::string& izlaz) {
         RezultatObicne x{};
         r.lista.clear();
-        if (ProracunZaPretpostavljenoC({p[0], p[1], p[2], p[3], p[4]}, r.decimalni, r.lista,
-                                       &x) != Ishod::Izvestaj)
+        if (ProracunZaPretpostavljenoC({p[0], p[1], p[2], p[3], p[4]}, r.decimalni, r.lista, &x) !=
+            Ishod::Izvestaj)
             return r.Neuspeh();
         DodajGeometriju(r, x.g, izlaz);
         return true;
@@ -102,11 +105,17 @@ const OpisProracuna traziC{
         RezultatObicne x{};
         r.lista.clear();
         // The fields in the order of the window and the command line: ... CPOC CKRAJ CKORAK.
-        if (ProracunSaTrazenjemC({.q0 = p[0], .lRaspon = p[1], .luzeta = p[2], .h = p[3],
-                                  .korak = p[6], .cpoc = p[4], .ckraj = p[5], .tacnost = p[7]},
+        if (ProracunSaTrazenjemC({.q0 = p[0],
+                                  .lRaspon = p[1],
+                                  .luzeta = p[2],
+                                  .h = p[3],
+                                  .korak = p[6],
+                                  .cpoc = p[4],
+                                  .ckraj = p[5],
+                                  .tacnost = p[7]},
                                  r.decimalni, r.lista, r.prekid, &x) != Ishod::Izvestaj)
             return r.Neuspeh();
-        r.Broj(izlaz, x.c);
+        r.DodajBroj(izlaz, x.c);
         DodajGeometriju(r, x.g, izlaz);
         return true;
     },
@@ -154,11 +163,11 @@ const OpisProracuna tacna{
             ProracunTacne({p[0], p[1], p[2], *zadato, p[4]}, r.decimalni, r.lista);
             return r.Neuspeh();
         }
-        r.Brojevi(izlaz, {x.c, x.So, x.duzina, x.tetiva, x.xTemena, x.yTemena});
+        r.DodajBrojeve(izlaz, {x.c, x.So, x.duzina, x.tetiva, x.xTemena, x.yTemena});
         izlaz += r.polja;
         izlaz += x.temeURasponu ? '1' : '0';
-        r.Brojevi(izlaz, {x.strela, x.xStrele, x.strelaUSredini, x.Sa, x.SaH, x.SaV, x.Sb, x.SbH,
-                          x.SbV, x.nagibA, x.nagibB, x.Smax});
+        r.DodajBrojeve(izlaz, {x.strela, x.xStrele, x.strelaUSredini, x.Sa, x.SaH, x.SaV, x.Sb,
+                               x.SbH, x.SbV, x.nagibA, x.nagibB, x.Smax});
         return true;
     },
 };
@@ -348,6 +357,28 @@ bool PreskaceSe(std::string_view red)
     return i == std::string_view::npos || red[i] == '#';
 }
 
+// A first line that names the input columns (as a spreadsheet writes them), in any case.
+bool JeZaglavlje(std::string_view red, const OpisProracuna& opis, char separator)
+{
+    std::vector<std::string_view> polja;
+    std::string rezerva;
+    if (!PodeliRed(red, separator, polja, rezerva) || polja.size() != opis.ulazi.size())
+        return false;
+    auto ime = opis.ulazi.begin();
+    for (std::string_view polje : polja) {
+        const std::size_t p = polje.find_first_not_of(' ');
+        polje = p == std::string_view::npos ? std::string_view{}
+                                            : polje.substr(p, polje.find_last_not_of(' ') + 1 - p);
+        if (polje.size() != ime->size() ||
+            !std::equal(polje.begin(), polje.end(), ime->begin(), [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            }))
+            return false;
+        ++ime;
+    }
+    return true;
+}
+
 // The shared state of a batch. Blocks are numbered in input order; block b lives in slot
 // b % blokovi.size(). [napisano, procitano) are in flight, [uzeto, procitano) wait for a worker.
 struct Tok {
@@ -462,8 +493,9 @@ IshodSerije IzvrsiSeriju(const OpcijeSerije& opcije, const Citac& citac, const P
                 {
                     std::unique_lock zakljucano(tok.mx);
                     tok.imaGotovih.wait(zakljucano, [&] {
-                        return tok.stani || (tok.napisano < tok.procitano &&
-                                             tok.blokovi[tok.napisano % tok.blokovi.size()].gotov) ||
+                        return tok.stani ||
+                               (tok.napisano < tok.procitano &&
+                                tok.blokovi[tok.napisano % tok.blokovi.size()].gotov) ||
                                (tok.krajUlaza && tok.napisano == tok.procitano);
                     });
                     if (tok.stani || tok.napisano == tok.procitano)
@@ -493,6 +525,7 @@ IshodSerije IzvrsiSeriju(const OpcijeSerije& opcije, const Citac& citac, const P
         // next line would have to wait for input (so that a slow producer sees its rows).
         CitacRedova ulaz(citac);
         std::uint64_t brojReda = 0;
+        bool prviRed = true;
         bool kraj = false;
         while (!kraj) {
             std::uint64_t b = 0;
@@ -521,6 +554,9 @@ IshodSerije IzvrsiSeriju(const OpcijeSerije& opcije, const Citac& citac, const P
                 }
                 ++brojReda;
                 if (!predug && PreskaceSe(red))
+                    continue;
+                if (std::exchange(prviRed, false) && !predug &&
+                    JeZaglavlje(red, opis, SeparatorPolja(opcije.decimalniSeparator)))
                     continue;
                 blok.redovi.push_back({brojReda, blok.ulaz.size(), red.size(), predug});
                 blok.ulaz += red;

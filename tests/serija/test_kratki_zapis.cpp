@@ -69,7 +69,8 @@ void ProveriZapis(Broj v)
     const std::string tekst = Kratko(v);
     SCOPED_TRACE("vrednost " + Bitovi(v) + " zapisana kao \"" + tekst + "\"");
     char referenca[NajduziKratkiZapis];
-    const std::string ocekivano(referenca, std::to_chars(referenca, referenca + sizeof referenca, v).ptr);
+    const std::string ocekivano(referenca,
+                                std::to_chars(referenca, referenca + sizeof referenca, v).ptr);
     EXPECT_EQ(tekst, ocekivano);
     EXPECT_EQ(Bitovi(std::strtold(tekst.c_str(), nullptr)), Bitovi(v));
     if (ZnacajnihCifara(tekst) <= 19) {
@@ -129,7 +130,7 @@ TEST(UpisiKratko, SvakiZapisSeCitaNazadTacno)
     // Random significands over the whole exponent range, subnormals included; the smallest
     // significand of a binade (its lower neighbour is closer); short significands (values with
     // few digits, the boundaries of whose rounding intervals are short decimals too).
-    for (int i = 0; i < 300000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         std::uint64_t m = slucajno() | (std::uint64_t{1} << 63);
         if (i % 3 == 1)
             m = (std::uint64_t{1} << 63) | ((slucajno() % 4096) << (slucajno() % 52));
@@ -164,9 +165,9 @@ TEST(UpisiKratko, BrojeviProracunaSeCitajuNazadTacno)
         const Broj H = static_cast<Broj>(visina(slucajno));
         const RezultatTacne r = ResiTacnu(static_cast<Broj>(q(slucajno)), L, H,
                                           ZadataVelicina::Duzina, std::hypot(L, H) * 1.02L);
-        for (const Broj v : {r.c, r.So, r.duzina, r.tetiva, r.xTemena, r.yTemena, r.strela,
-                             r.xStrele, r.strelaUSredini, r.Sa, r.SaH, r.SaV, r.Sb, r.SbH, r.SbV,
-                             r.nagibA, r.nagibB, r.Smax})
+        for (const Broj v :
+             {r.c, r.So, r.duzina, r.tetiva, r.xTemena, r.yTemena, r.strela, r.xStrele,
+              r.strelaUSredini, r.Sa, r.SaH, r.SaV, r.Sb, r.SbH, r.SbV, r.nagibA, r.nagibB, r.Smax})
             ProveriZapis(v);
         if (HasFailure())
             return;

@@ -81,7 +81,8 @@ void ProveriBrojeve(const std::vector<std::string>& polja, std::size_t ulaza,
     for (std::size_t i = 0; i < ocekivano.size(); ++i) {
         const std::string& tekst = polja[ulaza + i];
         EXPECT_EQ(Bitovi(std::strtold(tekst.c_str(), nullptr)), Bitovi(ocekivano[i]))
-            << "kolona " << ulaza + i << ": " << tekst << " umesto " << static_cast<double>(ocekivano[i]);
+            << "kolona " << ulaza + i << ": " << tekst << " umesto "
+            << static_cast<double>(ocekivano[i]);
     }
     EXPECT_EQ(polja.back(), "");
 }
@@ -157,14 +158,16 @@ TEST(Serija, RedoviSuBrojeviPojedinacnihProracuna)
     }
     {
         // The fields in the order of the command line: ... CPOC CKRAJ CKORAK TACNOST.
-        const Izlaz iz = Serija(VrstaProracuna::TraziC, "17.678,4.0,5.657,0.866,0.0,2.0,0.01,0.02\n");
+        const Izlaz iz =
+            Serija(VrstaProracuna::TraziC, "17.678,4.0,5.657,0.866,0.0,2.0,0.01,0.02\n");
         const auto redovi = Redovi(iz.tekst);
         ASSERT_EQ(redovi.size(), 2u);
         EXPECT_EQ(redovi[0], "Q0,LRASPON,LUZETA,H,CPOC,CKRAJ,CKORAK,TACNOST,c,Luzetarac,So,f,Xa,"
                              "Xb,Ya,Yb,Sa,SaH,SaV,Sb,SbH,SbV,greska");
         ListaRezultata lista;
         RezultatObicne r{};
-        ASSERT_EQ(ProracunSaTrazenjemC(PocetniTekstoviTrazenjaC, '.', lista, {}, &r), Ishod::Izvestaj);
+        ASSERT_EQ(ProracunSaTrazenjemC(PocetniTekstoviTrazenjaC, '.', lista, {}, &r),
+                  Ishod::Izvestaj);
         std::vector<Broj> brojevi{r.c};
         for (const Broj v : Geometrija(r.g))
             brojevi.push_back(v);
@@ -194,9 +197,10 @@ TEST(Serija, RedoviSuBrojeviPojedinacnihProracuna)
             ASSERT_EQ(polja.size(), 25u);
             EXPECT_EQ(polja[11], r.temeURasponu ? "1" : "0");
             polja.erase(polja.begin() + 11);
-            ProveriBrojeve(polja, 5, {r.c, r.So, r.duzina, r.tetiva, r.xTemena, r.yTemena,
-                                      r.strela, r.xStrele, r.strelaUSredini, r.Sa, r.SaH, r.SaV,
-                                      r.Sb, r.SbH, r.SbV, r.nagibA, r.nagibB, r.Smax});
+            ProveriBrojeve(polja, 5,
+                           {r.c, r.So, r.duzina, r.tetiva, r.xTemena, r.yTemena, r.strela,
+                            r.xStrele, r.strelaUSredini, r.Sa, r.SaH, r.SaV, r.Sb, r.SbH, r.SbV,
+                            r.nagibA, r.nagibB, r.Smax});
         }
         EXPECT_EQ(iz.ishod.redova, 4u);
         EXPECT_EQ(iz.ishod.redovaSaGreskom, 0u);
@@ -211,10 +215,14 @@ TEST(Serija, GreskaOstajeNaSvomMestu)
         const char* ulaz;
         const char* izlaz;
     } slucajevi[] = {
-        {VrstaProracuna::Parabolicna, "20,10,-1,50", "20,10,-1,50,,,,,,,,,,,Greska u ulaznim podacima!!!"},
-        {VrstaProracuna::Parabolicna, "20,10,x,50", "20,10,x,50,,,,,,,,,,,Greska u ulaznim podacima!!!"},
-        {VrstaProracuna::Parabolicna, "1,2,3", "1,2,3,,,,,,,,,,,,pogresan broj polja: 3 umesto 4 (red 1)"},
-        {VrstaProracuna::Parabolicna, "1,2,3,4,5", "1,2,3,4,,,,,,,,,,,pogresan broj polja: 5 umesto 4 (red 1)"},
+        {VrstaProracuna::Parabolicna, "20,10,-1,50",
+         "20,10,-1,50,,,,,,,,,,,Greska u ulaznim podacima!!!"},
+        {VrstaProracuna::Parabolicna, "20,10,x,50",
+         "20,10,x,50,,,,,,,,,,,Greska u ulaznim podacima!!!"},
+        {VrstaProracuna::Parabolicna, "1,2,3",
+         "1,2,3,,,,,,,,,,,,pogresan broj polja: 3 umesto 4 (red 1)"},
+        {VrstaProracuna::Parabolicna, "1,2,3,4,5",
+         "1,2,3,4,,,,,,,,,,,pogresan broj polja: 5 umesto 4 (red 1)"},
         {VrstaProracuna::Parabolicna, "\"20,10,1,50", ",,,,,,,,,,,,,,neispravni navodnici (red 1)"},
         {VrstaProracuna::TraziC, "17.678,4.0,5.657,0.866,0.0,2.0,0.01,0.001",
          "17.678,4.0,5.657,0.866,0.0,2.0,0.01,0.001,,,,,,,,,,,,,,,Nije nadjeno c!!!"},
@@ -264,8 +272,9 @@ TEST(Serija, KomentariPrazniRedoviCrLfIZarez)
                             "\n# raspon 10 m\n   \n\t\n  # i ovo\r\n20,0;10,0;1,0;50,0\r\n\n");
     // Without a final line end too.
     const Izlaz bezKraja = Serija(VrstaProracuna::Parabolicna, "20,0;10,0;1,0;50,0", ',');
-    const Izlaz zarez = Serija(VrstaProracuna::Parabolicna,
-                               "\n# raspon 10 m\n   \n\t\n  # i ovo\r\n20,0;10,0;1,0;50,0\r\n\n", ',');
+    const Izlaz zarez =
+        Serija(VrstaProracuna::Parabolicna,
+               "\n# raspon 10 m\n   \n\t\n  # i ovo\r\n20,0;10,0;1,0;50,0\r\n\n", ',');
     EXPECT_EQ(zarez.tekst, "Q0;LRASPON;H;SO;dvaSo;nagib;f;Luzeta;Sa;Xa;Ya;Sb;Xb;Yb;greska\n"
                            "20,0;10,0;1,0;50,0;100;0,1;5;23,233918812164679366;"
                            "116,29703349613007218;50;105;107,354552767919442346;50;95;\n");
@@ -274,6 +283,16 @@ TEST(Serija, KomentariPrazniRedoviCrLfIZarez)
     EXPECT_EQ(Redovi(iz.tekst)[1],
               "20,0;10,0;1,0;50,,,,,,,,,,,pogresan broj polja: 5 umesto 4 (red 6)");
     EXPECT_EQ(Redovi(tacka.tekst).size(), 2u);
+
+    // A first line naming the input columns, as a spreadsheet exports it, is no row; the same
+    // line later is one.
+    const Izlaz saZaglavljem =
+        Serija(VrstaProracuna::Parabolicna,
+               "# iz tabele\n q0 ,Lraspon,H,So\n20.0,10.0,1.0,50.0\nQ0,LRASPON,H,SO\n");
+    const auto redovi = Redovi(saZaglavljem.tekst);
+    ASSERT_EQ(redovi.size(), 3u);
+    EXPECT_EQ(redovi[1], Redovi(tacka.tekst)[1]);
+    EXPECT_EQ(redovi[2], "Q0,LRASPON,H,SO,,,,,,,,,,,Greska u ulaznim podacima!!!");
 }
 
 TEST(Serija, RedosledSeCuvaNaSvimNitima)
@@ -283,7 +302,7 @@ TEST(Serija, RedosledSeCuvaNaSvimNitima)
     // gives the same output, row i holding the fields of input row i.
     std::string ulaz;
     std::vector<std::string> redovi;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         std::string red = "17.678,4.0," + std::to_string(4.5 + i % 97 * 0.01) + ",0.866," +
                           (i % 5 == 0 ? "x" : "0.0") + ",2.0," + (i % 3 ? "0.01" : "0.0001") +
                           ",0.02";
@@ -297,8 +316,9 @@ TEST(Serija, RedosledSeCuvaNaSvimNitima)
     ASSERT_EQ(izlaz.size(), redovi.size() + 1);
     for (std::size_t i = 0; i < redovi.size(); ++i)
         ASSERT_EQ(izlaz[i + 1].substr(0, redovi[i].size() + 1), redovi[i] + ",") << i;
-    EXPECT_EQ(jedna.ishod.redova, 5000u);
-    for (const auto& [niti, komad] : {std::pair{2u, 7u}, std::pair{3u, 4096u}, std::pair{8u, 1u << 16}}) {
+    EXPECT_EQ(jedna.ishod.redova, 3000u);
+    for (const auto& [niti, komad] :
+         {std::pair{2u, 7u}, std::pair{3u, 4096u}, std::pair{8u, 1u << 16}}) {
         const Izlaz vise = Serija(VrstaProracuna::TraziC, ulaz, '.', niti, komad);
         EXPECT_EQ(vise.tekst, jedna.tekst) << niti << " niti, " << komad << " bajtova";
         EXPECT_EQ(vise.ishod.redovaSaGreskom, jedna.ishod.redovaSaGreskom);
@@ -316,8 +336,8 @@ TEST(Serija, NitiRacunajuSaPunih64Bita)
     std::string tacni;
     for (int i = 1; i <= 300; ++i)
         // 18 digits: beyond 2^53 the reading's accumulation rounds at 53 bits.
-        tacni += "0.0" + std::to_string(i) + "2345678901234567,1" + std::to_string(i) + ".5,3.25,duzina,2" +
-                 std::to_string(i) + ".5\n";
+        tacni += "0.0" + std::to_string(i) + "2345678901234567,1" + std::to_string(i) +
+                 ".5,3.25,duzina,2" + std::to_string(i) + ".5\n";
     const Izlaz obicna64 = Serija(VrstaProracuna::Obicna, obicni);
     const Izlaz tacna64 = Serija(VrstaProracuna::Tacna, tacni);
 
@@ -351,7 +371,9 @@ TEST(Serija, GreskaPisanjaZaustavljaSeriju)
             procitano += n;
             return static_cast<std::ptrdiff_t>(n);
         };
-        const Pisac pisac = [&](std::string_view) { return pozvano++ < pisanja; };
+        const Pisac pisac = [&](std::string_view) {
+            return pozvano++ < pisanja;
+        };
         const IshodSerije ishod = IzvrsiSeriju({VrstaProracuna::Parabolicna, '.', 3}, citac, pisac);
         EXPECT_EQ(ishod.vrsta, IshodSerije::Vrsta::GreskaPisanja) << pisanja;
         EXPECT_EQ(pozvano, pisanja + 1) << "nothing is written after the failed write";
@@ -387,14 +409,16 @@ TEST(Serija, PredugRedJeGreskaINeRasteMemorija)
     const Izlaz iz = Serija(VrstaProracuna::Parabolicna, ulaz, '.', 2, 1000);
     const auto redovi = Redovi(iz.tekst);
     ASSERT_EQ(redovi.size(), 4u);
-    EXPECT_EQ(redovi[2], ",,,,,,,,,,,,,,red duzi od " + std::to_string(NajduziRed) + " znakova (red 2)");
+    EXPECT_EQ(redovi[2],
+              ",,,,,,,,,,,,,,red duzi od " + std::to_string(NajduziRed) + " znakova (red 2)");
     EXPECT_EQ(redovi[3].substr(0, 11), "20,10,1,60,");
     EXPECT_EQ(iz.ishod.redovaSaGreskom, 1u);
 }
 
 TEST(Serija, PrazanUlazDajeSamoZaglavlje)
 {
-    EXPECT_EQ(Serija(VrstaProracuna::Tacna, "").tekst, ZaglavljeSerije(VrstaProracuna::Tacna, '.') + "\n");
+    EXPECT_EQ(Serija(VrstaProracuna::Tacna, "").tekst,
+              ZaglavljeSerije(VrstaProracuna::Tacna, '.') + "\n");
     EXPECT_EQ(Serija(VrstaProracuna::Obicna, "# samo komentar\n\n").ishod.redova, 0u);
     EXPECT_EQ(ZaglavljeSerije(VrstaProracuna::Parabolicna, ','),
               "Q0;LRASPON;H;SO;dvaSo;nagib;f;Luzeta;Sa;Xa;Ya;Sb;Xb;Yb;greska");

@@ -49,23 +49,36 @@ U128 PomnoziIPomeri(std::uint64_t m, const Stepen& c, int s)
     return gornji >> (s - 64);
 }
 
+constexpr char parovi[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The 8 digits of v < 10^8, zeros in front, as two independent halves of two pairs each.
+void OsamCifara(std::uint32_t v, char* cifre)
+{
+    const std::uint32_t a = v / 10000, b = v % 10000;
+    std::memcpy(cifre, parovi + 2 * (a / 100), 2);
+    std::memcpy(cifre + 2, parovi + 2 * (a % 100), 2);
+    std::memcpy(cifre + 4, parovi + 2 * (b / 100), 2);
+    std::memcpy(cifre + 6, parovi + 2 * (b % 100), 2);
+}
+
 // Digits of d = hi*10^19 + lo (10 <= hi <= 100) without trailing zeros; returns their count and
 // adds the dropped zeros to `eksponent`.
 int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
 {
-    static constexpr char parovi[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     int n = hi >= 100 ? 3 : 2;
     for (int i = n - 1; i >= 0; --i, hi /= 10)
         cifre[i] = static_cast<char>('0' + hi % 10);
-    char* kraj = cifre + n + 19;
-    for (int i = 0; i < 9; ++i, lo /= 100) {
-        kraj -= 2;
-        std::memcpy(kraj, parovi + 2 * (lo % 100), 2);
-    }
-    *--kraj = static_cast<char>('0' + lo);
+    // lo = gornje*10^16 + srednje*10^8 + donje.
+    const auto gornje = static_cast<std::uint32_t>(lo / 10000000000000000u);
+    const auto srednje = static_cast<std::uint32_t>(lo / 100000000 % 100000000);
+    const auto donje = static_cast<std::uint32_t>(lo % 100000000);
+    cifre[n] = static_cast<char>('0' + gornje / 100);
+    std::memcpy(cifre + n + 1, parovi + 2 * (gornje % 100), 2);
+    OsamCifara(srednje, cifre + n + 3);
+    OsamCifara(donje, cifre + n + 11);
     n += 19;
     while (cifre[n - 1] == '0') {
         --n;
@@ -133,17 +146,12 @@ char* Oblikuj(const char* cifre, int n, int eksponent, bool veliko, char separat
     return izlaz;
 }
 
-// The exact path for a positive finite value. Returns nullptr when it cannot decide with
-// certainty (then std::to_chars writes the number).
-char* KratkoTacno(Broj v, char separator, char* izlaz)
+// The exact path for the positive value m * 2^(pristrasni - 16383 - 63), 0 < pristrasni <
+// 0x7FFF. Returns nullptr when it cannot decide with certainty (then std::to_chars writes it).
+char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
 {
-    unsigned char bajtovi[sizeof(Broj)];
-    std::memcpy(bajtovi, &v, sizeof v);
-    std::uint64_t m = 0;
-    std::memcpy(&m, bajtovi, 8);
-    const int pristrasni = (bajtovi[8] | (bajtovi[9] << 8)) & 0x7FFF;
-    if (pristrasni == 0 || (m >> 63) == 0)
-        return nullptr;                     // subnormal or not normalized
+    if ((m >> 63) == 0)
+        return nullptr;                     // not normalized
     const int e2 = pristrasni - 16383 - 63; // v = m * 2^e2
     // The lower neighbour is closer when m is the smallest significand of its binade.
     const bool nesimetricno = m == (std::uint64_t{1} << 63) && pristrasni > 1;
@@ -228,16 +236,41 @@ char* KratkoTacno(Broj v, char separator, char* izlaz)
 }
 #else
 constexpr bool brzPut = false;
-char* KratkoTacno(Broj, char, char*)
+char* KratkoTacno(std::uint64_t, int, char, char*)
 {
     return nullptr;
 }
 #endif
 
+char* PrekoToChars(Broj a, char separator, char* izlaz)
+{
+    char* kraj = std::to_chars(izlaz, izlaz + NajduziKratkiZapis - 1, a).ptr;
+    for (char* z = izlaz; z != kraj; ++z)
+        if (*z == '.')
+            *z = separator;
+    return kraj;
+}
+
 } // namespace
 
 char* UpisiKratko(Broj vrednost, char separator, char* izlaz)
 {
+    if constexpr (brzPut) {
+        // Normal numbers straight from their bits, without the x87 unit.
+        unsigned char bajtovi[sizeof(Broj)];
+        std::memcpy(bajtovi, &vrednost, sizeof vrednost);
+        const int znakIEksponent = bajtovi[8] | (bajtovi[9] << 8);
+        const int pristrasni = znakIEksponent & 0x7FFF;
+        if (pristrasni != 0 && pristrasni != 0x7FFF) {
+            if ((znakIEksponent & 0x8000) != 0)
+                *izlaz++ = '-';
+            std::uint64_t m = 0;
+            std::memcpy(&m, bajtovi, 8);
+            if (char* kraj = KratkoTacno(m, pristrasni, separator, izlaz))
+                return kraj;
+            return PrekoToChars(std::fabs(vrednost), separator, izlaz);
+        }
+    }
     if (std::isnan(vrednost)) {
         std::memcpy(izlaz, "NAN", 3);
         return izlaz + 3;
@@ -255,15 +288,7 @@ char* UpisiKratko(Broj vrednost, char separator, char* izlaz)
         *izlaz = '0';
         return izlaz + 1;
     }
-    if constexpr (brzPut) {
-        if (char* kraj = KratkoTacno(a, separator, izlaz))
-            return kraj;
-    }
-    char* kraj = std::to_chars(izlaz, izlaz + NajduziKratkiZapis - 1, a).ptr;
-    for (char* z = izlaz; z != kraj; ++z)
-        if (*z == '.')
-            *z = separator;
-    return kraj;
+    return PrekoToChars(a, separator, izlaz);
 }
 
 } // namespace lancanica

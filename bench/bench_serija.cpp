@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows per second of the batch for each calculation, on one thread and on all cores: the whole
 // path from the CSV text in memory to the CSV text out (cutting lines, reading the fields,
 // computing, writing the shortest numbers, keeping the order).

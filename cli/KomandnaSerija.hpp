@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch options of lancanica-cli: PRORACUN --csv DATOTEKA|- [--niti N], files and exit codes
 // around IzvrsiSeriju.

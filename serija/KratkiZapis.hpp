@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbers of the batch output: the shortest decimal text that reads back to the same 80-bit
 // value. Fast for the magnitudes of real cables (an exact 128-bit scaling decides nearly every

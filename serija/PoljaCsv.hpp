@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields of one CSV line, in and out. The field separator follows the decimal one: ';' when the
 // numbers use a comma, ',' otherwise. Quoting as in RFC 4180, within one line.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Rows for a batch of the exact catenary: spans of 10 to 500 m, B from 30 m below to 30 m above A,
 the rope about 2 % longer than the chord, q0 0.005 to 0.05 kN/m.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes serija/StepeniDeset.inc: 10^-k for k = -K..K as a 128-bit significand c (2^127 <= c < 2^128,
 rounded to nearest) and a binary exponent e, so that c * 2^e = 10^-k within half a unit of c.
 

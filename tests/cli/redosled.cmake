@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A batch of 2000 searches for c (some quick, some long scans, some errors, comments between)
 # run on one thread and on four: the outputs must be identical and row i must carry the fields of
 # input row i.

@@ -90,9 +90,17 @@ std::optional<ZahtevSerije> ProcitajZahtevSerije(std::span<const std::string_vie
 
 int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char decimalniSeparator)
 {
+#ifdef _WIN32
+    // Bytes as they are: no CR added before each line end, the same file as on Linux.
+    constexpr int nacin = O_RDONLY | O_BINARY;
+    _setmode(0, O_BINARY);
+    _setmode(1, O_BINARY);
+#else
+    constexpr int nacin = O_RDONLY;
+#endif
     int ulaz = 0;
     if (zahtev.datoteka != "-") {
-        ulaz = ::open(zahtev.datoteka.c_str(), O_RDONLY);
+        ulaz = ::open(zahtev.datoteka.c_str(), nacin);
         if (ulaz < 0)
             return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + std::strerror(errno),
                           kodNemaUlaza);

@@ -26,8 +26,8 @@ namespace {
 
 // What one worker thread keeps between rows.
 struct Radnik {
-    char decimalni = '.';
-    char polja = ',';
+    char decimalni = '.';      // of the numbers
+    char separatorPolja = ','; // between the fields
     std::stop_token prekid;
     ListaRezultata lista;
     std::vector<std::string_view> delovi;
@@ -38,7 +38,7 @@ struct Radnik {
     void DodajBroj(std::string& izlaz, Broj v) const
     {
         char tekst[NajduziKratkiZapis];
-        izlaz += polja;
+        izlaz += separatorPolja;
         izlaz.append(tekst, UpisiKratko(v, decimalni, tekst));
     }
     void DodajBrojeve(std::string& izlaz, std::initializer_list<Broj> v) const
@@ -165,7 +165,7 @@ const OpisProracuna tacna{
             return r.Neuspeh();
         }
         r.DodajBrojeve(izlaz, {x.c, x.So, x.duzina, x.tetiva, x.xTemena, x.yTemena});
-        izlaz += r.polja;
+        izlaz += r.separatorPolja;
         izlaz += x.temeURasponu ? '1' : '0';
         r.DodajBrojeve(izlaz, {x.strela, x.xStrele, x.strelaUSredini, x.Sa, x.SaH, x.SaV, x.Sb,
                                x.SbH, x.SbV, x.nagibA, x.nagibB, x.Smax});
@@ -207,9 +207,9 @@ constexpr std::size_t bajtovaUBloku = std::size_t{1} << 16;
 
 void DodajGresku(std::string_view poruka, Radnik& r, std::size_t izlaza, std::string& izlaz)
 {
-    izlaz.append(izlaza, r.polja);
-    izlaz += r.polja;
-    DodajPolje(poruka, r.polja, izlaz);
+    izlaz.append(izlaza, r.separatorPolja);
+    izlaz += r.separatorPolja;
+    DodajPolje(poruka, r.separatorPolja, izlaz);
 }
 
 // Appends the output row of one input row.
@@ -222,7 +222,7 @@ bool ObradiRed(const OpisProracuna& opis, const Blok& blok, const Red& red, Radn
     bool deljiv = false;
     if (!red.predug) {
         const std::string_view tekst(blok.ulaz.data() + red.pocetak, red.duzina);
-        deljiv = PodeliRed(tekst, r.polja, r.delovi, r.rezerva);
+        deljiv = PodeliRed(tekst, r.separatorPolja, r.delovi, r.rezerva);
         if (!deljiv)
             poruka = "neispravni navodnici (red " + std::to_string(red.broj) + ")";
         else if (r.delovi.size() != ulaza)
@@ -235,14 +235,14 @@ bool ObradiRed(const OpisProracuna& opis, const Blok& blok, const Red& red, Radn
     // The row's fields, as many as there are input columns.
     for (std::size_t i = 0; i < ulaza; ++i) {
         if (i > 0)
-            izlaz += r.polja;
+            izlaz += r.separatorPolja;
         if (deljiv && i < r.delovi.size())
-            DodajPolje(r.delovi[i], r.polja, izlaz);
+            DodajPolje(r.delovi[i], r.separatorPolja, izlaz);
     }
     if (poruka.empty()) {
         const std::size_t pre = izlaz.size();
         if (opis.izracunaj(r.delovi.data(), r, izlaz)) {
-            izlaz += r.polja; // an empty "greska"
+            izlaz += r.separatorPolja; // an empty "greska"
             izlaz += '\n';
             return true;
         }
@@ -397,7 +397,7 @@ void Radi(std::stop_token prekid, Tok& tok, const OpisProracuna& opis, const Opc
     const ZastitaAritmetike punaPreciznost; // the full 64-bit significand on this thread
     Radnik r;
     r.decimalni = o.decimalniSeparator;
-    r.polja = SeparatorPolja(o.decimalniSeparator);
+    r.separatorPolja = SeparatorPolja(o.decimalniSeparator);
     r.prekid = prekid;
     for (;;) {
         std::uint64_t b = 0;

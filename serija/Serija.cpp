@@ -203,6 +203,7 @@ struct Blok {
 };
 
 constexpr std::size_t redovaUBloku = 1024;
+constexpr std::string_view oznakaUtf8 = "\xEF\xBB\xBF"; // the byte order mark
 constexpr std::size_t bajtovaUBloku = std::size_t{1} << 16;
 
 void DodajGresku(std::string_view poruka, Radnik& r, std::size_t izlaza, std::string& izlaz)
@@ -554,6 +555,8 @@ IshodSerije IzvrsiSeriju(const OpcijeSerije& opcije, const Citac& citac, const P
                     break;
                 }
                 ++brojReda;
+                if (brojReda == 1 && red.starts_with(oznakaUtf8))
+                    red.remove_prefix(oznakaUtf8.size()); // as spreadsheets save CSV
                 if (!predug && PreskaceSe(red))
                     continue;
                 if (std::exchange(prviRed, false) && !predug &&

@@ -54,11 +54,12 @@ inline constexpr std::size_t NajduziRed = std::size_t{1} << 18;
 
 // Writes the header, then one row per input row, in input order. Each input line holds the
 // fields of the calculation's arguments, in their order, separated by SeparatorPolja (quoted
-// fields allowed); a line of blanks only and a line whose first non-blank character is '#' are
-// skipped, a CR before the line end is dropped, and so is a first line that names the input
-// columns as the header does (in any case). A row that cannot be computed (an unreadable
-// field, a failed check, a wrong number of fields, "Nije nadjeno c!!!") keeps its place: its
-// fields, empty result columns and the message in "greska". Results are written by UpisiKratko.
+// fields allowed). A line of blanks only and a line whose first non-blank character is '#' are
+// skipped, and so is a first line that names the input columns as the header does (in any
+// case); a UTF-8 byte order mark before the first line and a CR before a line end are dropped.
+// A row that cannot be computed (an unreadable field, a failed check, a wrong number of fields,
+// "Nije nadjeno c!!!") keeps its place: its fields, empty result columns and the message in
+// "greska". Results are written by UpisiKratko.
 IshodSerije IzvrsiSeriju(const OpcijeSerije& opcije, const Citac& citac, const Pisac& pisac);
 
 } // namespace lancanica

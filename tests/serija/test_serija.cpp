@@ -285,11 +285,11 @@ TEST(Serija, KomentariPrazniRedoviCrLfIZarez)
               "20,0;10,0;1,0;50,,,,,,,,,,,pogresan broj polja: 5 umesto 4 (red 6)");
     EXPECT_EQ(Redovi(tacka.tekst).size(), 2u);
 
-    // A first line naming the input columns, as a spreadsheet exports it, is no row; the same
-    // line later is one.
+    // A first line naming the input columns, as a spreadsheet exports it (after a UTF-8 byte
+    // order mark), is no row; the same line later is one.
     const Izlaz saZaglavljem =
         Serija(VrstaProracuna::Parabolicna,
-               "# iz tabele\n q0 ,Lraspon,H,So\n20.0,10.0,1.0,50.0\nQ0,LRASPON,H,SO\n");
+               "\xEF\xBB\xBF q0 ,Lraspon,H,So\n# iz tabele\n20.0,10.0,1.0,50.0\nQ0,LRASPON,H,SO\n");
     const auto redovi = Redovi(saZaglavljem.tekst);
     ASSERT_EQ(redovi.size(), 3u);
     EXPECT_EQ(redovi[1], Redovi(tacka.tekst)[1]);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <iostream>
 #include <thread>
 #ifdef _WIN32
@@ -104,6 +105,11 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
         if (ulaz < 0)
             return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + std::strerror(errno),
                           kodNemaUlaza);
+        struct stat podaci {};
+        if (::fstat(ulaz, &podaci) == 0 && S_ISDIR(podaci.st_mode)) {
+            ::close(ulaz);
+            return Poruka(zahtev.datoteka + " je direktorijum, ne datoteka", kodNemaUlaza);
+        }
     }
     int greskaCitanja = 0;
     int greskaPisanja = 0;

@@ -1,0 +1,76 @@
+#pragma once
+// A report as a document: what a saved file or a printed page of a calculation holds. It is built
+// from the texts that produced the report (by a calculation window or by the command line) and
+// written by separate writers: PisanjeDokumenta (text and CSV, here) and stampa/ (PDF and the
+// printer, with Qt). No Qt here.
+
+#include "ProracunObicne.hpp"
+#include "ProracunParabolicne.hpp"
+#include "ProracunTrazenjaC.hpp"
+#include "Rezultati.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lancanica {
+
+// One input as the window shows it: its label, the text of its field, its unit (may be empty).
+struct UlazDokumenta {
+    std::string labela;
+    std::string tekst;
+    std::string jedinica;
+
+    bool operator==(const UlazDokumenta&) const = default;
+};
+
+struct Dokument {
+    std::string naslov;                // the calculation, as the window's title
+    std::string rezim;                 // the window's mode; empty where it has one only
+    std::string datum;                 // the day the document was made, "16.12.2026."
+    std::vector<UlazDokumenta> ulazi;  // in the order of the window, top to bottom
+    ListaRezultata izvestaj;           // the report exactly as the result box shows it
+    char separator = '.';              // the decimal separator the report was written with
+    std::string slikaSvg;              // the picture as SVG text; empty for none
+
+    bool operator==(const Dokument&) const = default;
+};
+
+// "16.12.2026." for day 16, month 12, year 2026.
+std::string TekstDatuma(int dan, int mesec, int godina);
+
+// Today's date in the local time zone, as TekstDatuma writes it.
+std::string DanasnjiDatum();
+
+// The illustrations of the calculation windows (pictures/), as SVG text.
+std::string_view SlikaParabolicne();
+std::string_view SlikaObicne();
+
+// The modes of the ordinary catenary window, as its radio buttons name them.
+inline constexpr std::string_view RezimTrazenja = "Sam trazi c";
+inline constexpr std::string_view RezimPretpostavljenogC = "Racunaj samo za pretpostavljeno c";
+
+// The documents of the three calculations: the texts that were calculated, the lines they gave,
+// the separator they were read and written with, and the date to print.
+Dokument DokumentParabolicne(const TekstoviParabolicne& tekstovi, const ListaRezultata& izvestaj,
+                             char separator, std::string datum);
+Dokument DokumentPretpostavljenogC(const TekstoviPretpostavljenoC& tekstovi,
+                                   const ListaRezultata& izvestaj, char separator,
+                                   std::string datum);
+Dokument DokumentTrazenjaC(const TekstoviTrazenjaC& tekstovi, const ListaRezultata& izvestaj,
+                           char separator, std::string datum);
+
+// A quantity of a report: a line that ends in "NAME = NUMBER [UNIT]" (spaces optional) gives the
+// last word before the last "=", the number's text as printed (trimmed) and the unit. Lines whose
+// text after the last "=" is not one number (a formula, a heading, a message) give none.
+struct VelicinaIzvestaja {
+    std::string ime;
+    std::string vrednost;
+    std::string jedinica;
+
+    bool operator==(const VelicinaIzvestaja&) const = default;
+};
+
+std::vector<VelicinaIzvestaja> VelicineIzvestaja(const ListaRezultata& izvestaj, char separator);
+
+} // namespace lancanica

@@ -4,6 +4,7 @@
 #include "Konverzija.hpp"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -31,6 +32,26 @@ void PrilagodiSirinu(QWidget* kontrola, int potrebno)
     if (potrebno > kontrola->width())
         kontrola->resize(potrebno, kontrola->height());
 }
+
+// Enter and keypad Enter on a focused button press it, as Space does.
+class EnterPritiskaDugme : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekat, QEvent* dogadjaj) override
+    {
+        if (dogadjaj->type() != QEvent::KeyPress)
+            return false;
+        const auto* taster = static_cast<QKeyEvent*>(dogadjaj);
+        const bool enter = taster->key() == Qt::Key_Return || taster->key() == Qt::Key_Enter;
+        if (!enter || (taster->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!taster->isAutoRepeat())
+            static_cast<QPushButton*>(objekat)->click();
+        return true;
+    }
+};
 
 } // namespace
 
@@ -63,6 +84,7 @@ QPushButton* NapraviDugme(QWidget* forma, const char* ime, const QRect& mesto, c
 {
     auto* dugme = Napravi<QPushButton>(forma, ime, mesto);
     dugme->setText(tekst);
+    dugme->installEventFilter(new EnterPritiskaDugme(dugme));
     return dugme;
 }
 

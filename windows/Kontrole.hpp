@@ -29,6 +29,7 @@ QLabel* NapraviLabelu(QWidget* forma, const char* ime, const QRect& mesto, const
 // A one-line entry field with its initial text.
 QLineEdit* NapraviPolje(QWidget* forma, const char* ime, const QRect& mesto, std::string_view tekst);
 
+// A push button; Enter and keypad Enter press it when it has focus, like Space.
 QPushButton* NapraviDugme(QWidget* forma, const char* ime, const QRect& mesto, const QString& tekst);
 
 // A radio button; like a label, it grows to the right when its text needs it.

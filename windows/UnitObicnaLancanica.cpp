@@ -13,7 +13,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <array>
 #include <string>
@@ -31,9 +30,7 @@ constexpr int zadrskaZauzetostiMs = 150;
 
 TFormObicnaLancanica::TFormObicnaLancanica(IzvorSeparatora separator, QWidget* roditelj)
     : QWidget(roditelj), separator_(std::move(separator)),
-      trazenje_([](const TekstoviTrazenjaC& t, char z, ListaRezultata& l, std::stop_token p) {
-          return ProracunSaTrazenjemC(t, z, l, std::move(p));
-      })
+      trazenje_(new TTrazenjeUPozadini(zadrskaZauzetostiMs, this))
 {
     setObjectName(QStringLiteral("FormObicnaLancanica"));
     setWindowTitle(QStringLiteral("Obicna lancanica"));
@@ -51,24 +48,17 @@ TFormObicnaLancanica::TFormObicnaLancanica(IzvorSeparatora separator, QWidget* r
                                RadioButtonRacunajSamoZaPretpostavljenoC, EditCpoc, EditCkraj,
                                EditCkorak, EditTacnost});
 
-    tajmerZauzetosti_ = new QTimer(this);
-    tajmerZauzetosti_->setSingleShot(true);
-    tajmerZauzetosti_->setInterval(zadrskaZauzetostiMs);
-
     connect(ButtonProracun, &QPushButton::clicked, this, &TFormObicnaLancanica::ButtonProracunClick);
     connect(ButtonZatvori, &QPushButton::clicked, this, &TFormObicnaLancanica::ButtonZatvoriClick);
     connect(RadioButtonSamTraziC, &QRadioButton::toggled, this,
             &TFormObicnaLancanica::RadioButtonSamTraziCClick);
     connect(RadioButtonRacunajSamoZaPretpostavljenoC, &QRadioButton::toggled, this,
             &TFormObicnaLancanica::RadioButtonRacunajSamoZaPretpostavljenoCClick);
-    connect(tajmerZauzetosti_, &QTimer::timeout, this, &TFormObicnaLancanica::PrikaziZauzetost);
+    connect(trazenje_, &TTrazenjeUPozadini::Dugo, this, &TFormObicnaLancanica::PrikaziZauzetost);
+    connect(trazenje_, &TTrazenjeUPozadini::Zavrseno, this,
+            &TFormObicnaLancanica::TrazenjeZavrseno);
 
     FormCreate();
-}
-
-TFormObicnaLancanica::~TFormObicnaLancanica()
-{
-    ZaustaviRadnika();
 }
 
 void TFormObicnaLancanica::createDugmad()
@@ -144,12 +134,25 @@ void TFormObicnaLancanica::createSidra()
 
 bool TFormObicnaLancanica::ProracunUToku() const
 {
-    return uToku_;
+    return trazenje_->UToku();
 }
 
 void TFormObicnaLancanica::ZameniTrazenje(Trazenje trazenje)
 {
-    trazenje_ = std::move(trazenje);
+    trazenje_->ZameniTrazenje(std::move(trazenje));
+}
+
+Dokument TFormObicnaLancanica::NapraviDokument() const
+{
+    Dokument dokument = proracunat_;
+    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
+    dokument.datum = DanasnjiDatum();
+    return dokument;
+}
+
+QPlainTextEdit* TFormObicnaLancanica::PoljeIzvestaja() const
+{
+    return MemoRezultat;
 }
 
 void TFormObicnaLancanica::FormCreate()
@@ -193,7 +196,7 @@ void TFormObicnaLancanica::closeEvent(QCloseEvent* dogadjaj)
 
 void TFormObicnaLancanica::ButtonProracunClick()
 {
-    if (uToku_)
+    if (trazenje_->UToku())
         return;
     MemoRezultat->clear();
     const char separator = separator_();
@@ -205,7 +208,7 @@ void TFormObicnaLancanica::ButtonProracunClick()
 
 void TFormObicnaLancanica::ButtonZatvoriClick()
 {
-    radnik_.request_stop(); // the destructor waits for the thread
+    trazenje_->Prekini(); // its destructor waits for the thread
     OslobodiProzor(this);
 }
 
@@ -218,81 +221,75 @@ void TFormObicnaLancanica::ProracunajZaPretpostavljenoC(char separator)
     const std::string c = UStdString(EditCpretpostavljeno->text());
     ListaRezultata lista;
     const Ishod ishod = ProracunZaPretpostavljenoC({q0, lRaspon, luzeta, h, c}, separator, lista);
+    proracunat_ = DokumentPretpostavljenogC({q0, lRaspon, luzeta, h, c}, {}, separator, {});
     PrikaziRezultat(MemoRezultat, lista, ishod);
 }
 
 void TFormObicnaLancanica::PokreniTrazenje(char separator)
 {
-    // The worker gets its own copies of the texts: TekstoviTrazenjaC only points into them.
-    std::array<std::string, 8> tekstovi{
+    TTrazenjeUPozadini::Tekstovi tekstovi{
         UStdString(EditQo->text()),     UStdString(EditLraspon->text()),
         UStdString(EditLuzeta->text()), UStdString(EditH->text()),
         UStdString(EditCkorak->text()), UStdString(EditCpoc->text()),
         UStdString(EditCkraj->text()),  UStdString(EditTacnost->text())};
+    proracunat_ = DokumentTrazenjaC({tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3],
+                                     tekstovi[4], tekstovi[5], tekstovi[6], tekstovi[7]},
+                                    {}, separator, {});
+    CekajTrazenje(true);
+    trazenje_->Pokreni(std::move(tekstovi), separator);
+}
 
-    ZaustaviRadnika(); // a finished search's thread, if it was not joined yet
-    uToku_ = true;
-    ButtonProracun->setEnabled(false);
-    tajmerZauzetosti_->start();
-
-    // The window outlives the worker (the destructor joins it), so the result can be handed over
-    // by a queued call; it runs on the window's thread after the search has ended.
-    radnik_ = std::jthread([this, tekstovi = std::move(tekstovi), separator,
-                            trazenje = trazenje_](std::stop_token prekid) {
-        const TekstoviTrazenjaC t{tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3],
-                                  tekstovi[4], tekstovi[5], tekstovi[6], tekstovi[7]};
-        ListaRezultata lista;
-        const Ishod ishod = trazenje(t, separator, lista, prekid);
-        QMetaObject::invokeMethod(
-            this, [this, lista = std::move(lista), ishod] { TrazenjeZavrseno(lista, ishod); },
-            Qt::QueuedConnection);
-    });
+void TFormObicnaLancanica::CekajTrazenje(bool ceka)
+{
+    const std::initializer_list<QWidget*> kontrole{
+        ButtonProracun, EditQo, EditLraspon, EditLuzeta, EditH, EditCpretpostavljeno,
+        RadioButtonSamTraziC, RadioButtonRacunajSamoZaPretpostavljenoC, EditCpoc, EditCkraj,
+        EditCkorak, EditTacnost};
+    if (ceka) {
+        fokusPreTrazenja_ = window()->focusWidget();
+        for (QWidget* k : kontrole)
+            k->setEnabled(false);
+        fokusTokomTrazenja_ = window()->focusWidget();
+        return;
+    }
+    for (QWidget* k : kontrole)
+        k->setEnabled(true);
+    // A disabled control loses focus to the next one in the chain: give it back, unless the user
+    // has put it elsewhere meanwhile.
+    if (fokusPreTrazenja_ && fokusPreTrazenja_ != fokusTokomTrazenja_ &&
+        window()->focusWidget() == fokusTokomTrazenja_)
+        fokusPreTrazenja_->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormObicnaLancanica::PrikaziZauzetost()
 {
-    if (!uToku_ || dijalogTrazenja_)
+    if (!trazenje_->UToku() || dijalogTrazenja_)
         return;
+    // Not modal: only this window waits (its controls are disabled); the frame, the menu and the
+    // other calculation windows keep working.
     dijalogTrazenja_ = new QProgressDialog(QStringLiteral("Trazenje parametra c..."),
                                            QStringLiteral("Prekini"), 0, 0, this);
     dijalogTrazenja_->setWindowTitle(windowTitle());
-    dijalogTrazenja_->setWindowModality(Qt::WindowModal);
+    dijalogTrazenja_->setWindowModality(Qt::NonModal);
     dijalogTrazenja_->setAutoClose(false);
     dijalogTrazenja_->setAutoReset(false);
     dijalogTrazenja_->setMinimumDuration(0);
-    connect(dijalogTrazenja_, &QProgressDialog::canceled, this,
-            &TFormObicnaLancanica::PrekiniTrazenje);
+    connect(dijalogTrazenja_, &QProgressDialog::canceled, trazenje_, &TTrazenjeUPozadini::Prekini);
     // Over this window, not over the middle of the frame.
     dijalogTrazenja_->adjustSize();
     dijalogTrazenja_->move(mapToGlobal(rect().center()) - dijalogTrazenja_->rect().center());
     dijalogTrazenja_->show();
 }
 
-void TFormObicnaLancanica::PrekiniTrazenje()
-{
-    radnik_.request_stop();
-}
-
 void TFormObicnaLancanica::TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod)
 {
-    ZaustaviRadnika(); // the search has returned: this only joins its thread
-    tajmerZauzetosti_->stop();
     if (dijalogTrazenja_) {
         dijalogTrazenja_->hide();
         dijalogTrazenja_->deleteLater();
     }
     if (ishod != Ishod::Prekinuto)
         PrikaziRezultat(MemoRezultat, lista, ishod);
-    uToku_ = false;
-    ButtonProracun->setEnabled(true);
-}
-
-void TFormObicnaLancanica::ZaustaviRadnika()
-{
-    if (radnik_.joinable()) {
-        radnik_.request_stop();
-        radnik_.join();
-    }
+    CekajTrazenje(false);
 }
 
 } // namespace lancanica

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The ordinary catenary window, in two modes: "Sam trazi c" runs the search for c on a worker
-// thread (the window stays responsive and the search can be stopped), "Racunaj samo za
-// pretpostavljeno c" runs the calculation for an assumed c at once.
+// The ordinary catenary window, in two modes: "Sam trazi c" runs the search for c in the
+// background (TTrazenjeUPozadini: only this window waits, the rest of the program stays usable,
+// and the search can be stopped), "Racunaj samo za pretpostavljeno c" runs the calculation for an
+// assumed c at once.
 
+#include "IzvorDokumenta.hpp"
 #include "Konverzija.hpp"
-#include "ProracunTrazenjaC.hpp"
+#include "TrazenjeUPozadini.hpp"
 
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
-#include <stop_token>
-#include <thread>
 
 class QLabel;
 class QLineEdit;
@@ -20,24 +18,23 @@ class QPlainTextEdit;
 class QProgressDialog;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace lancanica {
 
 class SlikaSvg;
 
-class TFormObicnaLancanica : public QWidget {
+class TFormObicnaLancanica : public QWidget, public IzvorDokumenta {
     Q_OBJECT
 
 public:
-    // The search the window runs; ProracunSaTrazenjemC unless replaced.
-    using Trazenje = std::function<Ishod(const TekstoviTrazenjaC&, char, ListaRezultata&,
-                                         std::stop_token)>;
+    using Trazenje = TTrazenjeUPozadini::Trazenje;
 
-    // `separator` gives the decimal separator in force when "Proracun" is pressed.
+    // `separator` gives the decimal separator in force when "Proracun" is pressed. A search still
+    // running when the window goes is stopped and waited for.
     explicit TFormObicnaLancanica(IzvorSeparatora separator, QWidget* roditelj = nullptr);
-    // Stops a search still running and waits for its thread.
-    ~TFormObicnaLancanica() override;
+
+    Dokument NapraviDokument() const override;
+    QPlainTextEdit* PoljeIzvestaja() const override;
 
     // True from "Proracun" in search mode until the search's lines are shown (or it is stopped).
     bool ProracunUToku() const;
@@ -67,9 +64,9 @@ private:
     void ProracunajZaPretpostavljenoC(char separator);
     void PokreniTrazenje(char separator);
     void PrikaziZauzetost();
-    void PrekiniTrazenje();
     void TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod);
-    void ZaustaviRadnika();
+    // The inputs and "Proracun" wait while a search runs; focus returns where it was.
+    void CekajTrazenje(bool ceka);
 
     QPushButton* ButtonZatvori = nullptr;
     SlikaSvg* ImageObicna = nullptr;
@@ -97,11 +94,11 @@ private:
     QLineEdit* EditTacnost = nullptr;
 
     IzvorSeparatora separator_;
-    Trazenje trazenje_;
-    bool uToku_ = false;
-    QTimer* tajmerZauzetosti_ = nullptr;          // shows the busy box if the search lasts
-    QPointer<QProgressDialog> dijalogTrazenja_;   // the busy box with "Prekini"
-    std::jthread radnik_;                         // the search; joined before the window goes
+    Dokument proracunat_; // the inputs, mode and separator of the last "Proracun"
+    TTrazenjeUPozadini* trazenje_ = nullptr;
+    QPointer<QProgressDialog> dijalogTrazenja_; // the busy box with "Prekini"
+    QPointer<QWidget> fokusPreTrazenja_;        // where focus was when the search started
+    QPointer<QWidget> fokusTokomTrazenja_;      // and where Qt moved it from the waiting controls
 };
 
 } // namespace lancanica

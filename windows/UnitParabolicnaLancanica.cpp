@@ -101,9 +101,24 @@ void TFormParabolicnaLancanica::ButtonProracunClick()
     const std::string lRaspon = UStdString(EditLraspon->text());
     const std::string h = UStdString(EditH->text());
     const std::string so = UStdString(EditSo->text());
+    const char separator = separator_();
     ListaRezultata lista;
-    const Ishod ishod = ProracunParabolicne({q0, lRaspon, h, so}, separator_(), lista);
+    const Ishod ishod = ProracunParabolicne({q0, lRaspon, h, so}, separator, lista);
+    proracunat_ = DokumentParabolicne({q0, lRaspon, h, so}, {}, separator, {});
     PrikaziRezultat(MemoRezultat, lista, ishod);
+}
+
+Dokument TFormParabolicnaLancanica::NapraviDokument() const
+{
+    Dokument dokument = proracunat_;
+    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
+    dokument.datum = DanasnjiDatum();
+    return dokument;
+}
+
+QPlainTextEdit* TFormParabolicnaLancanica::PoljeIzvestaja() const
+{
+    return MemoRezultat;
 }
 
 void TFormParabolicnaLancanica::ButtonZatvoriClick()

@@ -3,6 +3,7 @@
 // The parabolic catenary window: four inputs, the illustration, and the report of
 // ProracunParabolicne in the result box.
 
+#include "IzvorDokumenta.hpp"
 #include "Konverzija.hpp"
 
 #include <QWidget>
@@ -16,12 +17,15 @@ namespace lancanica {
 
 class SlikaSvg;
 
-class TFormParabolicnaLancanica : public QWidget {
+class TFormParabolicnaLancanica : public QWidget, public IzvorDokumenta {
     Q_OBJECT
 
 public:
     // `separator` gives the decimal separator in force when "Proracun" is pressed.
     explicit TFormParabolicnaLancanica(IzvorSeparatora separator, QWidget* roditelj = nullptr);
+
+    Dokument NapraviDokument() const override;
+    QPlainTextEdit* PoljeIzvestaja() const override;
 
 protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
@@ -53,6 +57,7 @@ private:
     QPlainTextEdit* MemoRezultat = nullptr;
 
     IzvorSeparatora separator_;
+    Dokument proracunat_; // the inputs and separator of the last "Proracun"
 };
 
 } // namespace lancanica

@@ -1,20 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glavniObrazac.hpp"
 
+#include "IzvorDokumenta.hpp"
+#include "PisanjeDokumenta.hpp"
+#include "StampanjeDokumenta.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
 
 namespace lancanica {
+
+namespace {
+
+// The file dialog of "Sacuvaj izvestaj...": the three formats, the extension of the chosen one
+// added to a name given without any (the dialog asks before replacing the final name).
+QString IzaberiDatoteku(QWidget* roditelj, const QString& predlog)
+{
+    const QStringList filteri{QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tekst (*.txt)"),
+                              QStringLiteral("CSV tabela (*.csv)")};
+    QFileDialog dijalog(roditelj, QStringLiteral("Sacuvaj izvestaj"));
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    dijalog.setFileMode(QFileDialog::AnyFile);
+    dijalog.setNameFilters(filteri);
+    dijalog.setDefaultSuffix(QStringLiteral("pdf"));
+    QObject::connect(&dijalog, &QFileDialog::filterSelected, &dijalog, [&](const QString& filter) {
+        dijalog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
+    });
+    dijalog.selectFile(predlog);
+    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+        return QString();
+    return dijalog.selectedFiles().constFirst();
+}
+
+// A file name proposed for the report of a window: its title in small letters, words joined by
+// dashes, "obicna-lancanica.pdf".
+QString PredlogImena(const Dokument& dokument)
+{
+    return UQString(dokument.naslov).toLower().replace(QLatin1Char(' '), QLatin1Char('-')) +
+           QStringLiteral(".pdf");
+}
+
+} // namespace
 
 QString TekstPoruke(int tema)
 {
@@ -58,8 +103,10 @@ TFormGlavnaForma::TFormGlavnaForma(QWidget* roditelj)
                             QMessageBox::Yes | QMessageBox::No, this);
         return static_cast<QMessageBox::StandardButton>(pitanje.exec());
     };
+    izborDatoteke_ = [this](const QString& predlog) { return IzaberiDatoteku(this, predlog); };
     createOkvir();
     createMeni();
+    OsveziStavkeIzvestaja();
 }
 
 void TFormGlavnaForma::createOkvir()
@@ -69,6 +116,7 @@ void TFormGlavnaForma::createOkvir()
     okvir_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     okvir_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(okvir_);
+    connect(okvir_, &QMdiArea::subWindowActivated, this, &TFormGlavnaForma::AktiviranProzor);
 }
 
 void TFormGlavnaForma::createMeni()
@@ -94,6 +142,15 @@ void TFormGlavnaForma::createMeni()
     Prozori1 = meni("Prozori1", "Prozori");
     Oprogramu1 = meni("Oprogramu1", "O programu");
 
+    // The report of the active calculation window leaves the program; the standard keys.
+    Sacuvajizvestaj1 = stavka(Datoteke1, "Sacuvajizvestaj1", "Sacuvaj izvestaj...",
+                              &TFormGlavnaForma::Sacuvajizvestaj1Click);
+    Sacuvajizvestaj1->setShortcut(QKeySequence::Save);
+    Stampaj1 = stavka(Datoteke1, "Stampaj1", "Stampaj...", &TFormGlavnaForma::Stampaj1Click);
+    Stampaj1->setShortcut(QKeySequence::Print);
+    Kopirajizvestaj1 = stavka(Datoteke1, "Kopirajizvestaj1", "Kopiraj izvestaj",
+                              &TFormGlavnaForma::Kopirajizvestaj1Click);
+    Kopirajizvestaj1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     Izlaz1 = stavka(Datoteke1, "Izlaz1", "Izlaz", &TFormGlavnaForma::Izlaz1Click);
     Parabolicnalancanica1 = stavka(Proracun1, "Parabolicnalancanica1", "Parabolicna lancanica",
                                    &TFormGlavnaForma::Parabolicnalancanica1Click);
@@ -106,11 +163,26 @@ void TFormGlavnaForma::createMeni()
                     &TFormGlavnaForma::Pomoc1Click);
     PomocObicnalancanica1 = stavka(Oprogramu1, "PomocObicnalancanica1", "Pomoc - Obicna lancanica",
                                    &TFormGlavnaForma::PomocObicnalancanica1Click);
+
+    // F10 opens the menu bar at its first menu, as in any desktop program.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("PrecicaF10"));
+    connect(f10, &QShortcut::activated, this, &TFormGlavnaForma::OtvoriMeni);
+}
+
+void TFormGlavnaForma::OtvoriMeni()
+{
+    MainMenuGlavni->setActiveAction(Datoteke1->menuAction());
 }
 
 void TFormGlavnaForma::ZameniPitanje(Pitanje pitanje)
 {
     pitanje_ = std::move(pitanje);
+}
+
+void TFormGlavnaForma::ZameniIzborDatoteke(IzborDatoteke izbor)
+{
+    izborDatoteke_ = std::move(izbor);
 }
 
 TFormParabolicnaLancanica* TFormGlavnaForma::Parabolicna() const
@@ -137,7 +209,54 @@ void TFormGlavnaForma::DodajProzor(QWidget* forma)
                    Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     podprozor->adjustSize();
+    podprozor->move(MestoNovogProzora(podprozor->size()));
+    // Restored from maximised after the frame changed its size, a window may keep a place partly
+    // outside the frame: bring it back in.
+    connect(podprozor, &QMdiSubWindow::windowStateChanged, podprozor,
+            [this, podprozor](Qt::WindowStates, Qt::WindowStates novo) {
+                if (novo & (Qt::WindowMinimized | Qt::WindowMaximized))
+                    return;
+                QTimer::singleShot(0, podprozor, [this, podprozor] {
+                    const QRect prostor = okvir_->viewport()->rect();
+                    QRect mesto = podprozor->geometry();
+                    mesto.moveRight(std::min(mesto.right(), prostor.right()));
+                    mesto.moveBottom(std::min(mesto.bottom(), prostor.bottom()));
+                    mesto.moveLeft(std::max(mesto.left(), 0));
+                    mesto.moveTop(std::max(mesto.top(), 0));
+                    if (mesto != podprozor->geometry())
+                        podprozor->move(mesto.topLeft());
+                });
+            });
     podprozor->show();
+}
+
+QPoint TFormGlavnaForma::MestoNovogProzora(QSize velicina)
+{
+    // A cascade: each new window a title bar's height right of and below the last one. When a
+    // window would reach past the bottom of the frame a new cascade starts at the top, one step
+    // further right; no new window lands exactly on an open one.
+    const int korak = std::max(16, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                        okvir_) + 4);
+    const QSize prostor = okvir_->viewport()->size();
+    const auto mesto = [&] { return QPoint((nizProzora_ + uNizu_) * korak, uNizu_ * korak); };
+    if (uNizu_ > 0 && mesto().y() + velicina.height() > prostor.height()) {
+        ++nizProzora_;
+        uNizu_ = 0;
+    }
+    if (nizProzora_ > 0 && mesto().x() + velicina.width() > prostor.width())
+        nizProzora_ = 0;
+    QPoint novo = mesto();
+    const QList<QMdiSubWindow*> otvoreni = okvir_->subWindowList();
+    for (int pokusaj = 0; pokusaj < otvoreni.size(); ++pokusaj) {
+        const bool zauzeto = std::any_of(otvoreni.begin(), otvoreni.end(), [&](QMdiSubWindow* p) {
+            return p->isVisible() && p->pos() == novo;
+        });
+        if (!zauzeto)
+            break;
+        novo += QPoint(korak / 2, 0);
+    }
+    ++uNizu_;
+    return novo;
 }
 
 void TFormGlavnaForma::Parabolicnalancanica1Click()
@@ -157,6 +276,118 @@ void TFormGlavnaForma::Obicnalancanica1Click()
 void TFormGlavnaForma::Standardniraspored1Click()
 {
     okvir_->cascadeSubWindows();
+}
+
+IzvorDokumenta* TFormGlavnaForma::AktivniIzvor() const
+{
+    QMdiSubWindow* podprozor = okvir_->currentSubWindow();
+    return podprozor == nullptr ? nullptr : dynamic_cast<IzvorDokumenta*>(podprozor->widget());
+}
+
+void TFormGlavnaForma::AktiviranProzor()
+{
+    disconnect(pracenjeIzvestaja_);
+    if (IzvorDokumenta* izvor = AktivniIzvor())
+        pracenjeIzvestaja_ = connect(izvor->PoljeIzvestaja(), &QPlainTextEdit::textChanged, this,
+                                     &TFormGlavnaForma::OsveziStavkeIzvestaja);
+    OsveziStavkeIzvestaja();
+}
+
+void TFormGlavnaForma::OsveziStavkeIzvestaja()
+{
+    const IzvorDokumenta* izvor = AktivniIzvor();
+    const bool imaIzvestaj = izvor != nullptr && !izvor->PoljeIzvestaja()->document()->isEmpty();
+    for (QAction* a : {Sacuvajizvestaj1, Stampaj1, Kopirajizvestaj1})
+        a->setEnabled(imaIzvestaj);
+}
+
+void TFormGlavnaForma::Sacuvajizvestaj1Click()
+{
+    const IzvorDokumenta* izvor = AktivniIzvor();
+    if (izvor == nullptr || izvor->PoljeIzvestaja()->document()->isEmpty())
+        return;
+    const Dokument dokument = izvor->NapraviDokument();
+    const QString putanja = izborDatoteke_(PredlogImena(dokument));
+    if (!putanja.isEmpty())
+        SacuvajDokument(dokument, putanja);
+}
+
+bool TFormGlavnaForma::SacuvajDokument(const Dokument& dokument, const QString& putanja)
+{
+    const std::optional<FormatDokumenta> format = FormatPoImenu(UStdString(putanja));
+    if (!format) {
+        PrikaziGreskuCuvanja(putanja, QStringLiteral(
+                                          "nepoznata vrsta datoteke (izvestaj se cuva kao .pdf, "
+                                          ".txt ili .csv)"));
+        return false;
+    }
+    // Written beside the file and renamed over it only when complete: a failure leaves the old
+    // file, or none, as it was.
+    QSaveFile datoteka(putanja);
+    if (!datoteka.open(QIODevice::WriteOnly)) {
+        PrikaziGreskuCuvanja(putanja, datoteka.errorString());
+        return false;
+    }
+    bool upisano = true;
+    switch (*format) {
+    case FormatDokumenta::Pdf:
+        upisano = UpisiPdf(dokument, datoteka);
+        break;
+    case FormatDokumenta::Tekst: {
+        const std::string tekst = TekstDokumenta(dokument);
+        upisano = datoteka.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
+                  static_cast<qint64>(tekst.size());
+        break;
+    }
+    case FormatDokumenta::Csv: {
+        const std::string tekst = CsvDokumenta(dokument);
+        upisano = datoteka.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
+                  static_cast<qint64>(tekst.size());
+        break;
+    }
+    }
+    if (!upisano || !datoteka.commit()) {
+        const QString razlog = datoteka.errorString();
+        datoteka.cancelWriting();
+        PrikaziGreskuCuvanja(putanja, razlog.isEmpty() ? QStringLiteral("greska pri pisanju")
+                                                        : razlog);
+        return false;
+    }
+    return true;
+}
+
+void TFormGlavnaForma::PrikaziGreskuCuvanja(const QString& putanja, const QString& razlog)
+{
+    QMessageBox poruka(QMessageBox::Warning, QLatin1String(NaslovAplikacije),
+                       QStringLiteral("Izvestaj nije sacuvan u datoteku\n%1\n\nRazlog: %2")
+                           .arg(putanja, razlog),
+                       QMessageBox::Ok, this);
+    poruka.exec();
+}
+
+void TFormGlavnaForma::Stampaj1Click()
+{
+    const IzvorDokumenta* izvor = AktivniIzvor();
+    if (izvor == nullptr || izvor->PoljeIzvestaja()->document()->isEmpty())
+        return;
+    const Dokument dokument = izvor->NapraviDokument();
+    // The preview first; its print button goes through the system's print dialog.
+    QPrinter stampac(QPrinter::HighResolution);
+    stampac.setPageSize(QPageSize(QPageSize::A4));
+    stampac.setDocName(UQString(dokument.naslov));
+    QPrintPreviewDialog pregled(&stampac, this);
+    pregled.setWindowTitle(QStringLiteral("Stampanje izvestaja"));
+    connect(&pregled, &QPrintPreviewDialog::paintRequested, this,
+            [&dokument](QPrinter* s) { NacrtajDokument(dokument, *s); });
+    pregled.exec();
+}
+
+void TFormGlavnaForma::Kopirajizvestaj1Click()
+{
+    const IzvorDokumenta* izvor = AktivniIzvor();
+    if (izvor == nullptr || izvor->PoljeIzvestaja()->document()->isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(UQString(TekstDokumenta(izvor->NapraviDokument())));
 }
 
 void TFormGlavnaForma::PrikaziPoruku(int tema)

@@ -5,6 +5,8 @@
 //  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica) in the frame.
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
+//  "Datoteke" takes the active window's report out (IzvorDokumenta -> Dokument in dokument/):
+//  text and CSV written here, PDF and the printer through StampanjeDokumenta.
 
 #include "Konverzija.hpp"
 
@@ -13,6 +15,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFont;
@@ -23,6 +26,8 @@ class QMenuBar;
 
 namespace lancanica {
 
+class IzvorDokumenta;
+struct Dokument;
 class TFormObicnaLancanica;
 class TFormParabolicnaLancanica;
 
@@ -41,12 +46,21 @@ class TFormGlavnaForma : public QMainWindow {
 public:
     // Asks a Yes/No question with the given text and returns the button chosen.
     using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
+    // Asks where to save a report (the name proposed); an empty text when the user cancels.
+    using IzborDatoteke = std::function<QString(const QString& predlog)>;
 
     // The frame releases itself when it closes.
     explicit TFormGlavnaForma(QWidget* roditelj = nullptr);
 
     // Replaces the question box "Zatvori aplikaciju?" (for tests).
     void ZameniPitanje(Pitanje pitanje);
+    // Replaces the file dialog of "Sacuvaj izvestaj..." (for tests).
+    void ZameniIzborDatoteke(IzborDatoteke izbor);
+
+    // Writes the document into the file the user chose, its format by the extension (.pdf,
+    // .txt, .csv). On failure a message box names the file and the reason, and nothing is
+    // written: an existing file stays as it was. True when written.
+    bool SacuvajDokument(const Dokument& dokument, const QString& putanja);
 
     // The calculation windows opened most recently; null once they are destroyed.
     TFormParabolicnaLancanica* Parabolicna() const;
@@ -64,6 +78,12 @@ private slots:
     void Oprogramu2Click();
     void Pomoc1Click();
     void PomocObicnalancanica1Click();
+    void Sacuvajizvestaj1Click();
+    void Stampaj1Click();
+    void Kopirajizvestaj1Click();
+    void OtvoriMeni();
+    void AktiviranProzor();
+    void OsveziStavkeIzvestaja();
 
 private:
     void createOkvir();
@@ -72,7 +92,11 @@ private:
     // The close query: false only when the user answers No.
     bool ZatvaranjePrograma();
     void DodajProzor(QWidget* forma);
+    QPoint MestoNovogProzora(QSize velicina);
     void PrikaziPoruku(int tema);
+    void PrikaziGreskuCuvanja(const QString& putanja, const QString& razlog);
+    // The calculation window that is current in the frame, if it offers a document.
+    IzvorDokumenta* AktivniIzvor() const;
     IzvorSeparatora IzvorSeparatoraOkvira();
 
     QMenuBar* MainMenuGlavni = nullptr;
@@ -84,6 +108,9 @@ private:
     QAction* Obicnalancanica1 = nullptr;
     QAction* Standardniraspored1 = nullptr;
     QAction* Oprogramu2 = nullptr;
+    QAction* Sacuvajizvestaj1 = nullptr;
+    QAction* Stampaj1 = nullptr;
+    QAction* Kopirajizvestaj1 = nullptr;
     QAction* Izlaz1 = nullptr;
     QAction* Pomoc1 = nullptr;
     QAction* PomocObicnalancanica1 = nullptr;
@@ -93,6 +120,10 @@ private:
     QMdiArea* okvir_ = nullptr;
     char separator_ = '.';        // the regional decimal separator, read again on every change
     Pitanje pitanje_;
+    IzborDatoteke izborDatoteke_;
+    QMetaObject::Connection pracenjeIzvestaja_; // the active window's result box
+    int nizProzora_ = 0;  // new windows: the cascade they are placed in
+    int uNizu_ = 0;       // and their number in it
     bool izlazPotvrdjen_ = false; // "Izlaz" was answered Yes: close without asking again
 };
 

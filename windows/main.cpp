@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lancanica: start-up of the desktop program.
 
+#include "Prevod.hpp"
 #include "glavniObrazac.hpp"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.lancanica.Lancanica"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ikona/org.lancanica.Lancanica.svg")));
     QApplication::setFont(lancanica::FontAplikacije());
+    lancanica::PostaviSrpskePrevode(aplikacija);
 
     auto* glavna = new lancanica::TFormGlavnaForma; // releases itself when closed
     glavna->showMaximized();

@@ -3,6 +3,7 @@
 // What the window tests share: the same start as the program, and reading the controls the way a
 // user sees them.
 
+#include "Prevod.hpp"
 #include "glavniObrazac.hpp"
 
 #include <QAction>
@@ -17,11 +18,12 @@
 
 namespace lancanica::test {
 
-// The font of the program, the point as separator whatever the machine's settings, and the test
+// The font and the Serbian texts of Qt's own dialogs as in the program, the point as separator whatever the machine's settings, and the test
 // process kept alive when a main window closes.
 inline void PripremiAplikaciju()
 {
     QApplication::setFont(FontAplikacije());
+    PostaviSrpskePrevode(*QCoreApplication::instance());
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale::c());
 }

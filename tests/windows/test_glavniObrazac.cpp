@@ -22,6 +22,7 @@ struct VidjenaPoruka {
     QString naslov, tekst;
     QMessageBox::Icon ikona = QMessageBox::NoIcon;
     QMessageBox::StandardButtons dugmad;
+    QStringList natpisi; // the buttons' texts, in the order of the standard buttons
 };
 
 // Runs `radnja`, which opens a modal message box, reads the box and answers it with `odgovor`.
@@ -32,7 +33,11 @@ VidjenaPoruka OdgovoriNaPoruku(const std::function<void()>& radnja, QMessageBox:
         auto* poruka = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (poruka == nullptr)
             return;
-        vidjeno = {poruka->windowTitle(), poruka->text(), poruka->icon(), poruka->standardButtons()};
+        vidjeno = {poruka->windowTitle(), poruka->text(), poruka->icon(), poruka->standardButtons(),
+                   {}};
+        for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No})
+            if (poruka->button(b) != nullptr)
+                vidjeno.natpisi.append(poruka->button(b)->text());
         QTest::mouseClick(poruka->button(odgovor), Qt::LeftButton);
     });
     radnja();
@@ -98,14 +103,20 @@ private slots:
             QStringList stavke;
             for (QAction* stavka : naslov->menu()->actions()) {
                 QVERIFY(!stavka->isSeparator());
-                QVERIFY(stavka->shortcut().isEmpty());
-                stavke.append(stavka->objectName() + QLatin1Char('=') + stavka->text());
+                QString opis = stavka->objectName() + QLatin1Char('=') + stavka->text();
+                if (!stavka->shortcut().isEmpty())
+                    opis += QLatin1String(" (") +
+                            stavka->shortcut().toString(QKeySequence::PortableText) +
+                            QLatin1Char(')');
+                stavke.append(opis);
             }
             meni.append(naslov->menu()->objectName() + QLatin1Char('=') + naslov->text() +
                         QLatin1String(": ") + stavke.join(QLatin1String(", ")));
         }
         QCOMPARE(meni, QStringList({
-                           "Datoteke1=Datoteke: Izlaz1=Izlaz",
+                           "Datoteke1=Datoteke: Sacuvajizvestaj1=Sacuvaj izvestaj... (Ctrl+S), "
+                           "Stampaj1=Stampaj... (Ctrl+P), "
+                           "Kopirajizvestaj1=Kopiraj izvestaj (Ctrl+Shift+C), Izlaz1=Izlaz",
                            "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
                            "Obicnalancanica1=Obicna lancanica",
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
@@ -222,6 +233,7 @@ private slots:
         QCOMPARE(poruka.naslov, QStringLiteral("Lancanica"));
         QCOMPARE(poruka.ikona, QMessageBox::NoIcon);
         QCOMPARE(poruka.dugmad, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(poruka.natpisi, QStringList{"U redu"});
         QVERIFY(!pracena.isNull());
     }
 
@@ -239,6 +251,7 @@ private slots:
         QCOMPARE(pitanje.tekst, QStringLiteral("Zatvori aplikaciju?"));
         QCOMPARE(pitanje.ikona, QMessageBox::Question);
         QCOMPARE(pitanje.dugmad, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(pitanje.natpisi, QStringList({"&Da", "&Ne"}));
         QCOMPARE(pitanje.naslov, QStringLiteral("Lancanica"));
         QVERIFY(!pracena.isNull());
         QVERIFY(glavna->isVisible());
@@ -281,6 +294,77 @@ private slots:
             QVERIFY(obicna && obicna->isVisible());
         }
         QCOMPARE(brojPitanja, 1);
+    }
+
+    void sistemskiMeniPodprozora()
+    {
+        Akcija(glavna, "Obicnalancanica1")->trigger();
+        QMdiSubWindow* podprozor = Okvir()->subWindowList().constFirst();
+        QStringList stavke;
+        for (QAction* a : podprozor->systemMenu()->actions())
+            if (!a->isSeparator())
+                stavke.append(a->text());
+        QCOMPARE(stavke, QStringList({"&Vrati", "&Pomeri", "&Velicina", "Mi&nimizuj", "Ma&ksimizuj",
+                                      "Uvek na vr&hu", "&Zatvori"}));
+    }
+
+    void f10OtvaraMeni()
+    {
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        QTest::keyClick(glavna->Parabolicna()->focusWidget() ? glavna->Parabolicna()->focusWidget()
+                                                             : static_cast<QWidget*>(glavna),
+                        Qt::Key_F10);
+        QTRY_COMPARE(glavna->menuBar()->activeAction(),
+                     Kontrola<QMenu>(glavna, "Datoteke1")->menuAction());
+        QTRY_VERIFY(Kontrola<QMenu>(glavna, "Datoteke1")->isVisible());
+        QTest::keyClick(Kontrola<QMenu>(glavna, "Datoteke1"), Qt::Key_Escape);
+        QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+    }
+
+    void noviProzoriKaoKaskada()
+    {
+        // Each new window a step right of and below the last; none on top of another.
+        QList<QPoint> mesta;
+        for (int i = 0; i < 12; ++i) {
+            Akcija(glavna, i % 2 == 0 ? "Obicnalancanica1" : "Parabolicnalancanica1")->trigger();
+            mesta.append(Okvir()->subWindowList().constLast()->pos());
+        }
+        QCOMPARE(mesta.constFirst(), QPoint(0, 0));
+        const QPoint korak = mesta.at(1) - mesta.at(0);
+        QVERIFY(korak.x() >= 16 && korak.x() == korak.y());
+        const QRect prostor = Okvir()->viewport()->rect();
+        for (int i = 0; i < mesta.size(); ++i) {
+            QVERIFY2(mesta.count(mesta.at(i)) == 1, qPrintable(QString::number(i)));
+            QVERIFY2(prostor.contains(Okvir()->subWindowList().at(i)->geometry()) ||
+                         Okvir()->subWindowList().at(i)->height() > prostor.height(),
+                     qPrintable(QString::number(i)));
+            if (i > 0 && mesta.at(i).y() > 0)
+                QCOMPARE(mesta.at(i) - mesta.at(i - 1), korak);
+        }
+    }
+
+    void vracenProzorUOkviru()
+    {
+        // Near the corner of a large frame, maximised; the frame made small, large and small
+        // again; the window restored: it lies inside the frame, not partly beyond its edge.
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        QMdiSubWindow* podprozor = Okvir()->subWindowList().constFirst();
+        podprozor->move(Okvir()->viewport()->width() - podprozor->width(),
+                        Okvir()->viewport()->height() - podprozor->height());
+        podprozor->showMaximized();
+        for (const QSize velicina : {QSize(800, 450), QSize(1100, 700), QSize(800, 450)}) {
+            glavna->resize(velicina);
+            QTRY_COMPARE(glavna->size(), velicina);
+            QTest::qWait(20); // the frame lays out its windows
+        }
+        podprozor->showNormal();
+        const QRect prostor = Okvir()->viewport()->rect();
+        QTRY_VERIFY2(prostor.contains(podprozor->geometry()) ||
+                         (podprozor->x() == 0 && podprozor->y() == 0),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 u %5x%6")
+                                    .arg(podprozor->x()).arg(podprozor->y())
+                                    .arg(podprozor->width()).arg(podprozor->height())
+                                    .arg(prostor.width()).arg(prostor.height())));
     }
 
     void decimalniSeparator_data()

@@ -2,11 +2,16 @@
 // The ordinary catenary window, opened through the menu of the main window: its two modes, the
 // search for c off the interface thread, and its busy box with "Prekini".
 
+#include "Aritmetika.hpp"
 #include "Pomocno.hpp"
 #include "UnitObicnaLancanica.hpp"
+#include "UnitParabolicnaLancanica.hpp"
 
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QWindow>
+
+#include <cmath>
 
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +35,22 @@ Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata& lista,
     uslov.wait(zakljucano, prekid, [] { return false; });
     lista.clear();
     return Ishod::Prekinuto;
+}
+
+// The literal scan, candidate by candidate, on the window's texts: a search that really runs for
+// minutes on the inputs of the long-search row, and stops only when asked.
+Ishod TrazenjeDoslovno(const TekstoviTrazenjaC& t, char sep, ListaRezultata& lista,
+                       std::stop_token prekid)
+{
+    const Broj Lu = ProcitajBroj(t.luzeta, sep);
+    const PodaciSkeniranja podaci{ProcitajBroj(t.lRaspon, sep), Lu,
+                                  std::atanh(ProcitajBroj(t.h, sep) / Lu), ProcitajBroj(t.korak, sep),
+                                  ProcitajBroj(t.cpoc, sep),    ProcitajBroj(t.ckraj, sep),
+                                  ProcitajBroj(t.tacnost, sep)};
+    if (SkenirajDoslovno(podaci, prekid).vrsta == RezultatSkeniranja::Vrsta::Prekinuto)
+        return Ishod::Prekinuto;
+    lista = {std::string(NijeNadjenoC)};
+    return Ishod::NijeNadjeno;
 }
 
 } // namespace
@@ -227,7 +248,7 @@ private slots:
         auto* dijalog = forma->findChild<QProgressDialog*>();
         QTRY_VERIFY(dijalog->isVisible());
         QCOMPARE(dijalog->labelText(), QStringLiteral("Trazenje parametra c..."));
-        QCOMPARE(dijalog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dijalog->windowModality(), Qt::NonModal);
         QCOMPARE(dijalog->minimum(), 0);
         QCOMPARE(dijalog->maximum(), 0);
         auto* prekini = dijalog->findChild<QPushButton*>();
@@ -248,9 +269,9 @@ private slots:
         QTest::addColumn<bool>("izlaz");
         QTest::newRow("zatvori obrazac") << false << false;
         QTest::newRow("izlaz iz programa") << false << true;
-        // The inputs of a very long literal scan; with a faster scan it may end at once, which
-        // this test allows.
+        // The literal scan over 1e9 candidates: minutes of real work, stopped by the closing.
         QTest::newRow("zatvori obrazac, dugo trazenje") << true << false;
+        QTest::newRow("izlaz iz programa, dugo trazenje") << true << true;
     }
 
     void zatvaranjeTokomTrazenja()
@@ -260,11 +281,14 @@ private slots:
         if (dugoTrazenje) {
             Upisi(forma, "EditCkorak", QStringLiteral("0.000000001"));
             Upisi(forma, "EditCpoc", QStringLiteral("1.0"));
+            forma->ZameniTrazenje(TrazenjeDoslovno);
         } else {
             forma->ZameniTrazenje(TrazenjeDoPrekida);
         }
         QPointer<TFormObicnaLancanica> pracena = forma;
         Klikni(forma, "ButtonProracun");
+        QTRY_VERIFY(forma->findChild<QProgressDialog*>() != nullptr); // still running
+        QVERIFY(forma->ProracunUToku());
         if (izlaz) {
             glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
             Akcija(glavna, "Izlaz1")->trigger();
@@ -272,11 +296,37 @@ private slots:
             QTRY_VERIFY(pracenaGlavna.isNull());
             glavna = nullptr;
         } else {
-            // Not a mouse click: the busy box may already block the window.
-            Kontrola<QPushButton>(forma, "ButtonZatvori")->click();
+            Klikni(forma, "ButtonZatvori");
             QTRY_VERIFY(glavna->Obicna() == nullptr);
         }
         QVERIFY(pracena.isNull());
+    }
+
+    void trazenjeNeBlokiraOstaleProzore()
+    {
+        // While this window searches, another calculation window takes a real mouse click (sent
+        // to the frame's window, where a modal box would block it), and so does the menu.
+        forma->ZameniTrazenje(TrazenjeDoPrekida);
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        TFormParabolicnaLancanica* druga = glavna->Parabolicna();
+        QVERIFY(QTest::qWaitForWindowExposed(druga));
+        Kontrola<QPushButton>(forma, "ButtonProracun")->click();
+        QTRY_VERIFY(forma->findChild<QProgressDialog*>() != nullptr &&
+                    forma->findChild<QProgressDialog*>()->isVisible());
+        for (const char* ime : {"EditQo", "EditCkorak", "RadioButtonSamTraziC", "ButtonProracun"})
+            QVERIFY2(!Kontrola(forma, ime)->isEnabled(), ime); // this window waits
+
+        auto* dugme = Kontrola<QPushButton>(druga, "ButtonProracun");
+        QTest::mouseClick(glavna->windowHandle(), Qt::LeftButton, {},
+                          dugme->mapTo(glavna, dugme->rect().center()));
+        QTRY_COMPARE(Linije(druga).size(), 16);
+        QVERIFY(forma->ProracunUToku());
+
+        QTest::mouseClick(forma->findChild<QProgressDialog*>()->findChild<QPushButton*>(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!forma->ProracunUToku());
+        for (const char* ime : {"EditQo", "EditCkorak", "RadioButtonSamTraziC", "ButtonProracun"})
+            QVERIFY2(Kontrola(forma, ime)->isEnabled(), ime);
     }
 
     void sidra_data()

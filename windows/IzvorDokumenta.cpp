@@ -1,0 +1,20 @@
+#include "IzvorDokumenta.hpp"
+
+#include "Konverzija.hpp"
+
+#include <QPlainTextEdit>
+
+namespace lancanica {
+
+ListaRezultata LinijeIzvestaja(const QPlainTextEdit* memo)
+{
+    ListaRezultata linije;
+    const QString tekst = memo->toPlainText();
+    if (tekst.isEmpty())
+        return linije;
+    for (const QString& red : tekst.split(QLatin1Char('\n')))
+        linije.push_back(UStdString(red));
+    return linije;
+}
+
+} // namespace lancanica

@@ -1,0 +1,23 @@
+#pragma once
+// The document of a report on paper: painted with QPainter on the pages of a PDF writer or a
+// printer (text as text, the picture as vector drawing through QSvgRenderer). Needs Qt Gui and
+// Svg, not Widgets, so that the command-line runner can write the same PDF.
+
+#include "Dokument.hpp"
+
+class QIODevice;
+class QPagedPaintDevice;
+
+namespace lancanica {
+
+// Paints the document from the current page of `uredjaj` on, whose page size and margins are
+// already set: title, mode, date, the picture, the inputs, then the report lines in a fixed-width
+// font (smaller, down to a limit, when the longest line would not fit the width); a new page
+// where the next item no longer fits. False when the device cannot be painted on.
+bool NacrtajDokument(const Dokument& dokument, QPagedPaintDevice& uredjaj);
+
+// Writes the document as a PDF of A4 pages into `izlaz`, already open for writing. False when
+// painting failed; write errors of `izlaz` are the caller's to read.
+bool UpisiPdf(const Dokument& dokument, QIODevice& izlaz);
+
+} // namespace lancanica

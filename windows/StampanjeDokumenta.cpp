@@ -19,7 +19,7 @@ namespace {
 constexpr double milimetaraUPalcu = 25.4;
 constexpr double sirinaSlikeMm = 110;  // the picture's width on the page, at most
 constexpr double razmakMm = 5;         // between the blocks of the page
-constexpr double najmanjiFontIzvestaja = 6.5; // points; a line longer than that is clipped
+constexpr double najmanjiFontIzvestaja = 6.5; // points; a longer line is broken
 constexpr double fontIzvestaja = 10;
 
 QFont Font(const char* porodica, QFont::StyleHint vrsta, double tacaka, bool podebljano = false)
@@ -133,8 +133,21 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         izvestaj.setPointSizeF(std::max(najmanjiFontIzvestaja,
                                         fontIzvestaja * strana.Sirina() / najsira * 0.99));
     strana.Razmak(razmakMm);
-    for (const QString& red : linije)
+    const QFontMetricsF mere(izvestaj, &uredjaj);
+    for (QString red : linije) {
+        // Even at the smallest size a line may be wider than a narrow page: it goes on in the next
+        // line (broken after a blank where there is one) rather than off the paper.
+        while (mere.horizontalAdvance(red) > strana.Sirina() && red.size() > 1) {
+            qsizetype staje = red.size() - 1;
+            while (staje > 1 && mere.horizontalAdvance(red.left(staje)) > strana.Sirina())
+                --staje;
+            const qsizetype razmak = red.lastIndexOf(QLatin1Char(' '), staje - 1);
+            const qsizetype prelom = razmak > 0 ? razmak + 1 : staje;
+            strana.Red(red.left(prelom), izvestaj);
+            red = red.mid(prelom);
+        }
         strana.Red(red, izvestaj);
+    }
     return slikar.end();
 }
 

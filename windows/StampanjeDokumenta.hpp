@@ -12,8 +12,8 @@ namespace lancanica {
 
 // Paints the document from the current page of `uredjaj` on, whose page size and margins are
 // already set: title, mode, date, the picture, the inputs, then the report lines in a fixed-width
-// font (smaller, down to a limit, when the longest line would not fit the width); a new page
-// where the next item no longer fits. False when the device cannot be painted on.
+// font (smaller, down to a limit, when the longest line would not fit the width; a line still too
+// wide goes on in the next one); a new page where the next item no longer fits. False when the device cannot be painted on.
 bool NacrtajDokument(const Dokument& dokument, QPagedPaintDevice& uredjaj);
 
 // Writes the document as a PDF of A4 pages into `izlaz`, already open for writing. False when

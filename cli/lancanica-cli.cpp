@@ -3,8 +3,10 @@
 // work. Each argument is read like the text of an entry field; the report goes to standard output
 // line by line, exactly as the result box of the program shows it, or with --json as one object.
 
+#include "Dokument.hpp"
 #include "Json.hpp"
 #include "KomandnaSerija.hpp"
+#include "PdfIzvoz.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
@@ -35,7 +37,8 @@ constexpr int kodNijeNadjeno = 1;
 constexpr int kodGreska = 2;
 constexpr int kodObustavljeno = 3;
 constexpr int kodUpotreba = 64;
-constexpr int kodPisanje = 74; // EX_IOERR
+constexpr int kodNedostupno = 69; // EX_UNAVAILABLE: --pdf in a build without Qt
+constexpr int kodPisanje = 74;    // EX_IOERR
 
 constexpr std::string_view tekstUpotrebe =
     "Upotreba:\n"
@@ -45,6 +48,7 @@ constexpr std::string_view tekstUpotrebe =
     "  lancanica-cli [--separator=Z] [--json] --doslovno trazi-c ...\n"
     "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST\n"
     "  lancanica-cli [--separator=Z] PRORACUN --csv DATOTEKA|- [--niti N]\n"
+    "  (svaki proracun i sa --pdf DATOTEKA)\n"
     "  lancanica-cli --help | --version\n"
     "\n"
     "  parabolicna  parabolicna lancanica: opterecenje q0 [kN/m], raspon [m],\n"
@@ -71,12 +75,16 @@ constexpr std::string_view tekstUpotrebe =
     "                 koji pocinju sa # i prvi red sa imenima kolona ulaza se\n"
     "                 preskacu. Brojevi su najkraci zapisi koji se citaju tacno.\n"
     "  --niti N       broj niti serije (podrazumevano: broj jezgara)\n"
+    "  --pdf DATOTEKA (ili --pdf=DATOTEKA) upisuje i dokument izvestaja (naslov,\n"
+    "                 datum, ulazni podaci, izvestaj, slika) kao PDF, A4, isti kao\n"
+    "                 \"Sacuvaj izvestaj...\" programa\n"
     "\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
     "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
-    "samo zaokruzivanje), 64 pogresni argumenti, 74 izlaz se ne moze upisati,\n"
+    "samo zaokruzivanje), 64 pogresni argumenti, 69 PDF nije dostupan (preveden bez\n"
+    "Qt), 74 izlaz ili PDF se ne moze upisati,\n"
     "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja.\n";
@@ -155,6 +163,7 @@ int main(int argc, char* argv[])
     std::optional<char> separator;
     bool json = false;
     bool doslovno = false;
+    std::optional<std::string> pdf;
     std::size_t i = 0;
     for (; i < argumenti.size() && argumenti[i].starts_with("--"); ++i) {
         const std::string_view a = argumenti[i];
@@ -179,6 +188,22 @@ int main(int argc, char* argv[])
             if (z.size() != 1 || !MozeBitiSeparator(z[0]))
                 return Upotreba("separator mora biti jedan znak (ne cifra, znak, E ni razmak)");
             separator = z[0];
+            continue;
+        }
+        if (a == "--pdf" || a.starts_with("--pdf=")) {
+            if (a == "--pdf") {
+                if (++i >= argumenti.size())
+                    return Upotreba("--pdf trazi ime datoteke");
+                pdf = std::string(argumenti[i]);
+            } else {
+                pdf = std::string(a.substr(std::strlen("--pdf=")));
+            }
+            if (pdf->empty())
+                return Upotreba("--pdf trazi ime datoteke");
+            if (!PdfDostupan()) {
+                std::cerr << "lancanica-cli: " << SacuvajPdf({}, pdf->c_str()) << '\n';
+                return kodNedostupno;
+            }
             continue;
         }
         return Upotreba("nepoznata opcija " + std::string(a));
@@ -206,24 +231,29 @@ int main(int argc, char* argv[])
     ListaRezultata lista;
     Ishod ishod{};
     std::string objekat; // the JSON of a report
+    Dokument dokument;   // for --pdf: the same document as the window's
     if (proracun == "parabolicna") {
         if (!brojArgumenata(4))
             return Upotreba("parabolicna trazi 4 broja");
+        const TekstoviParabolicne tekstovi{t[0], t[1], t[2], t[3]};
         RezultatParabolicne r{};
         ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunParabolicne({t[0], t[1], t[2], t[3]}, sep, lista, &r);
+            return ProracunParabolicne(tekstovi, sep, lista, &r);
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Parabolicna(r);
+        dokument = DokumentParabolicne(tekstovi, lista, sep, DanasnjiDatum());
     } else if (proracun == "obicna") {
         if (!brojArgumenata(5))
             return Upotreba("obicna trazi 5 brojeva");
+        const TekstoviPretpostavljenoC tekstovi{t[0], t[1], t[2], t[3], t[4]};
         RezultatObicne r{};
         ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunZaPretpostavljenoC({t[0], t[1], t[2], t[3], t[4]}, sep, lista, &r);
+            return ProracunZaPretpostavljenoC(tekstovi, sep, lista, &r);
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Obicna(r);
+        dokument = DokumentPretpostavljenogC(tekstovi, lista, sep, DanasnjiDatum());
     } else if (proracun == "trazi-c") {
         if (!brojArgumenata(8))
             return Upotreba("trazi-c trazi 8 brojeva");
@@ -237,18 +267,21 @@ int main(int argc, char* argv[])
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Obicna(r);
+        dokument = DokumentTrazenjaC(tekstovi, lista, sep, DanasnjiDatum());
     } else if (proracun == "tacna") {
         if (!brojArgumenata(5))
             return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST");
         const std::optional<ZadataVelicina> zadato = ProcitajZadato(t[3]);
         if (!zadato)
             return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
+        const TekstoviTacne tekstovi{t[0], t[1], t[2], *zadato, t[4]};
         RezultatTacne r;
         ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunTacne({t[0], t[1], t[2], *zadato, t[4]}, sep, lista, &r);
+            return ProracunTacne(tekstovi, sep, lista, &r);
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Tacna(r);
+        dokument = DokumentTacne(tekstovi, lista, sep, DanasnjiDatum());
     } else {
         return Upotreba("nepoznat proracun " + std::string(proracun));
     }
@@ -265,14 +298,24 @@ int main(int argc, char* argv[])
         for (const std::string& red : lista)
             izlaz += red + '\n';
     }
-    switch (ishod) {
-    case Ishod::Izvestaj:
-        return IspisiIliJavi(izlaz, kodIzvestaj);
-    case Ishod::NijeNadjeno:
-        return IspisiIliJavi(izlaz, kodNijeNadjeno);
-    case Ishod::Obustavljeno:
-        return IspisiIliJavi(izlaz, kodObustavljeno);
-    default:
-        return IspisiIliJavi(izlaz, kodGreska);
+    const int kod = [&] {
+        switch (ishod) {
+        case Ishod::Izvestaj:
+            return kodIzvestaj;
+        case Ishod::NijeNadjeno:
+            return kodNijeNadjeno;
+        case Ishod::Obustavljeno:
+            return kodObustavljeno;
+        default:
+            return kodGreska;
+        }
+    }();
+    if (const int ispisano = IspisiIliJavi(izlaz, kod); ispisano != kod || !pdf)
+        return ispisano;
+    if (const std::string razlog = SacuvajPdf(dokument, pdf->c_str()); !razlog.empty()) {
+        std::cerr << "lancanica-cli: izvestaj nije sacuvan u datoteku " << *pdf << ": " << razlog
+                  << '\n';
+        return kodPisanje;
     }
+    return kod;
 }

@@ -108,6 +108,30 @@ Dokument DokumentTrazenjaC(const TekstoviTrazenjaC& t, const ListaRezultata& izv
     return d;
 }
 
+Dokument DokumentTacne(const TekstoviTacne& t, const ListaRezultata& izvestaj, char separator,
+                       std::string datum, std::string slikaSvg)
+{
+    Dokument d = Osnova("Tacna lancanica", "", izvestaj, separator, std::move(datum), slikaSvg);
+    const auto zadato = [&]() -> UlazDokumenta {
+        switch (t.zadato) {
+        case ZadataVelicina::Duzina:
+            return {"duzina", std::string(t.vrednost), "m"};
+        case ZadataVelicina::Strela:
+            return {"strela", std::string(t.vrednost), "m"};
+        case ZadataVelicina::Sila:
+            return {"sila", std::string(t.vrednost), "kN"};
+        case ZadataVelicina::C:
+            break;
+        }
+        return {"c", std::string(t.vrednost), "m"};
+    };
+    d.ulazi = {{"q0", std::string(t.q0), "kN/m"},
+               {"Lraspon", std::string(t.lRaspon), "m"},
+               {"H", std::string(t.h), "m"},
+               zadato()};
+    return d;
+}
+
 std::vector<VelicinaIzvestaja> VelicineIzvestaja(const ListaRezultata& izvestaj, char separator)
 {
     std::vector<VelicinaIzvestaja> velicine;

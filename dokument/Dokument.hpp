@@ -6,6 +6,7 @@
 
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
+#include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 #include "Rezultati.hpp"
 
@@ -59,6 +60,10 @@ Dokument DokumentPretpostavljenogC(const TekstoviPretpostavljenoC& tekstovi,
                                    std::string datum);
 Dokument DokumentTrazenjaC(const TekstoviTrazenjaC& tekstovi, const ListaRezultata& izvestaj,
                            char separator, std::string datum);
+// The exact catenary: its picture is the drawing of the computed cable, given as SVG text (none
+// when empty).
+Dokument DokumentTacne(const TekstoviTacne& tekstovi, const ListaRezultata& izvestaj,
+                       char separator, std::string datum, std::string slikaSvg = {});
 
 // A quantity of a report: a line that ends in "NAME = NUMBER [UNIT]" (spaces optional) gives the
 // last word before the last "=", the number's text as printed (trimmed) and the unit. Lines whose

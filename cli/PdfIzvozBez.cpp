@@ -1,0 +1,17 @@
+// lancanica-cli built without Qt: no PDF.
+
+#include "PdfIzvoz.hpp"
+
+namespace lancanica {
+
+bool PdfDostupan()
+{
+    return false;
+}
+
+std::string SacuvajPdf(const Dokument&, const char*)
+{
+    return "PDF nije dostupan: lancanica-cli je preveden bez Qt";
+}
+
+} // namespace lancanica

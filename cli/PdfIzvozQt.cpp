@@ -1,0 +1,59 @@
+// lancanica-cli built with Qt: the PDF through StampanjeDokumenta, with a window-less Qt.
+
+#include "PdfIzvoz.hpp"
+
+#include "Konverzija.hpp"
+#include "StampanjeDokumenta.hpp"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace lancanica {
+
+namespace {
+
+// Qt's own notes (missing runtime folders and the like) are no business of a script's standard
+// error; real failures are reported by SacuvajPdf.
+void SamoKriticno(QtMsgType vrsta, const QMessageLogContext&, const QString& poruka)
+{
+    if (vrsta == QtCriticalMsg || vrsta == QtFatalMsg)
+        std::fprintf(stderr, "lancanica-cli: %s\n", qPrintable(poruka));
+}
+
+} // namespace
+
+bool PdfDostupan()
+{
+    return true;
+}
+
+std::string SacuvajPdf(const Dokument& dokument, const char* putanja)
+{
+    // Fonts need a Qt Gui application; no window is shown, so no display is needed either.
+    std::unique_ptr<QGuiApplication> aplikacija;
+    if (QCoreApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(SamoKriticno);
+        static int argc = 1;
+        static char ime[] = "lancanica-cli";
+        static char* argv[] = {ime, nullptr};
+        aplikacija = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QSaveFile datoteka(QFile::decodeName(putanja));
+    if (!datoteka.open(QIODevice::WriteOnly))
+        return UStdString(datoteka.errorString());
+    if (!UpisiPdf(dokument, datoteka)) {
+        datoteka.cancelWriting();
+        return "PDF se ne moze nacrtati";
+    }
+    if (!datoteka.commit())
+        return UStdString(datoteka.errorString());
+    return {};
+}
+
+} // namespace lancanica

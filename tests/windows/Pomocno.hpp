@@ -14,9 +14,27 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QTest>
 
+#include <limits>
+
 namespace lancanica::test {
+
+// The stored reports (tests/izvestaji) hold the figures of the 80-bit format.
+inline constexpr bool osamdesetBita = std::numeric_limits<long double>::digits == 64;
+
+// The lines of a stored report, as the result box must show them.
+inline QStringList SacuvaniIzvestaj(const char* ime)
+{
+    QFile datoteka(QStringLiteral(LANCANICA_IZVESTAJI "/") + QLatin1String(ime));
+    if (!datoteka.open(QIODevice::ReadOnly))
+        qFatal("nema izvestaja %s", ime);
+    QString tekst = QString::fromUtf8(datoteka.readAll());
+    if (tekst.endsWith(QLatin1Char('\n')))
+        tekst.chop(1);
+    return tekst.split(QLatin1Char('\n'));
+}
 
 // The font and the Serbian texts of Qt's own dialogs as in the program, the point as separator whatever the machine's settings, and the test
 // process kept alive when a main window closes.
@@ -96,9 +114,11 @@ inline Rastojanja RastojanjaDoIvica(const QWidget* kontrola)
 
 #include "SlikaSvg.hpp"
 
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace lancanica::test {
 
@@ -116,30 +136,48 @@ inline QString TekstKontrole(const QWidget* kontrola)
     return QString();
 }
 
-// The width of a label's text up to its last visible character.
-inline int SirinaDoPoslednjegZnaka(const QLabel* labela)
+// Where a label's text really paints, measured in pixels, not by the program's own width formula:
+// the first and one past the last column with ink, in the label's coordinates. A copy of the
+// label, wide enough for any text, is rendered without its background.
+struct Tinta {
+    int levo, desno;
+};
+
+inline Tinta TintaLabele(const QLabel* labela)
 {
-    return labela->fontMetrics().horizontalAdvance(labela->text().remove(QRegularExpression(" +$")));
+    QLabel kopija;
+    kopija.setFont(labela->font());
+    kopija.setTextFormat(labela->textFormat());
+    kopija.setAlignment(labela->alignment());
+    kopija.setText(labela->text());
+    kopija.resize(4 * labela->width() + 200, labela->height());
+    QImage slika(kopija.size(), QImage::Format_ARGB32_Premultiplied);
+    slika.fill(Qt::transparent);
+    kopija.render(&slika, QPoint(), QRegion(), QWidget::DrawChildren);
+    Tinta t{slika.width(), 0};
+    for (int y = 0; y < slika.height(); ++y)
+        for (int x = 0; x < slika.width(); ++x)
+            if (qAlpha(slika.pixel(x, y)) > 0) {
+                t.levo = std::min(t.levo, x);
+                t.desno = std::max(t.desno, x + 1);
+            }
+    return t;
 }
 
-// Where a control paints: for a label, only the span of its visible characters (a label has no
-// background, so a neighbour may cover its leading or trailing spaces).
+// Where a control paints: for a label, only the span of its ink (a label has no background, so a
+// neighbour may cover its leading or trailing spaces).
 inline QRect VidljiviDeo(const QWidget* kontrola)
 {
     const auto* labela = qobject_cast<const QLabel*>(kontrola);
     if (labela == nullptr)
         return kontrola->geometry();
-    const QString tekst = labela->text();
-    qsizetype vodeci = 0;
-    while (vodeci < tekst.size() && tekst.at(vodeci) == QLatin1Char(' '))
-        ++vodeci;
-    const int razmak = labela->fontMetrics().horizontalAdvance(tekst.left(vodeci));
-    const int kraj = SirinaDoPoslednjegZnaka(labela);
-    return QRect(kontrola->x() + razmak, kontrola->y(), kraj - razmak, kontrola->height());
+    const Tinta t = TintaLabele(labela);
+    return QRect(kontrola->x() + t.levo, kontrola->y(), t.desno - t.levo, kontrola->height());
 }
 
 // Name, kind, place, size and text of one control of a calculation window. Labels and radio
-// buttons may be wider than designed, exactly as wide as their text needs in the current font.
+// buttons may be wider than designed, as wide as their text needs in the current font: a wider
+// label ends within a pixel or two of its ink.
 inline void ProveriKontrolu(const QWidget* forma, const QString& ime, const QString& vrsta,
                             const QRect& mesto, const QString& tekst)
 {
@@ -151,8 +189,12 @@ inline void ProveriKontrolu(const QWidget* forma, const QString& ime, const QStr
     QCOMPARE(kontrola->height(), mesto.height());
     if (auto* labela = qobject_cast<const QLabel*>(kontrola)) {
         QVERIFY(labela->width() >= mesto.width());
+        const Tinta t = TintaLabele(labela);
+        QVERIFY2(t.desno > t.levo && t.desno <= labela->width(), qPrintable(ime));
         if (labela->width() > mesto.width())
-            QCOMPARE(labela->width(), SirinaDoPoslednjegZnaka(labela));
+            QVERIFY2(labela->width() <= t.desno + 2,
+                     qPrintable(QStringLiteral("%1: sirina %2, tinta do %3")
+                                    .arg(ime).arg(labela->width()).arg(t.desno)));
     } else if (qobject_cast<const QRadioButton*>(kontrola)) {
         QVERIFY(kontrola->width() >= mesto.width());
         if (kontrola->width() > mesto.width())
@@ -178,7 +220,7 @@ inline void ProveriRaspored(const QWidget* forma)
         const QByteArray ime = k->objectName().toLatin1();
         QVERIFY2(forma->rect().contains(k->geometry()), ime.constData());
         if (auto* labela = qobject_cast<const QLabel*>(k))
-            QVERIFY2(SirinaDoPoslednjegZnaka(labela) <= k->width(), ime.constData());
+            QVERIFY2(TintaLabele(labela).desno <= k->width(), ime.constData());
         if (qobject_cast<const QRadioButton*>(k))
             QVERIFY2(k->sizeHint().width() <= k->width(), ime.constData());
         if (auto* dugme = qobject_cast<const QPushButton*>(k))

@@ -202,6 +202,28 @@ private slots:
         ProveriRezim(!pretpostavljeno);
     }
 
+    void ceoIzvestaj_data()
+    {
+        QTest::addColumn<bool>("pretpostavljeno");
+        QTest::addColumn<QString>("izvestaj");
+        QTest::newRow("trazenje") << false << "trazenje-c.txt";
+        QTest::newRow("pretpostavljeno") << true << "pretpostavljeno-c.txt";
+    }
+
+    void ceoIzvestaj()
+    {
+        // The whole box against the stored report of the mode.
+        QFETCH(bool, pretpostavljeno);
+        QFETCH(QString, izvestaj);
+        if (!osamdesetBita)
+            QSKIP("the stored reports are those of the 80-bit format");
+        if (pretpostavljeno)
+            QTest::mouseClick(Kontrola(forma, "RadioButtonRacunajSamoZaPretpostavljenoC"),
+                              Qt::LeftButton);
+        Proracunaj();
+        QCOMPARE(Linije(forma), SacuvaniIzvestaj(qPrintable(izvestaj)));
+    }
+
     void neuspehCuvaRezimIPolja_data()
     {
         QTest::addColumn<bool>("pretpostavljeno");

@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(Kontrola<QPlainTextEdit>(forma, "MemoRezultat")->textCursor().position(), 0);
     }
 
+    void ceoIzvestaj_data()
+    {
+        QTest::addColumn<bool>("zarez");
+        QTest::addColumn<QStringList>("tekstovi");
+        QTest::addColumn<QString>("izvestaj");
+        QTest::newRow("pocetni tekstovi") << false << QStringList{"20.0", "10.0", "1.0", "50.0"}
+                                          << "parabolicna.txt";
+        QTest::newRow("zarez") << true << QStringList{"20", "10", "1,0E0", "50"}
+                               << "parabolicna-zarez.txt";
+    }
+
+    void ceoIzvestaj()
+    {
+        // The whole box against the stored report: every line and the wiring of the fields.
+        QFETCH(bool, zarez);
+        QFETCH(QStringList, tekstovi);
+        QFETCH(QString, izvestaj);
+        if (!osamdesetBita)
+            QSKIP("the stored reports are those of the 80-bit format");
+        if (zarez) {
+            QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+            QEvent promena(QEvent::LocaleChange);
+            QApplication::sendEvent(glavna, &promena);
+            QLocale::setDefault(QLocale::c());
+        }
+        const char* polja[] = {"EditQo", "EditLraspon", "EditH", "EditSo"};
+        for (int i = 0; i < 4; ++i)
+            Upisi(forma, polja[i], tekstovi.at(i));
+        Klikni(forma, "ButtonProracun");
+        QCOMPARE(Linije(forma), SacuvaniIzvestaj(qPrintable(izvestaj)));
+    }
+
     void dvaPutaProracunDajeIzvestajJednom()
     {
         Klikni(forma, "ButtonProracun");

@@ -13,6 +13,8 @@ PAKETI := cmake make g++ pkg-config git ca-certificates \
           libgtest-dev libgmock-dev libbenchmark-dev \
           qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation \
           dpkg-dev file desktop-file-utils appstream
+# The PDF tests read the text and page size of the written files.
+PAKETI += poppler-utils
 # The fuzz targets: clang and its libFuzzer runtime.
 PAKETI += clang libclang-rt-14-dev
 

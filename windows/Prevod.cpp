@@ -16,7 +16,8 @@ struct Prevod {
 };
 
 // The contexts and source texts as Qt 6 writes them (QPlatformTheme for the standard buttons,
-// QGnomeTheme where the GTK theme is in force, QMdiSubWindow for the child windows).
+// QGnomeTheme where the GTK theme is in force, QMdiSubWindow for the child windows, QFileDialog
+// for the main texts of Qt's own file dialog, used where the system offers none).
 constexpr Prevod prevodi[] = {
     {"QPlatformTheme", "OK", "U redu"},
     {"QPlatformTheme", "&Yes", "&Da"},
@@ -57,6 +58,20 @@ constexpr Prevod prevodi[] = {
     {"QMdiSubWindow", "Menu", "Meni"},
     {"QMdiSubWindow", "Shade", "Skupi"},
     {"QMdiSubWindow", "Unshade", "Rasiri"},
+    {"QFileDialog", "Look in:", "Trazi u:"},
+    {"QFileDialog", "File &name:", "&Ime datoteke:"},
+    {"QFileDialog", "Files of type:", "Vrsta datoteke:"},
+    {"QFileDialog", "Back", "Nazad"},
+    {"QFileDialog", "Forward", "Napred"},
+    {"QFileDialog", "Parent Directory", "Nadredjeni folder"},
+    {"QFileDialog", "Create New Folder", "Novi folder"},
+    {"QFileDialog", "List View", "Spisak"},
+    {"QFileDialog", "Detail View", "Detalji"},
+    {"QFileDialog", "&New Folder", "&Novi folder"},
+    {"QFileDialog", "New Folder", "Novi folder"},
+    {"QFileDialog", "Show &hidden files", "Prikazi &skrivene datoteke"},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+     "%1 vec postoji.\nDa li zelite da je zamenite?"},
 };
 
 class SrpskiPrevodilac : public QTranslator {

@@ -1,7 +1,7 @@
 #pragma once
 // The texts Qt supplies itself, in Serbian (Latin, no diacritics) like the rest of the program:
 // the buttons of the standard message boxes ("Da", "Ne", "U redu", ...) and the system menu and
-// buttons of the child windows of the frame.
+// buttons of the child windows of the frame, the main texts of Qt's own file dialog.
 
 class QCoreApplication;
 

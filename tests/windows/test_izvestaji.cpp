@@ -373,11 +373,14 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), OcekivaniTekst("trazenje"));
     }
 
+    void stampanjeKrozPregled_data() { fokusOstajeNaDugmetu_data(); }
+
     void stampanjeKrozPregled()
     {
         // "Stampaj..." shows the preview; printed from it to a PDF printer, the pages hold the
         // document.
-        QWidget* forma = OtvoriIProracunaj("pretpostavljeno");
+        QFETCH(QByteArray, prozor);
+        QWidget* forma = OtvoriIProracunaj(prozor);
         const QString putanja = folder.filePath(QStringLiteral("stampano.pdf"));
         QFile::remove(putanja);
         Aktiviraj(forma);
@@ -393,7 +396,7 @@ private slots:
                        pregled->findChild<QPrintPreviewWidget*>()->print();
                    });
         QVERIFY(QFile::exists(putanja));
-        ProveriTekstPdf(putanja, OcekivaniTekst("pretpostavljeno"));
+        ProveriTekstPdf(putanja, OcekivaniTekst(prozor));
     }
 
     void fokusOstajeNaDugmetu_data()

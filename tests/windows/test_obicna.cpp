@@ -318,7 +318,10 @@ private slots:
             QTRY_VERIFY(pracenaGlavna.isNull());
             glavna = nullptr;
         } else {
-            Klikni(forma, "ButtonZatvori");
+            // A real click through the frame's window: the busy box blocks nothing.
+            auto* zatvori = Kontrola<QPushButton>(forma, "ButtonZatvori");
+            QTest::mouseClick(glavna->windowHandle(), Qt::LeftButton, {},
+                              zatvori->mapTo(glavna, zatvori->rect().center()));
             QTRY_VERIFY(glavna->Obicna() == nullptr);
         }
         QVERIFY(pracena.isNull());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document of a calculation as a PDF file, written by the same painter as the program's
 // "Sacuvaj izvestaj...". Only a build with Qt can do it; the Qt-free build says so.

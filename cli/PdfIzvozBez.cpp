@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lancanica-cli built without Qt: no PDF.
 
 #include "PdfIzvoz.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lancanica-cli built with Qt: the PDF through StampanjeDokumenta, with a window-less Qt.
 
 #include "PdfIzvoz.hpp"

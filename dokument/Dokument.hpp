@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report as a document: what a saved file or a printed page of a calculation holds. It is built
 // from the texts that produced the report (by a calculation window or by the command line) and

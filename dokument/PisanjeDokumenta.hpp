@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document as plain text and as CSV, and the format a file name asks for. No Qt: the caller
 // writes the bytes where the user chose.

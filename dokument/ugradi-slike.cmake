@@ -1,8 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes IZLAZ, a C++ source with the SVG files of the pictures as text: -DIZLAZ=... -DSLIKE=a.svg|b.svg
 # -DIMENA=SlikaA|SlikaB (one function name per file, same order).
 string(REPLACE "|" ";" slike "${SLIKE}")
 string(REPLACE "|" ";" imena "${IMENA}")
-set(izvor "// Generated from pictures/ by dokument/ugradi-slike.cmake; do not edit.\n")
+set(izvor "// SPDX-License-Identifier: GPL-3.0-or-later\n// Generated from pictures/ by dokument/ugradi-slike.cmake; do not edit.\n")
 string(APPEND izvor "#include \"Dokument.hpp\"\n\nnamespace lancanica {\n")
 foreach(slika ime IN ZIP_LISTS slike imena)
     file(READ "${slika}" bajtovi HEX)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first page of a report's PDF, as PNG, for the documentation:
 #   tools/snimak-pdf.sh [IZLAZ.png]
 # Writes the document of the parabolic catenary's initial texts with lancanica-cli --pdf (the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a calculation window offers the frame so that its report can leave the program (save,
 // print, copy): the document of the report now in its result box, and that box, whose changes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts Qt supplies itself, in Serbian (Latin, no diacritics) like the rest of the program:
 // the buttons of the standard message boxes ("Da", "Ne", "U redu", ...) and the system menu and

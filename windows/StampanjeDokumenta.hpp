@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document of a report on paper: painted with QPainter on the pages of a PDF writer or a
 // printer (text as text, the picture as vector drawing through QSvgRenderer). Needs Qt Gui and

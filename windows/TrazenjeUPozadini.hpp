@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search for c off the interface thread: a QObject that owns the worker thread and reports
 // back by signal, on the thread that started it. The window only starts, stops and listens.

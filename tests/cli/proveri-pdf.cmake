@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with --pdf PDF and ARGUMENTI (joined by '|'): exit status 0, the report of
 # OCEKIVANO on standard output, and a PDF whose text (pdftotext, blanks collapsed) holds the title
 # NASLOV and every line of the report.

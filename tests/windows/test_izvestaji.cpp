@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report leaves the program: the Datoteke menu's "Sacuvaj izvestaj...", "Stampaj..." and
 // "Kopiraj izvestaj" for the active calculation window, the files they write read back, and the
 // keyboard at the calculation windows (focus after "Proracun", Enter on a button).

@@ -109,6 +109,14 @@ TFormGlavnaForma::TFormGlavnaForma(QWidget* roditelj)
     OsveziStavkeIzvestaja();
 }
 
+TFormGlavnaForma::~TFormGlavnaForma()
+{
+    // The frame's windows go in QWidget's destructor, when this is no TFormGlavnaForma any more:
+    // their activation and their result boxes must not reach its slots then.
+    disconnect(okvir_, nullptr, this, nullptr);
+    disconnect(pracenjeIzvestaja_);
+}
+
 void TFormGlavnaForma::createOkvir()
 {
     okvir_ = new QMdiArea(this);

@@ -51,6 +51,8 @@ public:
 
     // The frame releases itself when it closes.
     explicit TFormGlavnaForma(QWidget* roditelj = nullptr);
+    // Stops following the frame's windows before they are destroyed with it.
+    ~TFormGlavnaForma() override;
 
     // Replaces the question box "Zatvori aplikaciju?" (for tests).
     void ZameniPitanje(Pitanje pitanje);

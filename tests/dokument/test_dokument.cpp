@@ -166,3 +166,17 @@ TEST(Dokument, SlikeSuIlustracijeProzora)
     EXPECT_NE(SlikaObicne().find("width=\"400\" height=\"228\""), std::string_view::npos);
     EXPECT_TRUE(SlikaObicne().ends_with("</svg>\n"));
 }
+
+TEST(Dokument, TacnaNaziveZadateVelicineSaJedinicom)
+{
+    const Dokument d = DokumentTacne({"0.015", "100", "-5", ZadataVelicina::Sila, "6,5"},
+                                     {"Greska"}, ',', "16.12.2026.", "<svg/>");
+    EXPECT_EQ(d.naslov, "Tacna lancanica");
+    EXPECT_EQ(d.slikaSvg, "<svg/>");
+    EXPECT_EQ(d.ulazi, (std::vector<UlazDokumenta>{{"q0", "0.015", "kN/m"},
+                                                   {"Lraspon", "100", "m"},
+                                                   {"H", "-5", "m"},
+                                                   {"sila", "6,5", "kN"}}));
+    EXPECT_EQ(DokumentTacne({"1", "2", "3", ZadataVelicina::Strela, "4"}, {}, '.', "").ulazi.back(),
+              (UlazDokumenta{"strela", "4", "m"}));
+}

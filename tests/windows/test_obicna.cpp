@@ -2,7 +2,6 @@
 // The ordinary catenary window, opened through the menu of the main window: its two modes, the
 // search for c off the interface thread, and its busy box with "Prekini".
 
-#include "Aritmetika.hpp"
 #include "Pomocno.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
@@ -10,8 +9,6 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QWindow>
-
-#include <cmath>
 
 #include <condition_variable>
 #include <mutex>
@@ -37,20 +34,12 @@ Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata& lista,
     return Ishod::Prekinuto;
 }
 
-// The literal scan, candidate by candidate, on the window's texts: a search that really runs for
-// minutes on the inputs of the long-search row, and stops only when asked.
+// The literal scan, candidate by candidate: on the inputs of the long-search row it really runs
+// for minutes, and stops only when asked.
 Ishod TrazenjeDoslovno(const TekstoviTrazenjaC& t, char sep, ListaRezultata& lista,
                        std::stop_token prekid)
 {
-    const Broj Lu = ProcitajBroj(t.luzeta, sep);
-    const PodaciSkeniranja podaci{ProcitajBroj(t.lRaspon, sep), Lu,
-                                  std::atanh(ProcitajBroj(t.h, sep) / Lu), ProcitajBroj(t.korak, sep),
-                                  ProcitajBroj(t.cpoc, sep),    ProcitajBroj(t.ckraj, sep),
-                                  ProcitajBroj(t.tacnost, sep)};
-    if (SkenirajDoslovno(podaci, prekid).vrsta == RezultatSkeniranja::Vrsta::Prekinuto)
-        return Ishod::Prekinuto;
-    lista = {std::string(NijeNadjenoC)};
-    return Ishod::NijeNadjeno;
+    return ProracunSaDoslovnimTrazenjemC(t, sep, lista, std::move(prekid));
 }
 
 } // namespace

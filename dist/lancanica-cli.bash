@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for lancanica-cli: its options and calculations, read from what the program
+# itself prints for --help, so the completion knows every option the installed program has.
+# The numbers after a calculation are not completed.
+
+# Options and calculations of the program $1, one a line: every "--name" (with its '=' when it
+# takes a value) and the first word after the options on each usage line ("  lancanica-cli ...").
+_lancanica_cli_reci()
+{
+    local pomoc
+    pomoc=$(LC_ALL=C "$1" --help 2>/dev/null) || return
+    # An option written both with and without its '=' is offered once, with it.
+    grep -o -e '--[a-z][a-z0-9-]*=\?' <<<"$pomoc" | sort -u |
+        awk '{ r[NR] = $0; ima[$0] = 1 }
+             END { for (i = 1; i <= NR; i++) if (!((r[i] "=") in ima)) print r[i] }'
+    sed -n 's/^  lancanica-cli //p' <<<"$pomoc" | sed 's/\[[^]]*\]//g' |
+        awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^-/ && $i != "|") { print $i; break } }' |
+        grep -e '^[a-z][a-z0-9-]*$' | sort -u
+}
+
+_lancanica_cli()
+{
+    local tekuca=${COMP_WORDS[COMP_CWORD]}
+    COMPREPLY=()
+
+    # After the calculation come its numbers; after "--" only the calculation.
+    local i posle_crte=0
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        case ${COMP_WORDS[i]} in
+            --) posle_crte=1 ;;
+            -*) [ "$posle_crte" = 1 ] && return 0 ;;
+            '' | = | ,) ;;
+            *) [ "${COMP_WORDS[i - 1]}" = = ] || return 0 ;;
+        esac
+    done
+
+    local reci
+    reci=$(_lancanica_cli_reci "${COMP_WORDS[0]}")
+    [ "$posle_crte" = 1 ] && reci=$(grep -v -e '^-' <<<"$reci")
+    # The value of --separator: the two usual decimal separators.
+    if [ "$tekuca" = = ] || { [ "$COMP_CWORD" -ge 2 ] && [ "${COMP_WORDS[COMP_CWORD - 1]}" = = ]; }; then
+        [ "$tekuca" = = ] && tekuca=
+        mapfile -t COMPREPLY < <(compgen -W '. ,' -- "$tekuca")
+        return 0
+    fi
+    mapfile -t COMPREPLY < <(compgen -W "$reci" -- "$tekuca")
+    # An option that takes a value keeps the cursor right after its '='.
+    if [ "${#COMPREPLY[@]}" = 1 ] && [[ ${COMPREPLY[0]} == *= ]]; then
+        compopt -o nospace 2>/dev/null || true
+    fi
+    return 0
+}
+complete -F _lancanica_cli lancanica-cli

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of lancanica-cli, called as bash calls it: the words of the line so far
+# (split at '=' as bash's COMP_WORDBREAKS splits them) and the index of the word being completed.
+# Usage: dopuna.sh PROGRAM COMPLETION
+set -euo pipefail
+program=$1
+source "$2"
+
+greske=0
+# dopuni EXPECTED WORD...: completes the last WORD of "PROGRAM WORD..."; EXPECTED is the offered
+# words joined by spaces, or "SADRZI a b" when those must be among the offered words.
+dopuni() {
+    local ocekivano=$1
+    shift
+    COMP_WORDS=("$program" "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _lancanica_cli
+    local dobijeno="${COMPREPLY[*]}"
+    local ok=1
+    if [[ $ocekivano == 'SADRZI '* ]]; then
+        for r in ${ocekivano#SADRZI }; do
+            [[ " $dobijeno " == *" $r "* ]] || ok=0
+        done
+    else
+        [ "$dobijeno" = "$ocekivano" ] || ok=0
+    fi
+    if [ "$ok" = 0 ]; then
+        echo "lancanica-cli $*<TAB>: ponudjeno '$dobijeno', ocekivano '$ocekivano'" >&2
+        greske=$((greske + 1))
+    fi
+}
+
+dopuni 'SADRZI parabolicna obicna trazi-c --separator= --help --version' ''
+dopuni 'parabolicna' 'par'
+dopuni 'trazi-c' 'tr'
+dopuni '--separator=' '--sep'
+dopuni '--version' '--vers'
+dopuni '' 'kosa'
+# The value of --separator, then the calculation after it.
+dopuni '. ,' '--separator' '=' ''
+dopuni ',' '--separator' '=' ','
+dopuni 'obicna' '--separator' '=' ',' 'ob'
+dopuni 'obicna' '--separator' '=' '.' 'ob'
+# After "--" only a calculation; after a calculation its numbers, which are not completed.
+dopuni 'parabolicna' '--' 'p'
+dopuni '' '--' '--h'
+dopuni '' 'parabolicna' ''
+dopuni '' 'obicna' '17.678' '4' ''
+dopuni '' 'trazi-c' '-'
+
+[ "$greske" -eq 0 ]

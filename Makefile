@@ -12,18 +12,21 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PAKETI := cmake make g++ pkg-config git ca-certificates \
           libgtest-dev libgmock-dev libbenchmark-dev \
           qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation \
-          dpkg-dev file desktop-file-utils appstream
+          dpkg-dev file desktop-file-utils appstream groff-base
 # The PDF tests read the text and page size of the written files.
 PAKETI += poppler-utils
 # The fuzz targets: clang and its libFuzzer runtime.
 PAKETI += clang libclang-rt-14-dev
+# Checking the Debian package.
+PAKETI_PAKETA := lintian man-db
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps deps-paket configure build run test package clean
 
 all: build
 
-deps:
-	@nedostaje=$$(for p in $(PAKETI); do \
+# Installs those of the Debian packages $(1) that are missing.
+define instaliraj
+	@nedostaje=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
 	done); \
 	if [ -n "$$nedostaje" ]; then \
@@ -31,6 +34,14 @@ deps:
 	    $(SUDO) apt-get update -qq && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$nedostaje; \
 	fi
+endef
+
+deps:
+	$(call instaliraj,$(PAKETI))
+
+# What checks the package (tools/proveri-paket.sh): Debian's lintian and man to show its pages.
+deps-paket:
+	$(call instaliraj,$(PAKETI_PAKETA))
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -44,8 +55,9 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# A Debian package in $(BUILD)/paket, its dependencies found by dpkg-shlibdeps.
-package: build
+# A Debian package in $(BUILD)/paket, its dependencies found by dpkg-shlibdeps; check it with
+# tools/proveri-paket.sh $(BUILD).
+package: build deps-paket
 	cd $(BUILD) && cpack -G DEB
 
 clean:

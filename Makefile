@@ -2,6 +2,7 @@
 # Lancanica: set-up, build and tests on Debian/Ubuntu.
 #   make run    installs what is missing, builds and opens the program
 #   make test   the same set-up, then the whole suite through ctest
+#   make package  a Debian package in build/paket, checked by tools/proveri-paket.sh
 
 BUILD      ?= build
 BUILD_TYPE ?= Release

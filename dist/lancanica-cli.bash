@@ -37,10 +37,22 @@ _lancanica_cli()
     local reci
     reci=$(_lancanica_cli_reci "${COMP_WORDS[0]}")
     [ "$posle_crte" = 1 ] && reci=$(grep -v -e '^-' <<<"$reci")
-    # The value of --separator: the two usual decimal separators.
-    if [ "$tekuca" = = ] || { [ "$COMP_CWORD" -ge 2 ] && [ "${COMP_WORDS[COMP_CWORD - 1]}" = = ]; }; then
-        [ "$tekuca" = = ] && tekuca=
-        mapfile -t COMPREPLY < <(compgen -W '. ,' -- "$tekuca")
+    # The value of an option: for --separator the two usual decimal separators, for any other
+    # a file name.
+    local opcija=
+    if [ "$tekuca" = = ]; then
+        opcija=${COMP_WORDS[COMP_CWORD - 1]}
+        tekuca=
+    elif [ "$COMP_CWORD" -ge 2 ] && [ "${COMP_WORDS[COMP_CWORD - 1]}" = = ]; then
+        opcija=${COMP_WORDS[COMP_CWORD - 2]}
+    fi
+    if [ -n "$opcija" ]; then
+        if [ "$opcija" = --separator ]; then
+            mapfile -t COMPREPLY < <(compgen -W '. ,' -- "$tekuca")
+        else
+            compopt -o filenames 2>/dev/null || true
+            mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
+        fi
         return 0
     fi
     mapfile -t COMPREPLY < <(compgen -W "$reci" -- "$tekuca")

@@ -5,6 +5,7 @@
 # Usage: dopuna.sh PROGRAM COMPLETION
 set -euo pipefail
 program=$1
+[[ $program == */* ]] && program=$(realpath "$program")
 source "$2"
 
 greske=0
@@ -43,6 +44,9 @@ dopuni '. ,' '--separator' '=' ''
 dopuni ',' '--separator' '=' ','
 dopuni 'obicna' '--separator' '=' ',' 'ob'
 dopuni 'obicna' '--separator' '=' '.' 'ob'
+# The value of any other option is a file name.
+cd "$(dirname "$0")"
+dopuni 'dopuna.sh' '--druga' '=' 'dopu'
 # After "--" only a calculation; after a calculation its numbers, which are not completed.
 dopuni 'parabolicna' '--' 'p'
 dopuni '' '--' '--h'

@@ -3,8 +3,8 @@
 # Every source and build file of the tree names its license in a comment among its first three
 # lines (after a #! line or an XML declaration): "SPDX-License-Identifier: GPL-3.0-or-later".
 # The AppStream metadata is the one exception, CC0-1.0, the permissive license AppStream asks for.
-# Data that must stay byte for byte as it is (the reference reports, the fuzz corpora) and images
-# are not looked at.
+# Data that must stay byte for byte as it is and images are not looked at: reference outputs
+# belong in tests/izvestaji/, fuzz seeds in fuzz/korpus/.
 # Usage: tools/proveri-spdx.sh [SOURCE]   (the files git tracks or would add there, else every
 # file under it)
 set -euo pipefail

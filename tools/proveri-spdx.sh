@@ -30,28 +30,48 @@ izvorni() {
     [ "$(head -c 2 "$f" 2>/dev/null)" = '#!' ]
 }
 
-nedostaje=0
-provereno=0
+datoteke=()
+prazne=0
 while IFS= read -r -d '' f; do
-    [ -f "$f" ] || continue
-    izvorni "$f" || continue
-    provereno=$((provereno + 1))
-    case "$f" in
-        *.metainfo.xml.in) licenca=CC0-1.0 ;;
-        *) licenca=GPL-3.0-or-later ;;
-    esac
-    if ! head -n 3 "$f" | grep -q "SPDX-License-Identifier: $licenca\b"; then
-        echo "$f: nema 'SPDX-License-Identifier: $licenca' u prva tri reda" >&2
-        nedostaje=$((nedostaje + 1))
+    [ -f "$f" ] && izvorni "$f" || continue
+    if [ -s "$f" ]; then
+        datoteke+=("$f")
+    else
+        echo "$f: prazna, bez oznake licence" >&2
+        prazne=$((prazne + 1))
     fi
 done < <(spisak)
-
-if [ "$provereno" -eq 0 ]; then
+if [ "${#datoteke[@]}" -eq 0 ]; then
     echo "nijedna izvorna datoteka nije nadjena" >&2
     exit 1
 fi
-if [ "$nedostaje" -ne 0 ]; then
-    echo "$nedostaje od $provereno datoteka bez oznake licence" >&2
-    exit 1
-fi
-echo "$provereno datoteka nosi oznaku licence"
+
+# One pass over the first three lines of every file.
+awk -v ukupno="${#datoteke[@]}" '
+    function zavrsi() {
+        if (ime != "" && !nadjeno) {
+            printf "%s: nema \"SPDX-License-Identifier: %s\" u prva tri reda\n", ime, licenca \
+                > "/dev/stderr"
+            nedostaje++
+        }
+    }
+    FNR == 1 {
+        zavrsi()
+        ime = FILENAME
+        nadjeno = 0
+        licenca = ime ~ /\.metainfo\.xml\.in$/ ? "CC0-1.0" : "GPL-3.0-or-later"
+    }
+    FNR <= 3 && index($0, "SPDX-License-Identifier: " licenca) {
+        ostatak = substr($0, index($0, licenca) + length(licenca))
+        if (ostatak !~ /^[A-Za-z0-9.+-]/)
+            nadjeno = 1
+    }
+    END {
+        zavrsi()
+        if (nedostaje) {
+            printf "%d od %d datoteka bez oznake licence\n", nedostaje, ukupno > "/dev/stderr"
+            exit 1
+        }
+        printf "%d datoteka nosi oznaku licence\n", ukupno
+    }' "${datoteke[@]}"
+[ "$prazne" -eq 0 ]

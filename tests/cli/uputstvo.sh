@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page of lancanica-cli against the program itself.
 #   opcije   every option and calculation that --help prints has an item in the page (a .B, .BI,
-#            .BR or .RB line), every exit status --help names has its item too, and every option
+#            .BR or .RB line), every exit status --help names has its item too, every usage line
+#            (a calculation and the names of its numbers) stands in the page, and every option
 #            the page names is one that --help prints;
 #   primeri  every example of the page (between .EX and .EE), run, prints exactly the lines the
 #            page shows after it; a line "$ echo $?" is followed by the exit status of the command
@@ -51,6 +52,18 @@ opcije)
         ima_rec "$r" <<<"$stavke" ||
             greska "$r (iz --help) nema svoju stavku (.B/.BI/.BR) u $strana"
     done
+    # Each usage line of --help, its calculation with the names of its numbers, stands in the
+    # page as it is (options and brackets left out on both sides, macros and quotes in the page).
+    bez_opcija() { sed -e 's/\[[^]]*\]//g' -e 's/--[a-z][a-z0-9=-]*//g' -e 's/[][]//g' | tr -s ' \n' '  '; }
+    ravno=$(grep -v -e '^\.\(SH\|TH\|PP\|TP\|RS\|RE\|EX\|EE\|YS\)\b' <<<"$tekst" |
+        sed -e 's/^\.[A-Z][A-Z]* *//' -e 's/"//g' | bez_opcija)
+    while IFS= read -r upotreba; do
+        upotreba=$(bez_opcija <<<"$upotreba" | sed -e 's/^ *//' -e 's/ *$//')
+        case "$upotreba" in '' | '|'*) continue ;; esac
+        [[ " $ravno " == *" $upotreba "* ]] ||
+            greska "'$upotreba' (upotreba iz --help) ne stoji tako u $strana"
+    done < <(sed -n 's/^  lancanica-cli //p' <<<"$pomoc")
+
     for k in $kodovi; do
         grep -q -x -e "\.B $k" <<<"$tekst" ||
             greska "izlazni kod $k (iz --help) nema svoju stavku (.B $k) u $strana"

@@ -54,7 +54,9 @@ opcije)
     done
     # Each usage line of --help, its calculation with the names of its numbers, stands in the
     # page as it is (options and brackets left out on both sides, macros and quotes in the page).
-    bez_opcija() { sed -e 's/\[[^]]*\]//g' -e 's/--[a-z][a-z0-9=-]*//g' -e 's/[][]//g' | tr -s ' \n' '  '; }
+    bez_opcija() {
+        sed -e 's/\[[^]]*\]//g' -e 's/--[a-z][a-z0-9=-]*//g' -e 's/[][]//g' | tr -s ' \n' '  '
+    }
     ravno=$(grep -v -e '^\.\(SH\|TH\|PP\|TP\|RS\|RE\|EX\|EE\|YS\)\b' <<<"$tekst" |
         sed -e 's/^\.[A-Z][A-Z]* *//' -e 's/"//g' | bez_opcija)
     while IFS= read -r upotreba; do

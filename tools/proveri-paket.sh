@@ -61,7 +61,8 @@ for strana in lancanica-cli lancanica; do
     grep -q "^IME" <<<"$tekst"
 done
 # bash completion, from where bash-completion looks for it, against the installed program.
-bash "$koren"/tests/cli/dopuna.sh /usr/bin/lancanica-cli /usr/share/bash-completion/completions/lancanica-cli
+bash "$koren"/tests/cli/dopuna.sh /usr/bin/lancanica-cli \
+    /usr/share/bash-completion/completions/lancanica-cli
 echo "dopuna za bash radi"
 
 # The desktop program must start and keep running; after a few seconds it is stopped.

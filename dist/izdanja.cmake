@@ -10,7 +10,11 @@ lancanica_izdanje(1.0.0 2026-12-15
      printed with fifteen significant digits and the regional decimal separator."
     "The desktop program: a main window with its menu, one window for each calculation, the
      search for c off the interface thread with a box to cancel it."
-    "lancanica-cli: the three calculations from the command line, with exit statuses for scripts."
+    "lancanica-cli: the calculations from the command line, with exit statuses for scripts, and
+     their numbers as JSON (--json)."
+    "The exact catenary (lancanica-cli tacna): c solved, not scanned, from the rope length, the
+     sag, the horizontal tension or c itself, for supports at any height difference, every result
+     to a unit of its fifteenth digit."
     "A fast scan for c that gives exactly the result of the literal step-by-step scan."
     "The Debian package with manual pages, bash completion and the license, GPL-3.0-or-later."
 )

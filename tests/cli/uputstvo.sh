@@ -60,7 +60,8 @@ opcije)
     ravno=$(grep -v -e '^\.\(SH\|TH\|PP\|TP\|RS\|RE\|EX\|EE\|YS\)\b' <<<"$tekst" |
         sed -e 's/^\.[A-Z][A-Z]* *//' -e 's/"//g' | bez_opcija)
     while IFS= read -r upotreba; do
-        upotreba=$(bez_opcija <<<"$upotreba" | sed -e 's/^ *//' -e 's/ *$//')
+        # A line that ends in "..." repeats the numbers of the line above it.
+        upotreba=$(bez_opcija <<<"$upotreba" | sed -e 's/^ *//' -e 's/ *$//' -e 's/ *\.\.\.$//')
         case "$upotreba" in '' | '|'*) continue ;; esac
         [[ " $ravno " == *" $upotreba "* ]] ||
             greska "'$upotreba' (upotreba iz --help) ne stoji tako u $strana"

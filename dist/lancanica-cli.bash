@@ -23,20 +23,42 @@ _lancanica_cli()
     local tekuca=${COMP_WORDS[COMP_CWORD]}
     COMPREPLY=()
 
-    # After the calculation come its numbers; after "--" only the calculation.
-    local i posle_crte=0
+    # After the calculation come its numbers (not completed) or the options of a batch (--csv
+    # FILE, --niti N); after "--" only the calculation.
+    local i rec posle_crte=0 proracun=
     for ((i = 1; i < COMP_CWORD; i++)); do
-        case ${COMP_WORDS[i]} in
-            --) posle_crte=1 ;;
-            -*) [ "$posle_crte" = 1 ] && return 0 ;;
+        rec=${COMP_WORDS[i]}
+        case $rec in
+            --) [ -n "$proracun" ] || posle_crte=1 ;;
+            -*) [ "$posle_crte" = 1 ] && [ -z "$proracun" ] && return 0 ;;
             '' | = | ,) ;;
-            *) [ "${COMP_WORDS[i - 1]}" = = ] || return 0 ;;
+            *)
+                [ "${COMP_WORDS[i - 1]}" = = ] && continue
+                if [ -z "$proracun" ]; then
+                    proracun=$rec
+                elif [[ ${COMP_WORDS[i - 1]} != --csv && ${COMP_WORDS[i - 1]} != --niti ]]; then
+                    return 0
+                fi
+                ;;
         esac
     done
+    case ${COMP_WORDS[COMP_CWORD - 1]} in
+        --csv)
+            compopt -o filenames 2>/dev/null || true
+            mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
+            return 0
+            ;;
+        --niti) return 0 ;;
+    esac
+    [ -n "$proracun" ] && [[ $tekuca != -* ]] && return 0
 
     local reci
     reci=$(_lancanica_cli_reci "${COMP_WORDS[0]}")
-    [ "$posle_crte" = 1 ] && reci=$(grep -v -e '^-' <<<"$reci")
+    if [ -n "$proracun" ]; then
+        reci=$(grep -e '^-' <<<"$reci")
+    elif [ "$posle_crte" = 1 ]; then
+        reci=$(grep -v -e '^-' <<<"$reci")
+    fi
     # The value of an option: for --separator the two usual decimal separators, for any other
     # a file name.
     local opcija=

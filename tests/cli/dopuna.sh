@@ -52,6 +52,10 @@ dopuni 'parabolicna' '--' 'p'
 dopuni '' '--' '--h'
 dopuni '' 'parabolicna' ''
 dopuni '' 'obicna' '17.678' '4' ''
-dopuni '' 'trazi-c' '-'
+dopuni '' 'trazi-c' '1' '-'
+# A batch: the options after the calculation, a file after --csv.
+dopuni '--csv' 'parabolicna' '--cs'
+dopuni 'dopuna.sh' 'tacna' '--csv' 'dopu'
+dopuni '' 'tacna' '--csv' 'dopuna.sh' '--niti' ''
 
 [ "$greske" -eq 0 ]

@@ -11,7 +11,8 @@ lancanica_izdanje(1.0.0 2026-12-15
     "The desktop program: a main window with its menu, one window for each calculation, the
      search for c off the interface thread with a box to cancel it."
     "lancanica-cli: the calculations from the command line, with exit statuses for scripts,
-     their numbers as JSON (--json) and the literal scan on request (--doslovno)."
+     their numbers as JSON (--json) and the literal scan on request (--doslovno), and batches
+     over CSV files on several threads (--csv, --niti)."
     "The exact catenary (lancanica-cli tacna): c solved, not scanned, from the rope length, the
      sag, the horizontal tension or c itself, for supports at any height difference, every result
      to a unit of its fifteenth digit."

@@ -36,14 +36,14 @@ _lancanica_cli()
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
-                elif [[ ${COMP_WORDS[i - 1]} != --csv && ${COMP_WORDS[i - 1]} != --niti ]]; then
+                elif [[ ! ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf)$ ]]; then
                     return 0
                 fi
                 ;;
         esac
     done
     case ${COMP_WORDS[COMP_CWORD - 1]} in
-        --csv)
+        --csv | --pdf)
             compopt -o filenames 2>/dev/null || true
             mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
             return 0

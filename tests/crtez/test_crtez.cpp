@@ -1,0 +1,428 @@
+// The drawing of the exact catenary: geometry in metres, the view with one scale, the ticks, the
+// forces, the pointer over the curve, and the SVG text.
+
+#include "Crtez.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace lancanica;
+
+namespace {
+
+// A solved cable made by hand from its vertex: q0, span, c and the x of the vertex; everything
+// else follows from y(x) = c*(cosh((x - xT)/c) - cosh(xT/c)).
+RezultatTacne Kabl(double q0, double L, double c, double xT)
+{
+    RezultatTacne r;
+    r.q0 = q0;
+    r.L = L;
+    r.c = c;
+    r.xTemena = xT;
+    const auto y = [&](long double x) { return c * (std::cosh((x - xT) / c) - std::cosh(xT / c)); };
+    r.H = 2 * xT == L ? 0 : y(L); // a level span is given with H = 0 exactly
+    r.So = q0 * c;
+    r.duzina = c * (std::sinh((L - xT) / c) - std::sinh(-xT / c));
+    r.tetiva = std::hypot(r.L, r.H);
+    r.yTemena = y(xT);
+    r.temeURasponu = xT >= 0 && xT <= L;
+    r.xStrele = xT + c * std::asinh(r.H / r.L);
+    r.strela = r.H * r.xStrele / r.L - y(r.xStrele);
+    r.strelaUSredini = r.H / 2 - y(L / 2);
+    r.SaH = r.SbH = r.So;
+    r.SaV = r.So * std::sinh(xT / c);
+    r.SbV = r.So * std::sinh((L - xT) / c);
+    r.Sa = r.So * std::cosh(xT / c);
+    r.Sb = r.So * std::cosh((L - xT) / c);
+    r.nagibA = std::atan(-r.SaV / r.SaH) * 180 / 3.14159265358979323846L;
+    r.nagibB = std::atan(r.SbV / r.SbH) * 180 / 3.14159265358979323846L;
+    r.Smax = std::max(r.Sa, r.Sb);
+    return r;
+}
+
+// 100 m level span, c = 400 m: sag 3.129 m at mid-span.
+const RezultatTacne simetricna = Kabl(0.015, 100, 400, 50);
+// The vertex 20 m before A: the cable rises all the way and lifts A.
+const RezultatTacne temeLevo = Kabl(0.02, 100, 60, -20);
+// The vertex 30 m beyond B: B lower than A.
+const RezultatTacne temeDesno = Kabl(0.02, 100, 60, 130);
+// A nearly straight steep cable whose vertex lies kilometres away.
+const RezultatTacne dalekoTeme = Kabl(0.01, 100, 2000, -6000);
+
+const Linija* NadjiLiniju(const Crtez& c, Vrsta vrsta)
+{
+    const auto i = std::find_if(c.linije.begin(), c.linije.end(),
+                                [&](const Linija& l) { return l.vrsta == vrsta; });
+    return i == c.linije.end() ? nullptr : &*i;
+}
+
+std::vector<std::string> Tekstovi(const Slika& s, Vrsta vrsta)
+{
+    std::vector<std::string> v;
+    for (const Tekst2D& t : s.tekstovi)
+        if (t.vrsta == vrsta)
+            v.push_back(t.tekst);
+    return v;
+}
+
+bool Sadrzi(const std::vector<std::string>& v, const std::string& tekst)
+{
+    return std::find(v.begin(), v.end(), tekst) != v.end();
+}
+
+} // namespace
+
+TEST(Crtez, BrojeviNaCrtezuSaCetiriCifreISeparatorom)
+{
+    struct Slucaj {
+        double vrednost;
+        char separator;
+        const char* tekst;
+    };
+    for (const Slucaj& s : {Slucaj{6.24781, '.', "6.248"}, Slucaj{6.24781, ',', "6,248"},
+                            Slucaj{-3.12907113, '.', "-3.129"}, Slucaj{100.365, ',', "100,4"},
+                            Slucaj{416.489639293992, '.', "416.5"}, Slucaj{1234567, '.', "1235000"},
+                            Slucaj{9.99961, '.', "10"}, Slucaj{0.000123456, '.', "0.0001235"},
+                            Slucaj{0.0000123456, ',', "1,235E-5"}, Slucaj{0, '.', "0"},
+                            Slucaj{-0.0, '.', "0"}, Slucaj{0.1 + 0.2, '.', "0.3"}})
+        EXPECT_EQ(BrojNaCrtezu(s.vrednost, s.separator), s.tekst) << s.vrednost;
+}
+
+TEST(Crtez, KrivaProlaziKrozAiBIPratiJednacinu)
+{
+    for (const RezultatTacne* r : {&simetricna, &temeLevo, &temeDesno, &dalekoTeme}) {
+        const Crtez c = NacrtajTacnu(*r, '.');
+        const Linija* kriva = NadjiLiniju(c, Vrsta::Kriva);
+        ASSERT_NE(kriva, nullptr);
+        EXPECT_EQ(kriva->potez, Potez::Puna);
+        ASSERT_GE(kriva->tacke.size(), 200u);
+        EXPECT_EQ(kriva->tacke.front().x, 0.0);
+        EXPECT_EQ(kriva->tacke.front().y, 0.0);
+        EXPECT_EQ(kriva->tacke.back().x, double(r->L));
+        EXPECT_NEAR(kriva->tacke.back().y, double(r->H), 1e-9 * double(r->tetiva));
+        const double c0 = double(r->c), xT = double(r->xTemena);
+        double najveciKorak = 0;
+        for (std::size_t i = 0; i < kriva->tacke.size(); ++i) {
+            const Tacka t = kriva->tacke[i];
+            EXPECT_NEAR(t.y, c0 * (std::cosh((t.x - xT) / c0) - std::cosh(xT / c0)),
+                        1e-9 * double(r->tetiva));
+            if (i > 0) {
+                EXPECT_GT(t.x, kriva->tacke[i - 1].x);
+                najveciKorak = std::max(najveciKorak, std::hypot(t.x - kriva->tacke[i - 1].x,
+                                                                 t.y - kriva->tacke[i - 1].y));
+            }
+        }
+        // Evenly along the arc: no piece longer than a fraction of a percent of the rope.
+        EXPECT_LT(najveciKorak, 0.004 * double(r->duzina));
+        const Linija* tetiva = NadjiLiniju(c, Vrsta::Tetiva);
+        ASSERT_NE(tetiva, nullptr);
+        EXPECT_EQ(tetiva->potez, Potez::Isprekidana);
+        ASSERT_EQ(tetiva->tacke.size(), 2u);
+        EXPECT_EQ(tetiva->tacke[1].x, double(r->L));
+        EXPECT_EQ(tetiva->tacke[1].y, double(r->H));
+    }
+}
+
+TEST(Crtez, IstaRazmeraNaObeOseIUklapanjeUProzor)
+{
+    struct Slucaj {
+        const RezultatTacne* r;
+        double sirina, visina;
+    };
+    for (const Slucaj& s : {Slucaj{&simetricna, 640, 360}, Slucaj{&simetricna, 300, 700},
+                            Slucaj{&temeLevo, 500, 500}, Slucaj{&temeDesno, 900, 200}}) {
+        const Crtez c = NacrtajTacnu(*s.r, '.');
+        const Slika slika = Rasporedi(c, s.sirina, s.visina);
+        const Margine& m = slika.margine;
+        const Pogled& p = slika.pogled;
+        // The chord in pixels is the chord in metres times the one scale.
+        const Tacka a = p.UPiksele({0, 0}), b = p.UPiksele({double(s.r->L), double(s.r->H)});
+        EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), p.razmera * double(s.r->tetiva), 1e-9);
+        EXPECT_NEAR(b.x - a.x, p.razmera * double(s.r->L), 1e-9);
+        EXPECT_NEAR(a.y - b.y, p.razmera * double(s.r->H), 1e-9);
+        // The box fits inside the margins and fills them along one axis.
+        const Tacka dl = p.UPiksele({c.xMin, c.yMin}), gd = p.UPiksele({c.xMax, c.yMax});
+        EXPECT_GE(dl.x, m.levo - 1e-9);
+        EXPECT_LE(gd.x, s.sirina - m.desno + 1e-9);
+        EXPECT_GE(gd.y, m.gore - 1e-9);
+        EXPECT_LE(dl.y, s.visina - m.dole + 1e-9);
+        const bool punaSirina = std::abs((gd.x - dl.x) - (s.sirina - m.levo - m.desno)) < 1e-6;
+        const bool punaVisina = std::abs((dl.y - gd.y) - (s.visina - m.gore - m.dole)) < 1e-6;
+        EXPECT_TRUE(punaSirina || punaVisina);
+        // Back and forth between metres and pixels.
+        const Tacka t = p.UMetre(p.UPiksele({12.5, -3.25}));
+        EXPECT_NEAR(t.x, 12.5, 1e-9);
+        EXPECT_NEAR(t.y, -3.25, 1e-9);
+    }
+}
+
+TEST(Crtez, TackastiProduzetakSamoKadaJeTemeVanRaspona)
+{
+    {
+        const Crtez c = NacrtajTacnu(simetricna, '.');
+        EXPECT_EQ(NadjiLiniju(c, Vrsta::Produzetak), nullptr);
+        ASSERT_TRUE(c.teme);
+        EXPECT_EQ(c.teme->mesto.x, 50.0);
+        EXPECT_NEAR(c.teme->mesto.y, -3.12907113, 1e-7);
+        EXPECT_EQ(c.teme->tekst, "T: x = 50 m, y = -3.129 m");
+        EXPECT_EQ(c.yMin, c.teme->mesto.y);
+    }
+    struct Slucaj {
+        const RezultatTacne* r;
+        double oslonac; // x of the support on the vertex's side
+    };
+    for (const Slucaj& s : {Slucaj{&temeLevo, 0}, Slucaj{&temeDesno, 100}}) {
+        const Crtez c = NacrtajTacnu(*s.r, '.');
+        const Linija* p = NadjiLiniju(c, Vrsta::Produzetak);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->potez, Potez::Tackasta);
+        EXPECT_EQ(p->tacke.front().x, s.oslonac);
+        EXPECT_EQ(p->tacke.back().x, double(s.r->xTemena));
+        EXPECT_NEAR(p->tacke.back().y, double(s.r->yTemena), 1e-9);
+        ASSERT_TRUE(c.teme);
+        EXPECT_EQ(c.teme->mesto.x, double(s.r->xTemena));
+        EXPECT_LE(c.xMin, std::min(0.0, double(s.r->xTemena)));
+        EXPECT_GE(c.xMax, std::max(100.0, double(s.r->xTemena)));
+    }
+    {
+        // Kilometres away: the dotted part stops near the drawing and a text names the vertex.
+        const Crtez c = NacrtajTacnu(dalekoTeme, '.');
+        const Linija* p = NadjiLiniju(c, Vrsta::Produzetak);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->tacke.front().x, 0.0);
+        EXPECT_GT(p->tacke.back().x, -100.0);
+        EXPECT_FALSE(c.teme);
+        EXPECT_GE(c.xMin, -100.0);
+        ASSERT_FALSE(c.natpisi.empty());
+        EXPECT_TRUE(std::any_of(c.natpisi.begin(), c.natpisi.end(), [](const Natpis& n) {
+            return n.tekst.starts_with("teme: x = -6000 m, y = ");
+        }));
+    }
+}
+
+TEST(Crtez, SileNaOslonceSaVrednostimaISmerom)
+{
+    struct Slucaj {
+        const RezultatTacne* r;
+        const char* tekstovi[4];
+        double smerVertikalnihA, smerVertikalnihB; // +1 up, -1 down
+    };
+    const Slucaj slucajevi[] = {
+        {&simetricna, {"Sa = 6.047 kN", "SaV = 0.752 kN", "Sb = 6.047 kN", "SbV = 0.752 kN"},
+         -1, -1},
+        // Rising from A: the cable lifts A.
+        {&temeLevo, {"Sa = 1.267 kN", "SaV = -0.4074 kN", "Sb = 4.515 kN", "SbV = 4.352 kN"}, 1, -1},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const Crtez c = NacrtajTacnu(*s.r, '.');
+        ASSERT_EQ(c.strelice.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(c.strelice[i].tekst, s.tekstovi[i]);
+        // The resultant along the cable at the support, into the span.
+        const Strelica& a = c.strelice[0];
+        EXPECT_EQ(a.pocetak.x, 0.0);
+        EXPECT_NEAR(a.smerX, double(s.r->SaH / s.r->Sa), 1e-12);
+        EXPECT_NEAR(a.smerY, double(-s.r->SaV / s.r->Sa), 1e-12);
+        const Strelica& b = c.strelice[2];
+        EXPECT_EQ(b.pocetak.x, double(s.r->L));
+        EXPECT_NEAR(b.smerX, double(-s.r->SbH / s.r->Sb), 1e-12);
+        EXPECT_EQ(c.strelice[1].smerX, 0.0);
+        EXPECT_EQ(c.strelice[1].smerY, s.smerVertikalnihA);
+        EXPECT_EQ(c.strelice[3].smerY, s.smerVertikalnihB);
+    }
+}
+
+TEST(Crtez, StrelaKaoKotaIVisinaB)
+{
+    const Crtez c = NacrtajTacnu(temeDesno, ',');
+    ASSERT_EQ(c.kote.size(), 2u);
+    const Kota& h = c.kote[0];
+    EXPECT_EQ(h.tekst, "H = -197,7 m");
+    EXPECT_EQ(h.od.y, 0.0);
+    EXPECT_EQ(h.doTacke.y, double(temeDesno.H));
+    EXPECT_GT(h.odmakPx, 0);
+    const Kota& f = c.kote[1];
+    EXPECT_EQ(f.od.x, double(temeDesno.xStrele));
+    EXPECT_EQ(f.doTacke.x, double(temeDesno.xStrele));
+    EXPECT_NEAR(f.od.y - f.doTacke.y, double(temeDesno.strela), 1e-9);
+    EXPECT_EQ(f.tekst, "f = " + BrojNaCrtezu(double(temeDesno.strela), ',') + " m");
+    // A level span has no height to dimension.
+    EXPECT_EQ(NacrtajTacnu(simetricna, '.').kote.size(), 1u);
+}
+
+TEST(Crtez, LepKorak)
+{
+    struct Slucaj {
+        double najmanji, korak;
+    };
+    for (const Slucaj& s : {Slucaj{0.7, 1}, Slucaj{1, 1}, Slucaj{1.01, 2}, Slucaj{2.5, 5},
+                            Slucaj{7, 10}, Slucaj{0.013, 0.02}, Slucaj{450, 500},
+                            Slucaj{5.0000001, 10}, Slucaj{0, 1}})
+        EXPECT_DOUBLE_EQ(LepKorak(s.najmanji), s.korak) << s.najmanji;
+}
+
+TEST(Crtez, PodeociOsaNaLepimKoracima)
+{
+    for (const RezultatTacne* r : {&simetricna, &temeLevo, &temeDesno}) {
+        for (double sirina : {320.0, 640.0, 1200.0}) {
+            const Crtez c = NacrtajTacnu(*r, '.');
+            const Slika s = Rasporedi(c, sirina, 400);
+            const double korak = LepKorak(56 / s.pogled.razmera);
+            std::vector<double> xovi;
+            for (const Tekst2D& t : s.tekstovi)
+                if (t.vrsta == Vrsta::Osa && t.sidro == Sidro::Gore)
+                    xovi.push_back(s.pogled.UMetre(t.mesto).x);
+            ASSERT_GE(xovi.size(), 2u) << sirina << ' ' << r->L;
+            for (std::size_t i = 0; i < xovi.size(); ++i) {
+                const double k = xovi[i] / korak;
+                EXPECT_NEAR(k, std::round(k), 1e-6);
+                if (i > 0) {
+                    EXPECT_NEAR((xovi[i] - xovi[i - 1]) * s.pogled.razmera, korak * s.pogled.razmera,
+                                1e-6);
+                }
+            }
+            EXPECT_GE(korak * s.pogled.razmera, 56 - 1e-9);
+            const std::vector<std::string> brojevi = Tekstovi(s, Vrsta::Osa);
+            EXPECT_TRUE(Sadrzi(brojevi, "0"));
+            EXPECT_TRUE(Sadrzi(brojevi, "x [m]"));
+            EXPECT_TRUE(Sadrzi(brojevi, "y [m]"));
+        }
+    }
+    // 100 m in about 500 pixels: ticks every 20 m.
+    const Slika s = Rasporedi(NacrtajTacnu(simetricna, ','), 640, 300);
+    const std::vector<std::string> brojevi = Tekstovi(s, Vrsta::Osa);
+    for (const char* t : {"0", "20", "40", "60", "80", "100"})
+        EXPECT_TRUE(Sadrzi(brojevi, t)) << t;
+}
+
+TEST(Crtez, PokazivacNadKrivom)
+{
+    const Crtez c = NacrtajTacnu(simetricna, '.');
+    const Slika s = Rasporedi(c, 640, 360);
+    const Tacka teme = s.pogled.UPiksele({50, -3.12907113});
+    const std::optional<double> x = XNaKrivoj(s, {teme.x, teme.y + 3}, 6);
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(*x, 50, 0.01);
+    EXPECT_EQ(OpisTacke(simetricna, 50, '.'), "x = 50 m, y = -3.129 m, S = 6 kN");
+    EXPECT_EQ(OpisTacke(simetricna, 0, ','), "x = 0 m, y = 0 m, S = 6,047 kN");
+    EXPECT_FALSE(XNaKrivoj(s, {teme.x, teme.y + 30}, 6));
+    // Beyond the supports the nearest point is the support.
+    const Tacka a = s.pogled.UPiksele({0, 0});
+    const std::optional<double> xA = XNaKrivoj(s, {a.x - 3, a.y}, 6);
+    ASSERT_TRUE(xA);
+    EXPECT_EQ(*xA, 0.0);
+}
+
+namespace {
+
+// A small well-formedness check: tags nest and close, attributes are quoted, text holds no raw
+// '<' and every '&' starts one of the five entities.
+::testing::AssertionResult DobroFormiran(const std::string& xml)
+{
+    std::vector<std::string> otvoreni;
+    std::size_t i = 0;
+    if (!xml.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"))
+        return ::testing::AssertionFailure() << "no XML declaration";
+    i = xml.find("?>") + 2;
+    while (i < xml.size()) {
+        if (xml[i] == '&') {
+            bool poznat = false;
+            for (const char* e : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"})
+                poznat = poznat || xml.compare(i, std::string(e).size(), e) == 0;
+            if (!poznat)
+                return ::testing::AssertionFailure() << "bare & at " << i;
+            ++i;
+            continue;
+        }
+        if (xml[i] == '>')
+            return ::testing::AssertionFailure() << "bare > at " << i;
+        if (xml[i] != '<') {
+            ++i;
+            continue;
+        }
+        const std::size_t kraj = xml.find('>', i);
+        if (kraj == std::string::npos)
+            return ::testing::AssertionFailure() << "unclosed tag at " << i;
+        std::string tag = xml.substr(i + 1, kraj - i - 1);
+        i = kraj + 1;
+        if (tag.find('<') != std::string::npos)
+            return ::testing::AssertionFailure() << "< inside a tag: " << tag;
+        if (std::count(tag.begin(), tag.end(), '"') % 2 != 0)
+            return ::testing::AssertionFailure() << "unbalanced quotes: " << tag;
+        if (tag.starts_with("/")) {
+            if (otvoreni.empty() || otvoreni.back() != tag.substr(1))
+                return ::testing::AssertionFailure() << "mismatched </" << tag.substr(1) << ">";
+            otvoreni.pop_back();
+            continue;
+        }
+        const bool prazan = tag.ends_with("/");
+        const std::string ime = tag.substr(0, tag.find_first_of(" /"));
+        // attr="value" pairs after the name
+        std::size_t j = ime.size();
+        while (j < tag.size()) {
+            while (j < tag.size() && (tag[j] == ' ' || tag[j] == '/'))
+                ++j;
+            if (j >= tag.size())
+                break;
+            const std::size_t jednako = tag.find('=', j);
+            if (jednako == std::string::npos || jednako + 1 >= tag.size() || tag[jednako + 1] != '"')
+                return ::testing::AssertionFailure() << "attribute not quoted: " << tag;
+            const std::size_t zatvara = tag.find('"', jednako + 2);
+            j = zatvara + 1;
+        }
+        if (!prazan)
+            otvoreni.push_back(ime);
+        if (otvoreni.empty() && ime != "svg" && !prazan)
+            return ::testing::AssertionFailure() << "second root";
+    }
+    if (!otvoreni.empty())
+        return ::testing::AssertionFailure() << "unclosed <" << otvoreni.back() << ">";
+    return ::testing::AssertionSuccess();
+}
+
+std::size_t Pojavljivanja(const std::string& s, const std::string& deo)
+{
+    std::size_t n = 0;
+    for (std::size_t i = s.find(deo); i != std::string::npos; i = s.find(deo, i + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Crtez, SvgDobroFormiranSaBrojevimaUZadatomSeparatoru)
+{
+    for (const RezultatTacne* r : {&simetricna, &temeLevo, &temeDesno, &dalekoTeme}) {
+        for (char separator : {'.', ','}) {
+            const Crtez c = NacrtajTacnu(*r, separator);
+            const std::string svg = UpisiSvg(c, 640, 360);
+            EXPECT_TRUE(DobroFormiran(svg));
+            EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" "
+                               "width=\"640\" height=\"360\" viewBox=\"0 0 640 360\">"),
+                      std::string::npos);
+            // Every text of the layout, and nothing else, as one <text> element.
+            const Slika s = Rasporedi(c, 640, 360);
+            EXPECT_EQ(Pojavljivanja(svg, "<text "), s.tekstovi.size());
+            for (const Tekst2D& t : s.tekstovi)
+                EXPECT_NE(svg.find(">" + t.tekst + "</text>"), std::string::npos) << t.tekst;
+            EXPECT_EQ(Pojavljivanja(svg, "stroke-dasharray=\"1.5,3\"") > 0, !r->temeURasponu);
+        }
+    }
+    const std::string svg = UpisiSvg(NacrtajTacnu(simetricna, ','), 640, 360);
+    EXPECT_NE(svg.find(">f = 3,129 m</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Sa = 6,047 kN</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">c = 400 m, So = 6 kN</text>"), std::string::npos);
+}
+
+TEST(Crtez, SvgZamenjujePosebneZnakove)
+{
+    Crtez c = NacrtajTacnu(simetricna, '.');
+    c.natpisi.push_back({{0, 0}, 0, 0, "a<b & \"c\" > 'd'\x01", Sidro::Sredina, Vrsta::Kota});
+    const std::string svg = UpisiSvg(c, 400, 300);
+    EXPECT_TRUE(DobroFormiran(svg));
+    EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot; &gt; &apos;d&apos;</text>"), std::string::npos);
+}

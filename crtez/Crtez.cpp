@@ -150,6 +150,8 @@ Crtez NacrtajTacnu(const RezultatTacne& r, char separator)
     const Tacka A{0, 0}, B{L, H};
 
     std::vector<Tacka> kriva = Uzorci(r, 0, r.L, segmentiKrive);
+    kriva.front() = A; // through the supports as given, whatever the rounding of the curve
+    kriva.back() = B;
     Okvir okvir;
     for (Tacka t : kriva)
         okvir.Dodaj(t);

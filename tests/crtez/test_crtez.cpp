@@ -426,3 +426,30 @@ TEST(Crtez, SvgZamenjujePosebneZnakove)
     EXPECT_TRUE(DobroFormiran(svg));
     EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot; &gt; &apos;d&apos;</text>"), std::string::npos);
 }
+
+TEST(Crtez, RezenaLancanica)
+{
+    // 100 m span, B 5 m higher, 100.365 m of rope: c = 416.49 m, the vertex inside the span.
+    const RezultatTacne r = ResiTacnu(0.015L, 100, 5, ZadataVelicina::Duzina, 100.365L);
+    const Crtez c = NacrtajTacnu(r, ',');
+    const Linija* kriva = NadjiLiniju(c, Vrsta::Kriva);
+    ASSERT_NE(kriva, nullptr);
+    EXPECT_EQ(kriva->tacke.front().x, 0.0);
+    EXPECT_EQ(kriva->tacke.front().y, 0.0);
+    EXPECT_EQ(kriva->tacke.back().x, 100.0);
+    EXPECT_EQ(kriva->tacke.back().y, 5.0);
+    EXPECT_EQ(NadjiLiniju(c, Vrsta::Produzetak), nullptr);
+    EXPECT_EQ(c.naslov, "c = 416,5 m, So = 6,247 kN");
+    ASSERT_EQ(c.kote.size(), 2u);
+    EXPECT_EQ(c.kote[0].tekst, "H = 5 m");
+    EXPECT_EQ(c.kote[1].tekst, "f = " + BrojNaCrtezu(double(r.strela), ',') + " m");
+    ASSERT_EQ(c.strelice.size(), 4u);
+    EXPECT_EQ(c.strelice[0].tekst, "Sa = " + BrojNaCrtezu(double(r.Sa), ',') + " kN");
+    // B below A, rope three times the span: the vertex far below, inside the span.
+    const RezultatTacne slack = ResiTacnu(0.01L, 50, -20, ZadataVelicina::Duzina, 150);
+    const Crtez d = NacrtajTacnu(slack, '.');
+    EXPECT_EQ(NadjiLiniju(d, Vrsta::Kriva)->tacke.back().y, -20.0);
+    ASSERT_TRUE(d.teme);
+    EXPECT_LT(d.yMin, -40);
+    EXPECT_TRUE(DobroFormiran(UpisiSvg(d, 500, 400)));
+}

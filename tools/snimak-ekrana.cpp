@@ -2,18 +2,25 @@
 // Screenshot of the program for the documentation: the main window with one calculation window of
 // each kind, after "Proracun" in each. Run under a real display (see snimak-ekrana.sh).
 //
-//   lancanica_snimak_ekrana IZLAZ.png [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]
+//   lancanica_snimak_ekrana IZLAZ.png
+//       [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|tacna|tacna-malo]
 //
 // "oba" (the default) is the documentation picture; the others are for checking the layout: the
 // ordinary window in the assumed-c mode, one window maximised, the open "O programu" menu, or the
-// busy box of a long search for c (whole screen).
+// busy box of a long search for c (whole screen). "tacna" is the exact catenary window alone with
+// its drawing and the pointer over the curve (the second documentation picture), "tacna-malo"
+// the same window at its smallest size with a slack cable whose lowest point lies beyond B.
 
 #include "glavniObrazac.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
+#include "UnitTacnaLancanica.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QElapsedTimer>
@@ -50,6 +57,35 @@ void Proracunaj(QWidget* forma)
     forma->findChild<QPushButton*>(QStringLiteral("ButtonProracun"))->click();
 }
 
+// The exact catenary window alone, after "Proracun", the pointer resting on the curve.
+QPixmap SnimakTacne(TFormGlavnaForma* glavna, bool malo)
+{
+    glavna->findChild<QAction*>(QStringLiteral("Tacnalancanica1"))->trigger();
+    TFormTacnaLancanica* tacna = glavna->Tacna();
+    QMdiSubWindow* podprozor = Podprozor(tacna);
+    podprozor->move(0, 0);
+    if (malo) {
+        tacna->findChild<QLineEdit*>(QStringLiteral("EditH"))->setText(QStringLiteral("-30"));
+        tacna->findChild<QLineEdit*>(QStringLiteral("EditVrednost"))->setText(QStringLiteral("180"));
+    } else {
+        podprozor->resize(960, 640);
+    }
+    Sacekaj(200);
+    Proracunaj(tacna);
+    Sacekaj(200);
+    // The pointer over the curve at 30 % of the span.
+    auto* platno = tacna->findChild<QWidget*>(QStringLiteral("ImageTacna"));
+    for (int x = platno->width() * 3 / 10, y = 0; y < platno->height(); ++y) {
+        QMouseEvent pomeraj(QEvent::MouseMove, QPointF(x, y), platno->mapToGlobal(QPointF(x, y)),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(platno, &pomeraj);
+        if (!tacna->findChild<QLabel*>(QStringLiteral("LabelTacka"))->text().isEmpty())
+            break;
+    }
+    Sacekaj(500);
+    return podprozor->grab();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -59,7 +95,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(FontAplikacije());
     if (argc < 2) {
         std::fprintf(stderr, "upotreba: %s IZLAZ.png "
-                             "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]\n",
+                             "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|"
+                             "tacna|tacna-malo]\n",
                      argv[0]);
         return 64;
     }
@@ -71,6 +108,14 @@ int main(int argc, char* argv[])
     glavna->setGeometry(ekran->availableGeometry()); // no window manager to maximise it
     glavna->showMaximized();
     Sacekaj(200);
+
+    if (varijanta.startsWith(QLatin1String("tacna"))) {
+        const QPixmap slika = SnimakTacne(glavna, varijanta == QLatin1String("tacna-malo"));
+        const bool sacuvano = slika.save(izlaz, "PNG");
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
+        delete glavna;
+        return sacuvano ? 0 : 1;
+    }
 
     glavna->findChild<QAction*>(QStringLiteral("Parabolicnalancanica1"))->trigger();
     TFormParabolicnaLancanica* parabolicna = glavna->Parabolicna();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshot of Lancanica for the documentation, taken under Xvfb at 96 dpi:
-#   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje]
+#   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|
+#                                      tacna|tacna-malo]
 # Needs xvfb, xauth and imagemagick (not part of the build): apt-get install xvfb xauth imagemagick
-# Writes docs/snimak-ekrana.png unless told otherwise.
+# Writes docs/snimak-ekrana.png unless told otherwise; the exact catenary window for the README is
+#   tools/snimak-ekrana.sh docs/tacna-lancanica.png tacna
 set -euo pipefail
 koren="$(cd "$(dirname "$0")/.." && pwd)"
 izlaz="${1:-$koren/docs/snimak-ekrana.png}"

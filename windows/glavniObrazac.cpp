@@ -6,6 +6,7 @@
 #include "StampanjeDokumenta.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
+#include "UnitTacnaLancanica.hpp"
 
 #include <QAction>
 #include <QClipboard>
@@ -164,6 +165,8 @@ void TFormGlavnaForma::createMeni()
                                    &TFormGlavnaForma::Parabolicnalancanica1Click);
     Obicnalancanica1 = stavka(Proracun1, "Obicnalancanica1", "Obicna lancanica",
                               &TFormGlavnaForma::Obicnalancanica1Click);
+    Tacnalancanica1 = stavka(Proracun1, "Tacnalancanica1", "Tacna lancanica",
+                             &TFormGlavnaForma::Tacnalancanica1Click);
     Standardniraspored1 = stavka(Prozori1, "Standardniraspored1", "Standardni raspored",
                                  &TFormGlavnaForma::Standardniraspored1Click);
     Oprogramu2 = stavka(Oprogramu1, "Oprogramu2", "O programu", &TFormGlavnaForma::Oprogramu2Click);
@@ -203,19 +206,26 @@ TFormObicnaLancanica* TFormGlavnaForma::Obicna() const
     return obicna;
 }
 
+TFormTacnaLancanica* TFormGlavnaForma::Tacna() const
+{
+    return tacna;
+}
+
 IzvorSeparatora TFormGlavnaForma::IzvorSeparatoraOkvira()
 {
     // The calculation windows live inside the frame, so the frame outlives every call.
     return [this] { return separator_; };
 }
 
-void TFormGlavnaForma::DodajProzor(QWidget* forma)
+void TFormGlavnaForma::DodajProzor(QWidget* forma, bool promenljiva)
 {
-    // A fixed border: the user cannot drag the size, but the window can still be maximised.
-    QMdiSubWindow* podprozor = okvir_->addSubWindow(
-        forma, Qt::SubWindow | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed border unless asked otherwise: the user cannot drag the size, but the window can
+    // still be maximised.
+    Qt::WindowFlags zastavice = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    if (!promenljiva)
+        zastavice |= Qt::MSWindowsFixedSizeDialogHint;
+    QMdiSubWindow* podprozor = okvir_->addSubWindow(forma, zastavice);
     podprozor->adjustSize();
     podprozor->move(MestoNovogProzora(podprozor->size()));
     // Restored from maximised after the frame changed its size, a window may keep a place partly
@@ -279,6 +289,14 @@ void TFormGlavnaForma::Obicnalancanica1Click()
     auto* forma = new TFormObicnaLancanica(IzvorSeparatoraOkvira());
     obicna = forma;
     DodajProzor(forma);
+}
+
+void TFormGlavnaForma::Tacnalancanica1Click()
+{
+    // The drawing is worth a larger window: its border can be dragged.
+    auto* forma = new TFormTacnaLancanica(IzvorSeparatoraOkvira());
+    tacna = forma;
+    DodajProzor(forma, true);
 }
 
 void TFormGlavnaForma::Standardniraspored1Click()

@@ -2,7 +2,8 @@
 #pragma once
 // How the program fits together:
 //  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.
-//  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica) in the frame.
+//  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica,
+//  UnitTacnaLancanica) in the frame.
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
 //  "Datoteke" takes the active window's report out (IzvorDokumenta -> Dokument in dokument/):
@@ -30,6 +31,7 @@ class IzvorDokumenta;
 struct Dokument;
 class TFormObicnaLancanica;
 class TFormParabolicnaLancanica;
+class TFormTacnaLancanica;
 
 // The title of the program, also the title of its message boxes.
 inline constexpr char NaslovAplikacije[] = "Lancanica";
@@ -67,6 +69,7 @@ public:
     // The calculation windows opened most recently; null once they are destroyed.
     TFormParabolicnaLancanica* Parabolicna() const;
     TFormObicnaLancanica* Obicna() const;
+    TFormTacnaLancanica* Tacna() const;
 
 protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
@@ -76,6 +79,7 @@ private slots:
     void Izlaz1Click();
     void Parabolicnalancanica1Click();
     void Obicnalancanica1Click();
+    void Tacnalancanica1Click();
     void Standardniraspored1Click();
     void Oprogramu2Click();
     void Pomoc1Click();
@@ -93,7 +97,8 @@ private:
 
     // The close query: false only when the user answers No.
     bool ZatvaranjePrograma();
-    void DodajProzor(QWidget* forma);
+    // A window of the frame; `promenljiva` lets the user drag its size.
+    void DodajProzor(QWidget* forma, bool promenljiva = false);
     QPoint MestoNovogProzora(QSize velicina);
     void PrikaziPoruku(int tema);
     void PrikaziGreskuCuvanja(const QString& putanja, const QString& razlog);
@@ -108,6 +113,7 @@ private:
     QMenu* Oprogramu1 = nullptr;
     QAction* Parabolicnalancanica1 = nullptr;
     QAction* Obicnalancanica1 = nullptr;
+    QAction* Tacnalancanica1 = nullptr;
     QAction* Standardniraspored1 = nullptr;
     QAction* Oprogramu2 = nullptr;
     QAction* Sacuvajizvestaj1 = nullptr;
@@ -118,6 +124,7 @@ private:
     QAction* PomocObicnalancanica1 = nullptr;
     QPointer<TFormParabolicnaLancanica> parabolicna;
     QPointer<TFormObicnaLancanica> obicna;
+    QPointer<TFormTacnaLancanica> tacna;
 
     QMdiArea* okvir_ = nullptr;
     char separator_ = '.';        // the regional decimal separator, read again on every change

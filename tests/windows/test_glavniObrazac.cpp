@@ -5,6 +5,7 @@
 #include "Pomocno.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
+#include "UnitTacnaLancanica.hpp"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -118,7 +119,7 @@ private slots:
                            "Stampaj1=Stampaj... (Ctrl+P), "
                            "Kopirajizvestaj1=Kopiraj izvestaj (Ctrl+Shift+C), Izlaz1=Izlaz",
                            "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
-                           "Obicnalancanica1=Obicna lancanica",
+                           "Obicnalancanica1=Obicna lancanica, Tacnalancanica1=Tacna lancanica",
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
@@ -136,6 +137,8 @@ private slots:
                                      << "Parabolicna lancanica" << QSize(769, 326);
         QTest::newRow("obicna") << QByteArray("Obicnalancanica1") << "Obicna lancanica"
                                 << QSize(594, 323);
+        QTest::newRow("tacna") << QByteArray("Tacnalancanica1") << "Tacna lancanica"
+                               << QSize(760, 500);
     }
 
     void otvaranjeKrozMeni()
@@ -143,9 +146,12 @@ private slots:
         QFETCH(QByteArray, stavka);
         QFETCH(QString, naslov);
         QFETCH(QSize, velicina);
-        const bool parabolicna = stavka == "Parabolicnalancanica1";
         const auto poslednja = [&]() -> QWidget* {
-            return parabolicna ? static_cast<QWidget*>(glavna->Parabolicna()) : glavna->Obicna();
+            if (stavka == "Parabolicnalancanica1")
+                return glavna->Parabolicna();
+            if (stavka == "Obicnalancanica1")
+                return glavna->Obicna();
+            return glavna->Tacna();
         };
 
         IzaberiMeni("Proracun1", stavka.constData());

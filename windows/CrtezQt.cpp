@@ -1,0 +1,168 @@
+#include "CrtezQt.hpp"
+
+#include "Konverzija.hpp"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+namespace lancanica {
+
+namespace {
+
+// How near the curve, in pixels, the pointer counts as on it.
+constexpr double pragPokazivaca = 6;
+
+QColor Boja(Vrsta vrsta)
+{
+    return QColor::fromRgb(IzgledVrste(vrsta).boja);
+}
+
+QPointF UTacku(Tacka t)
+{
+    return {t.x, t.y};
+}
+
+} // namespace
+
+void NacrtajSliku(QPainter& slikar, const Slika& slika)
+{
+    slikar.save();
+    slikar.setRenderHint(QPainter::Antialiasing);
+    for (const Potez2D& potez : slika.potezi) {
+        QPolygonF tacke;
+        tacke.reserve(static_cast<qsizetype>(potez.tacke.size()));
+        for (Tacka t : potez.tacke)
+            tacke.append(UTacku(t));
+        if (potez.zatvoren) {
+            slikar.setPen(Qt::NoPen);
+            slikar.setBrush(Boja(potez.vrsta));
+            slikar.drawPolygon(tacke);
+            continue;
+        }
+        const double debljina = IzgledVrste(potez.vrsta).debljina;
+        QPen olovka(Boja(potez.vrsta), debljina);
+        olovka.setJoinStyle(Qt::RoundJoin);
+        const std::vector<double> crtice = Crtice(potez.potez);
+        if (!crtice.empty()) {
+            // QPen counts dashes in line widths.
+            QList<qreal> uzorak;
+            for (double c : crtice)
+                uzorak.append(c / debljina);
+            olovka.setCapStyle(Qt::FlatCap);
+            olovka.setDashPattern(uzorak);
+        }
+        slikar.setPen(olovka);
+        slikar.setBrush(Qt::NoBrush);
+        slikar.drawPolyline(tacke);
+    }
+
+    QFont font = slikar.font();
+    font.setPixelSize(static_cast<int>(VisinaTeksta));
+    slikar.setFont(font);
+    const QFontMetricsF mere(font);
+    for (const Tekst2D& t : slika.tekstovi) {
+        const QString tekst = UQString(t.tekst);
+        const double w = mere.horizontalAdvance(tekst), h = mere.height();
+        const int i = static_cast<int>(t.sidro);
+        const QRectF mesto(t.mesto.x - w * (i % 3) / 2.0, t.mesto.y - h * (i / 3) / 2.0, w, h);
+        slikar.setPen(Boja(t.vrsta));
+        slikar.drawText(mesto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, tekst);
+    }
+    slikar.restore();
+}
+
+TPlatnoCrteza::TPlatnoCrteza(QWidget* roditelj) : QWidget(roditelj)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPlatnoCrteza::Prikazi(const RezultatTacne& rezultat, char separator)
+{
+    rezultat_ = rezultat;
+    separator_ = separator;
+    crtez_ = NacrtajTacnu(rezultat, separator);
+    Rasporedi();
+    JaviTacku(QString());
+    update();
+}
+
+void TPlatnoCrteza::Obrisi()
+{
+    rezultat_.reset();
+    crtez_ = Crtez{};
+    slika_ = Slika{};
+    JaviTacku(QString());
+    update();
+}
+
+bool TPlatnoCrteza::Prazno() const
+{
+    return !rezultat_.has_value();
+}
+
+const Slika* TPlatnoCrteza::TrenutnaSlika() const
+{
+    return rezultat_ ? &slika_ : nullptr;
+}
+
+std::string TPlatnoCrteza::Svg(int sirina, int visina) const
+{
+    return rezultat_ ? UpisiSvg(crtez_, sirina, visina) : std::string();
+}
+
+void TPlatnoCrteza::Rasporedi()
+{
+    if (rezultat_)
+        slika_ = lancanica::Rasporedi(crtez_, width(), height());
+}
+
+void TPlatnoCrteza::paintEvent(QPaintEvent*)
+{
+    QPainter slikar(this);
+    slikar.fillRect(rect(), Qt::white);
+    if (rezultat_)
+        NacrtajSliku(slikar, slika_);
+    slikar.setPen(palette().color(QPalette::Mid));
+    slikar.setBrush(Qt::NoBrush);
+    slikar.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TPlatnoCrteza::resizeEvent(QResizeEvent* dogadjaj)
+{
+    QWidget::resizeEvent(dogadjaj);
+    Rasporedi();
+}
+
+void TPlatnoCrteza::mouseMoveEvent(QMouseEvent* dogadjaj)
+{
+    QWidget::mouseMoveEvent(dogadjaj);
+    if (!rezultat_)
+        return;
+    const QPointF p = dogadjaj->position();
+    const std::optional<double> x = XNaKrivoj(slika_, {p.x(), p.y()}, pragPokazivaca);
+    JaviTacku(x ? UQString(OpisTacke(*rezultat_, *x, separator_)) : QString());
+    if (x)
+        QToolTip::showText(dogadjaj->globalPosition().toPoint(), opis_, this);
+    else
+        QToolTip::hideText();
+}
+
+void TPlatnoCrteza::leaveEvent(QEvent* dogadjaj)
+{
+    QWidget::leaveEvent(dogadjaj);
+    JaviTacku(QString());
+}
+
+void TPlatnoCrteza::JaviTacku(const QString& opis)
+{
+    if (opis == opis_)
+        return;
+    opis_ = opis;
+    emit TackaKrive(opis_);
+}
+
+} // namespace lancanica

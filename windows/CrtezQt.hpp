@@ -1,0 +1,59 @@
+#pragma once
+// The drawing of a solved cable on screen: QPainter paints the shapes that crtez/ lays out for the
+// widget's size; the widget lays the drawing out again on every resize and tells where the pointer
+// touches the curve.
+
+#include "Crtez.hpp"
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+class QPainter;
+
+namespace lancanica {
+
+// Paints every shape and text of `slika` (pixels of the painter's device).
+void NacrtajSliku(QPainter& slikar, const Slika& slika);
+
+class TPlatnoCrteza : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPlatnoCrteza(QWidget* roditelj = nullptr);
+
+    // Shows the drawing of a solved cable, numbers with `separator`.
+    void Prikazi(const RezultatTacne& rezultat, char separator);
+    // Shows nothing but the white page.
+    void Obrisi();
+    bool Prazno() const;
+
+    // The drawing as laid out for the current size; null when empty.
+    const Slika* TrenutnaSlika() const;
+    // The drawing as SVG text of the given size in pixels; empty when there is no drawing.
+    std::string Svg(int sirina, int visina) const;
+
+signals:
+    // The point of the curve under the pointer ("x = .. m, y = .. m, S = .. kN"), or an empty text
+    // when the pointer leaves the curve.
+    void TackaKrive(const QString& opis);
+
+protected:
+    void paintEvent(QPaintEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
+    void mouseMoveEvent(QMouseEvent* dogadjaj) override;
+    void leaveEvent(QEvent* dogadjaj) override;
+
+private:
+    void Rasporedi();
+    void JaviTacku(const QString& opis);
+
+    std::optional<RezultatTacne> rezultat_;
+    Crtez crtez_;
+    Slika slika_;
+    char separator_ = '.';
+    QString opis_;
+};
+
+} // namespace lancanica

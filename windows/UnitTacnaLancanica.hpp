@@ -1,0 +1,90 @@
+#pragma once
+// The exact catenary window: q0, span and height of B, one given quantity (rope length, sag,
+// horizontal tension or c) chosen by radio buttons; "Proracun" shows the report and the drawing of
+// the cable to scale, which follows the window's size and names the point under the pointer.
+
+#include "Konverzija.hpp"
+#include "ProracunTacne.hpp"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lancanica {
+
+class TPlatnoCrteza;
+
+// The initial texts of the window's fields.
+inline constexpr TekstoviTacne PocetniTekstoviTacne{"0.015", "100", "5", ZadataVelicina::Duzina,
+                                                    "100.365"};
+
+class TFormTacnaLancanica : public QWidget {
+    Q_OBJECT
+
+public:
+    // `separator` gives the decimal separator in force when "Proracun" is pressed.
+    explicit TFormTacnaLancanica(IzvorSeparatora separator, QWidget* roditelj = nullptr);
+
+    // The quantity chosen to fix the shape.
+    ZadataVelicina Zadato() const;
+
+    // The drawing on screen as an SVG document of sirina x visina pixels (the size on screen when
+    // either is not positive); empty while there is no drawing.
+    std::string SvgCrteza(int sirina = 0, int visina = 0) const;
+
+protected:
+    void closeEvent(QCloseEvent* dogadjaj) override;
+
+private slots:
+    void FormCreate();
+    void ButtonProracunClick();
+    void ButtonZatvoriClick();
+    void RadioButtonDuzinaClick();
+    void RadioButtonStrelaClick();
+    void RadioButtonSilaClick();
+    void RadioButtonCClick();
+    void ImageTacnaTackaKrive(const QString& opis);
+
+private:
+    void createDugmad();
+    void createCrtez();
+    void createOznake();
+    void createPolja();
+    void createRezimi();
+    void createSidra();
+
+    // Shows the field of the chosen quantity with its own last text.
+    void PrikaziZadato();
+
+    TPlatnoCrteza* ImageTacna = nullptr;
+    QLabel* LabelTacka = nullptr;
+    QPlainTextEdit* MemoRezultat = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* EditQo = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* EditLraspon = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* EditH = nullptr;
+    QLabel* Label4 = nullptr;
+    QRadioButton* RadioButtonDuzina = nullptr;
+    QRadioButton* RadioButtonStrela = nullptr;
+    QRadioButton* RadioButtonSila = nullptr;
+    QRadioButton* RadioButtonC = nullptr;
+    QLabel* LabelVrednost = nullptr;
+    QLineEdit* EditVrednost = nullptr;
+    QPushButton* ButtonProracun = nullptr;
+    QPushButton* ButtonZatvori = nullptr;
+
+    IzvorSeparatora separator_;
+    ZadataVelicina zadato_ = ZadataVelicina::Duzina;
+    std::array<QString, 4> tekstoviZadatog_; // the last text of each quantity's field
+};
+
+} // namespace lancanica

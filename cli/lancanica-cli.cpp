@@ -9,6 +9,7 @@
 #include "PdfIzvoz.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
+#include "Crtez.hpp"
 #include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -39,6 +41,10 @@ constexpr int kodObustavljeno = 3;
 constexpr int kodUpotreba = 64;
 constexpr int kodNedostupno = 69; // EX_UNAVAILABLE: --pdf in a build without Qt
 constexpr int kodPisanje = 74;    // EX_IOERR
+constexpr int kodNeUpisujeCrtez = 73; // the drawing's file could not be written (EX_CANTCREAT)
+
+// The page of the drawing written with --svg, in pixels.
+constexpr int sirinaSvg = 800, visinaSvg = 500;
 
 constexpr std::string_view tekstUpotrebe =
     "Upotreba:\n"
@@ -46,7 +52,7 @@ constexpr std::string_view tekstUpotrebe =
     "  lancanica-cli [--separator=Z] [--json] obicna Q0 LRASPON LUZETA H C\n"
     "  lancanica-cli [--separator=Z] [--json] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
     "  lancanica-cli [--separator=Z] [--json] --doslovno trazi-c ...\n"
-    "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST\n"
+    "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST [--svg DATOTEKA]\n"
     "  lancanica-cli [--separator=Z] PRORACUN --csv DATOTEKA|- [--niti N]\n"
     "  (svaki proracun i sa --pdf DATOTEKA)\n"
     "  lancanica-cli --help | --version\n"
@@ -59,7 +65,8 @@ constexpr std::string_view tekstUpotrebe =
     "               dok duzina uzeta ne odgovara zadatoj u granicama TACNOST [m]\n"
     "  tacna        tacna lancanica, c se resava: q0 [kN/m], raspon [m], visina B\n"
     "               iznad A H [m] (bilo kog znaka) i ZADATO, jedno od: duzina (uzeta,\n"
-    "               [m]), strela [m], sila (horizontalna So, [kN]), c [m]\n"
+    "               [m]), strela [m], sila (horizontalna So, [kN]), c [m]; sa --svg\n"
+    "               jos i crtez uzeta u razmeri (SVG, 800x500) u DATOTEKA\n"
     "\n"
     "  --separator=Z  decimalni separator ulaznih brojeva i izvestaja\n"
     "  --json         umesto izvestaja jedan JSON objekat sa brojevima izvestaja\n"
@@ -84,7 +91,7 @@ constexpr std::string_view tekstUpotrebe =
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
     "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
     "samo zaokruzivanje), 64 pogresni argumenti, 69 PDF nije dostupan (preveden bez\n"
-    "Qt), 74 izlaz ili PDF se ne moze upisati,\n"
+    "Qt), 73 crtez (--svg) nije upisan, 74 izlaz ili PDF se ne moze upisati,\n"
     "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja.\n";
@@ -122,6 +129,15 @@ Ishod IzvrsiPrekidivo(const std::function<Ishod(std::stop_token)>& proracun)
         if (primljenSignal.load() != 0)
             zaustavi.request_stop();
     return ishod.get();
+}
+
+// Writes the SVG text to the file; false when it cannot be written completely.
+bool UpisiDatoteku(const std::string& ime, const std::string& tekst)
+{
+    std::ofstream izlaz(ime, std::ios::binary | std::ios::trunc);
+    izlaz << tekst;
+    izlaz.close();
+    return !izlaz.fail();
 }
 
 // The decimal separator of the user's regional settings; the point where the locale's is not a
@@ -231,6 +247,8 @@ int main(int argc, char* argv[])
     ListaRezultata lista;
     Ishod ishod{};
     std::string objekat; // the JSON of a report
+    std::optional<std::string> svg; // where the drawing goes
+    std::string crtez;
     Dokument dokument;   // for --pdf: the same document as the window's
     if (proracun == "parabolicna") {
         if (!brojArgumenata(4))
@@ -269,8 +287,11 @@ int main(int argc, char* argv[])
             objekat = json::Obicna(r);
         dokument = DokumentTrazenjaC(tekstovi, lista, sep, DanasnjiDatum());
     } else if (proracun == "tacna") {
-        if (!brojArgumenata(5))
-            return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST");
+        const bool saCrtezom = t.size() == 7 && t[5] == "--svg";
+        if (saCrtezom)
+            svg = std::string(t[6]);
+        if (!brojArgumenata(5) && !saCrtezom)
+            return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST [--svg DATOTEKA]");
         const std::optional<ZadataVelicina> zadato = ProcitajZadato(t[3]);
         if (!zadato)
             return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
@@ -281,6 +302,8 @@ int main(int argc, char* argv[])
         });
         if (ishod == Ishod::Izvestaj)
             objekat = json::Tacna(r);
+        if (ishod == Ishod::Izvestaj && svg)
+            crtez = UpisiSvg(NacrtajTacnu(r, sep), sirinaSvg, visinaSvg);
         dokument = DokumentTacne(tekstovi, lista, sep, DanasnjiDatum());
     } else {
         return Upotreba("nepoznat proracun " + std::string(proracun));
@@ -310,8 +333,14 @@ int main(int argc, char* argv[])
             return kodGreska;
         }
     }();
-    if (const int ispisano = IspisiIliJavi(izlaz, kod); ispisano != kod || !pdf)
+    if (const int ispisano = IspisiIliJavi(izlaz, kod); ispisano != kod)
         return ispisano;
+    if (!crtez.empty() && !UpisiDatoteku(*svg, crtez)) {
+        std::cerr << "lancanica-cli: nije moguce upisati crtez u " << *svg << '\n';
+        return kodNeUpisujeCrtez;
+    }
+    if (!pdf)
+        return kod;
     if (const std::string razlog = SacuvajPdf(dokument, pdf->c_str()); !razlog.empty()) {
         std::cerr << "lancanica-cli: izvestaj nije sacuvan u datoteku " << *pdf << ": " << razlog
                   << '\n';

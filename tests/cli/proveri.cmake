@@ -2,7 +2,11 @@
 # Runs PROGRAM with ARGUMENTI (joined by '|') and checks its exit status (KOD) and its standard output: the lines
 # of the file OCEKIVANO, the single line RED, text containing IZLAZ_SADRZI, or nothing. Standard input comes
 # from the file ULAZ when given; standard output goes to the file IZLAZ_U when given (such as /dev/full).
+# With DATOTEKA, that file (removed first) must afterwards hold the text DATOTEKA_SADRZI.
 string(REPLACE "|" ";" argumenti "${ARGUMENTI}")
+if(DEFINED DATOTEKA)
+    file(REMOVE "${DATOTEKA}")
+endif()
 set(preusmerenja)
 if(DEFINED ULAZ)
     list(APPEND preusmerenja INPUT_FILE "${ULAZ}")
@@ -36,4 +40,14 @@ if(NOT izlaz STREQUAL ocekivano)
 endif()
 if(DEFINED GRESKA_SADRZI AND NOT greske MATCHES "${GRESKA_SADRZI}")
     message(FATAL_ERROR "standardna greska ne sadrzi '${GRESKA_SADRZI}':\n${greske}")
+endif()
+if(DEFINED DATOTEKA)
+    if(NOT EXISTS "${DATOTEKA}")
+        message(FATAL_ERROR "nije upisano: ${DATOTEKA}")
+    endif()
+    file(READ "${DATOTEKA}" sadrzaj)
+    string(FIND "${sadrzaj}" "${DATOTEKA_SADRZI}" mesto)
+    if(mesto EQUAL -1)
+        message(FATAL_ERROR "${DATOTEKA} ne sadrzi '${DATOTEKA_SADRZI}':\n${sadrzaj}")
+    endif()
 endif()

@@ -8,8 +8,8 @@
 // "oba" (the default) is the documentation picture; the others are for checking the layout: the
 // ordinary window in the assumed-c mode, one window maximised, the open "O programu" menu, or the
 // busy box of a long search for c (whole screen). "tacna" is the exact catenary window alone with
-// its drawing and the pointer over the curve (the second documentation picture), "tacna-malo"
-// the same window at its smallest size with a slack cable whose lowest point lies beyond B.
+// a zip-line drawn and the pointer over the curve (the second documentation picture),
+// "tacna-malo" the same window at its smallest size with its first texts.
 
 #include "glavniObrazac.hpp"
 #include "UnitObicnaLancanica.hpp"
@@ -64,18 +64,22 @@ QPixmap SnimakTacne(TFormGlavnaForma* glavna, bool malo)
     TFormTacnaLancanica* tacna = glavna->Tacna();
     QMdiSubWindow* podprozor = Podprozor(tacna);
     podprozor->move(0, 0);
-    if (malo) {
-        tacna->findChild<QLineEdit*>(QStringLiteral("EditH"))->setText(QStringLiteral("-30"));
-        tacna->findChild<QLineEdit*>(QStringLiteral("EditVrednost"))->setText(QStringLiteral("180"));
-    } else {
-        podprozor->resize(960, 640);
+    if (!malo) {
+        // A 300 m zip-line with B 80 m higher and 9.3 m of sag: the lowest point lies before A,
+        // and the cable lifts A.
+        tacna->findChild<QRadioButton*>(QStringLiteral("RadioButtonStrela"))->click();
+        const std::pair<const char*, const char*> polja[] = {
+            {"EditQo", "0.05"}, {"EditLraspon", "300"}, {"EditH", "80"}, {"EditVrednost", "9.3"}};
+        for (const auto& [ime, tekst] : polja)
+            tacna->findChild<QLineEdit*>(QLatin1String(ime))->setText(QLatin1String(tekst));
+        podprozor->resize(960, 600);
     }
     Sacekaj(200);
     Proracunaj(tacna);
     Sacekaj(200);
-    // The pointer over the curve at 30 % of the span.
+    // The pointer over the curve, 60 % across the drawing.
     auto* platno = tacna->findChild<QWidget*>(QStringLiteral("ImageTacna"));
-    for (int x = platno->width() * 3 / 10, y = 0; y < platno->height(); ++y) {
+    for (int x = platno->width() * 6 / 10, y = 0; y < platno->height(); ++y) {
         QMouseEvent pomeraj(QEvent::MouseMove, QPointF(x, y), platno->mapToGlobal(QPointF(x, y)),
                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(platno, &pomeraj);

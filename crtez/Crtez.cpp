@@ -79,14 +79,16 @@ struct Okvir {
 bool DodajProduzetak(Crtez& crtez, const RezultatTacne& r, const Okvir& raspon, char separator)
 {
     const Broj kraj = r.xTemena < 0 ? Broj(0) : r.L; // the support on the vertex's side
-    std::vector<Tacka> tacke = Uzorci(r, kraj, r.xTemena, segmentiProduzetka);
     const double dozvoljeno =
         dosegProduzetka * std::max(raspon.xMax - raspon.xMin, raspon.yMax - raspon.yMin);
     const Okvir granica{raspon.xMin - dozvoljeno, raspon.xMax + dozvoljeno,
                         raspon.yMin - dozvoljeno, raspon.yMax + dozvoljeno};
-    const auto van = std::find_if(tacke.begin(), tacke.end(),
+    // Sampled only as far as the allowed box reaches across, then cut where it leaves it below.
+    const Broj doX = std::clamp(r.xTemena, Broj(granica.xMin), Broj(granica.xMax));
+    std::vector<Tacka> tacke = Uzorci(r, kraj, doX, segmentiProduzetka);
+    const auto van = std::find_if(tacke.begin() + 1, tacke.end(),
                                   [&](Tacka t) { return !granica.Sadrzi(t); });
-    const bool doTemena = van == tacke.end();
+    const bool doTemena = van == tacke.end() && doX == r.xTemena;
     tacke.erase(van, tacke.end());
     const Tacka poslednja = tacke.back();
     crtez.linije.push_back({std::move(tacke), Potez::Tackasta, Vrsta::Produzetak});

@@ -195,6 +195,7 @@ TEST(Crtez, TackastiProduzetakSamoKadaJeTemeVanRaspona)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->tacke.front().x, 0.0);
         EXPECT_GT(p->tacke.back().x, -100.0);
+        EXPECT_GE(p->tacke.size(), 20u);
         EXPECT_FALSE(c.teme);
         EXPECT_GE(c.xMin, -100.0);
         ASSERT_FALSE(c.natpisi.empty());
@@ -202,6 +203,24 @@ TEST(Crtez, TackastiProduzetakSamoKadaJeTemeVanRaspona)
             return n.tekst.starts_with("teme: x = -6000 m, y = ");
         }));
     }
+}
+
+TEST(Crtez, ProduzetakKaVeomaDalekomTemenu)
+{
+    // A nearly straight cable rising 30 m over 100 m whose vertex lies about 1e9 m before A: the
+    // dotted part still leaves A for a stretch, and the text names the vertex.
+    const RezultatTacne r = Kabl(0.01, 100, 3.3e9, -1e9);
+    ASSERT_GT(double(r.H), 20.0);
+    const Crtez c = NacrtajTacnu(r, '.');
+    const Linija* p = NadjiLiniju(c, Vrsta::Produzetak);
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(p->tacke.size(), 20u);
+    EXPECT_LT(p->tacke.back().x, -10.0);
+    EXPECT_GE(c.xMin, -100.0);
+    EXPECT_FALSE(c.teme);
+    EXPECT_TRUE(std::any_of(c.natpisi.begin(), c.natpisi.end(), [](const Natpis& n) {
+        return n.tekst.starts_with("teme: x = -1000000000 m, y = ");
+    }));
 }
 
 TEST(Crtez, SileNaOslonceSaVrednostimaISmerom)

@@ -472,3 +472,43 @@ TEST(Crtez, RezenaLancanica)
     EXPECT_LT(d.yMin, -40);
     EXPECT_TRUE(DobroFormiran(UpisiSvg(d, 500, 400)));
 }
+
+// Across the range the calculation covers: every point finite, the curve from A to B, the page
+// laid out with finite coordinates, the SVG well formed.
+TEST(Crtez, KrajnjiSlucajevi)
+{
+    struct Slucaj {
+        long double q0, L, H;
+        ZadataVelicina zadato;
+        long double vrednost;
+    };
+    const long double tetiva100 = std::sqrt(100.0L * 100 + 30 * 30);
+    const Slucaj slucajevi[] = {
+        {0.015L, 100, 30, ZadataVelicina::Duzina, tetiva100 * (1 + 1e-12L)}, // nearly taut
+        {0.015L, 100, -30, ZadataVelicina::Duzina, tetiva100 * (1 + 1e-12L)},
+        {0.015L, 100, 0, ZadataVelicina::Duzina, 10000},                     // very slack
+        {0.015L, 0.1L, 1, ZadataVelicina::Duzina, 1.5L},                     // tiny span, |H| = 10 L
+        {0.015L, 10000, -100000, ZadataVelicina::Strela, 50},                 // 10 km, B far below
+        {2, 10000, 3000, ZadataVelicina::Sila, 50000},
+        {0.015L, 100, 1000, ZadataVelicina::C, 5},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(double(s.L));
+        SCOPED_TRACE(double(s.H));
+        const RezultatTacne r = ResiTacnu(s.q0, s.L, s.H, s.zadato, s.vrednost);
+        const Crtez c = NacrtajTacnu(r, '.');
+        const Linija* kriva = NadjiLiniju(c, Vrsta::Kriva);
+        ASSERT_NE(kriva, nullptr);
+        EXPECT_EQ(kriva->tacke.back().x, double(s.L));
+        EXPECT_EQ(kriva->tacke.back().y, double(s.H));
+        for (const Linija& l : c.linije)
+            for (Tacka t : l.tacke)
+                ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
+        const Slika slika = Rasporedi(c, 640, 400);
+        EXPECT_GT(slika.pogled.razmera, 0);
+        for (const Potez2D& p : slika.potezi)
+            for (Tacka t : p.tacke)
+                ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
+        EXPECT_TRUE(DobroFormiran(UpisiSvg(c, 640, 400)));
+    }
+}

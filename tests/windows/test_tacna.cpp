@@ -177,6 +177,7 @@ private slots:
                          qstrcmp(ime, r.dugme) == 0);
             QCOMPARE(Kontrola<QLabel>(forma, "LabelVrednost")->text(), QLatin1String(r.labela));
             QCOMPARE(Kontrola<QLineEdit>(forma, "EditVrednost")->text(), QLatin1String(r.pocetno));
+            ProveriRaspored(forma);
         }
         // Each quantity keeps the text last typed for it.
         QTest::mouseClick(Kontrola(forma, "RadioButtonStrela"), Qt::LeftButton);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing of a solved cable, free of Qt. What flows where:
 //  NacrtajTacnu turns a RezultatTacne into a Crtez: what is drawn, in metres (x from A towards B,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing as SVG 1.1 text: every shape of the laid-out Slika as one element, coordinates in
 // pixels with two decimals, texts escaped.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing of a solved cable on screen: QPainter paints the shapes that crtez/ lays out for the
 // widget's size; the widget lays the drawing out again on every resize and tells where the pointer

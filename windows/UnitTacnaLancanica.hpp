@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact catenary window: q0, span and height of B, one given quantity (rope length, sag,
 // horizontal tension or c) chosen by radio buttons; "Proracun" shows the report and the drawing of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing of the exact catenary: geometry in metres, the view with one scale, the ticks, the
 // forces, the pointer over the curve, and the SVG text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact catenary window, opened through the menu of the main window: its fields and the choice
 // of the given quantity, the report, the drawing to scale as painted, the point under the pointer,
 // resizing, errors and the regional separator.

@@ -102,10 +102,11 @@ std::string BrojNaCrtezu(double vrednost, char separator);
 
 // The drawing of a solved cable: supports A and B with their heights, the chord (dashed), the
 // curve (sampled evenly along its length through VisinaKrive, exactly through A and B), the lowest
-// point, the curve continued dotted to it when it lies outside the span (up to a span's length
-// beyond the support; a farther vertex is named in a text at the end of the dotted part), the sag
-// as a dimension at xStrele, and the forces of the cable on the supports as arrows (the resultant
-// along the cable, the vertical part with its sign: up when the cable lifts the support).
+// point, the curve continued dotted to it when it lies outside the span (no farther than half the
+// larger side of the span's box beyond that box; a farther vertex is named in a text at the end of
+// the dotted part), the sag as a dimension at xStrele, the height of B as a dimension, and the
+// forces of the cable on the supports as arrows (the resultant along the cable, the vertical part
+// with its sign: up when the cable lifts the support). Throws nothing for a solved cable.
 Crtez NacrtajTacnu(const RezultatTacne& r, char separator);
 
 // Pixel margins kept free around the metres at least; Rasporedi widens them until the axes, the

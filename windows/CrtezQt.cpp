@@ -86,6 +86,7 @@ void TPlatnoCrteza::Prikazi(const RezultatTacne& rezultat, char separator)
     rezultat_ = rezultat;
     separator_ = separator;
     crtez_ = NacrtajTacnu(rezultat, separator);
+    xTacke_.reset();
     Rasporedi();
     JaviTacku(QString());
     update();
@@ -94,6 +95,7 @@ void TPlatnoCrteza::Prikazi(const RezultatTacne& rezultat, char separator)
 void TPlatnoCrteza::Obrisi()
 {
     rezultat_.reset();
+    xTacke_.reset();
     crtez_ = Crtez{};
     slika_ = Slika{};
     JaviTacku(QString());
@@ -103,6 +105,11 @@ void TPlatnoCrteza::Obrisi()
 bool TPlatnoCrteza::Prazno() const
 {
     return !rezultat_.has_value();
+}
+
+std::optional<double> TPlatnoCrteza::OznacenaTacka() const
+{
+    return xTacke_;
 }
 
 const Slika* TPlatnoCrteza::TrenutnaSlika() const
@@ -127,6 +134,13 @@ void TPlatnoCrteza::paintEvent(QPaintEvent*)
     slikar.fillRect(rect(), Qt::white);
     if (rezultat_)
         NacrtajSliku(slikar, slika_);
+    if (rezultat_ && xTacke_) {
+        const Tacka t = slika_.pogled.UPiksele({*xTacke_, double(VisinaKrive(*rezultat_, *xTacke_))});
+        slikar.setRenderHint(QPainter::Antialiasing);
+        slikar.setPen(QPen(Boja(Vrsta::Kriva), 1.5));
+        slikar.setBrush(Qt::white);
+        slikar.drawEllipse(QPointF(t.x, t.y), 4, 4);
+    }
     slikar.setPen(palette().color(QPalette::Mid));
     slikar.setBrush(Qt::NoBrush);
     slikar.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -145,6 +159,10 @@ void TPlatnoCrteza::mouseMoveEvent(QMouseEvent* dogadjaj)
         return;
     const QPointF p = dogadjaj->position();
     const std::optional<double> x = XNaKrivoj(slika_, {p.x(), p.y()}, pragPokazivaca);
+    if (x != xTacke_) {
+        xTacke_ = x;
+        update();
+    }
     JaviTacku(x ? UQString(OpisTacke(*rezultat_, *x, separator_)) : QString());
     if (x)
         QToolTip::showText(dogadjaj->globalPosition().toPoint(), opis_, this);
@@ -155,6 +173,10 @@ void TPlatnoCrteza::mouseMoveEvent(QMouseEvent* dogadjaj)
 void TPlatnoCrteza::leaveEvent(QEvent* dogadjaj)
 {
     QWidget::leaveEvent(dogadjaj);
+    if (xTacke_) {
+        xTacke_.reset();
+        update();
+    }
     JaviTacku(QString());
 }
 

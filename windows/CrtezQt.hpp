@@ -32,6 +32,8 @@ public:
 
     // The drawing as laid out for the current size; null when empty.
     const Slika* TrenutnaSlika() const;
+    // x (metres from A) of the point of the curve marked under the pointer.
+    std::optional<double> OznacenaTacka() const;
     // The drawing as SVG text of the given size in pixels; empty when there is no drawing.
     std::string Svg(int sirina, int visina) const;
 
@@ -51,6 +53,7 @@ private:
     void JaviTacku(const QString& opis);
 
     std::optional<RezultatTacne> rezultat_;
+    std::optional<double> xTacke_; // the point of the curve under the pointer, marked
     Crtez crtez_;
     Slika slika_;
     char separator_ = '.';

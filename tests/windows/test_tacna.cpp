@@ -309,9 +309,17 @@ private slots:
         QVERIFY(std::abs(x - 50) < 1);
         QVERIFY(std::abs(m.captured(2).toDouble() - double(VisinaKrive(r, x))) < 0.01);
         QVERIFY(std::abs(m.captured(3).toDouble() - double(SilaUTacki(r, x))) < 0.01);
+        // The point is marked: a white dot ringed in the curve's colour.
+        QVERIFY(Platno()->OznacenaTacka().has_value());
+        QVERIFY(std::abs(*Platno()->OznacenaTacka() - x) < 0.05);
+        const QImage slika = Platno()->grab().toImage();
+        const Tacka oznaka = s->pogled.UPiksele({*Platno()->OznacenaTacka(),
+                                                 double(VisinaKrive(r, *Platno()->OznacenaTacka()))});
+        QCOMPARE(slika.pixelColor(int(oznaka.x), int(oznaka.y)), QColor(Qt::white));
         // Away from the curve: nothing.
         QTest::mouseMove(Platno(), QPoint(int(std::lround(t.x)), int(std::lround(t.y)) - 40));
         QTRY_VERIFY(labela->text().isEmpty());
+        QVERIFY(!Platno()->OznacenaTacka().has_value());
     }
 
     void velicina()

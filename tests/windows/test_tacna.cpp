@@ -111,7 +111,6 @@ private slots:
         const QString dugme = QStringLiteral("QPushButton");
         const QString radio = QStringLiteral("QRadioButton");
         QTest::newRow("ImageTacna") << "lancanica::TPlatnoCrteza" << QRect(8, 8, 560, 300) << "";
-        QTest::newRow("LabelTacka") << labela << QRect(8, 312, 560, 13) << "";
         QTest::newRow("MemoRezultat") << "QPlainTextEdit" << QRect(8, 330, 560, 162) << "";
         QTest::newRow("Label1") << labela << QRect(576, 8, 58, 13) << "q0[kN/m] = ";
         QTest::newRow("Label2") << labela << QRect(576, 35, 68, 13) << "Lraspon[m] = ";
@@ -145,6 +144,10 @@ private slots:
         QCOMPARE(forma->size(), QSize(760, 500));
         QVERIFY(Platno()->Prazno());
         QVERIFY(forma->SvgCrteza().empty());
+        // The line of the point under the pointer: empty until the pointer rests on the curve.
+        auto* tacka = Kontrola<QLabel>(forma, "LabelTacka");
+        QCOMPARE(tacka->geometry(), QRect(8, 312, 560, 13));
+        QVERIFY(tacka->text().isEmpty());
         QCOMPARE(RedosledTabulatora(forma, "EditQo"),
                  QStringList({"EditQo", "EditLraspon", "EditH", "RadioButtonDuzina",
                               "RadioButtonStrela", "RadioButtonSila", "RadioButtonC",

@@ -16,10 +16,17 @@ PAKETI := cmake make g++ pkg-config git ca-certificates \
           dpkg-dev file desktop-file-utils appstream groff-base
 # The PDF tests read the text and page size of the written files.
 PAKETI += poppler-utils
-# The fuzz targets: clang and its libFuzzer runtime.
-PAKETI += clang libclang-rt-14-dev
+# The fuzz targets and `make test-clang`: clang and its runtime (libFuzzer, sanitizers), the
+# unversioned packages, which follow the distribution's default clang.
+PAKETI += clang libclang-rt-dev
 # Checking the Debian package.
 PAKETI_PAKETA := lintian man-db
+
+# `make test-windows` and `make package-windows`: MinGW-w64, GoogleTest's sources, Wine, zip.
+PAKETI_WINDOWS := cmake make g++-mingw-w64-x86-64-posix googletest wine64 zip unzip
+
+# Warnings of our own code as errors (CI turns it on).
+WERROR ?= OFF
 
 .PHONY: all deps deps-paket configure build run test package clean
 
@@ -45,7 +52,7 @@ deps-paket:
 	$(call instaliraj,$(PAKETI_PAKETA))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLANCANICA_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -68,8 +75,6 @@ clean:
 # the desktop program and its tests included where the tree has them, through the whole suite.
 # LeakSanitizer is on, without suppressions: Qt's offscreen platform leaves nothing unreachable.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_FLAGS := -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
-                  -fno-omit-frame-pointer
 SANITIZE_GUI   := $(if $(wildcard windows/CMakeLists.txt),ON,OFF)
 
 # libFuzzer targets (fuzz/), built with clang in a directory of their own; each runs for
@@ -81,8 +86,7 @@ FUZZ_SECONDS ?= 60
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DLANCANICA_GUI=$(SANITIZE_GUI) -DLANCANICA_BENCH=OFF \
-	    "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+	    -DLANCANICA_GUI=$(SANITIZE_GUI) -DLANCANICA_BENCH=OFF -DLANCANICA_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
@@ -94,3 +98,47 @@ fuzz: deps
 	    -DLANCANICA_FUZZ=ON -DLANCANICA_GUI=OFF -DLANCANICA_TESTS=OFF -DLANCANICA_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_citanje fuzz_ispis fuzz_proracuni fuzz_tacna
 	bash fuzz/pokreni.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The core's tests and the command-line runner built with clang, warnings as errors: the fault
+# detection rests on what the compiler does with floating point, so both compilers are tried.
+CLANG_BUILD ?= build-clang
+
+.PHONY: test-clang
+
+test-clang: deps
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DLANCANICA_GUI=OFF -DLANCANICA_BENCH=OFF -DLANCANICA_WERROR=$(WERROR)
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Windows: the core, its tests and lancanica-cli.exe cross-built with MinGW-w64 (linked
+# statically), the tests run under Wine without a display, in a Wine prefix of the build folder
+# made anew each time. package-windows: the zip for Windows users, checked under Wine.
+WINDOWS_BUILD ?= build-windows
+WINE64        := $(or $(shell command -v wine64 2>/dev/null),/usr/lib/wine/wine64)
+WINESERVER    := $(or $(shell command -v wineserver 2>/dev/null),/usr/lib/wine/wineserver)
+WINE_OKRUZENJE = WINEDEBUG=-all WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine \
+                 WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+
+.PHONY: deps-windows configure-windows test-windows package-windows
+
+deps-windows:
+	$(call instaliraj,$(PAKETI_WINDOWS))
+
+configure-windows: deps-windows
+	cmake -S . -B $(WINDOWS_BUILD) --toolchain cmake/mingw-w64-x86_64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DLANCANICA_GUI=OFF -DLANCANICA_BENCH=OFF \
+	    -DLANCANICA_GTEST_IZVOR=/usr/src/googletest -DLANCANICA_WERROR=$(WERROR)
+
+test-windows: configure-windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) \
+	    --target lancanica_calc_testovi lancanica_skeniranje_testovi lancanica-cli
+	rm -rf $(WINDOWS_BUILD)/wine
+	$(WINE_OKRUZENJE) $(WINE64) wineboot --init
+	cd $(WINDOWS_BUILD) && $(WINE_OKRUZENJE) ctest --output-on-failure -j $(JOBS); \
+	    kod=$$?; $(WINE_OKRUZENJE) $(WINESERVER) -k 2>/dev/null; exit $$kod
+
+package-windows: configure-windows
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target lancanica-cli
+	cd $(WINDOWS_BUILD) && cpack -G ZIP
+	WINE64=$(WINE64) bash tools/proveri-windows-zip.sh $(WINDOWS_BUILD)

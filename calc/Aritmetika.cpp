@@ -134,7 +134,10 @@ Broj Eksp(Broj x)
         throw EAritmetickaGreska();
     if (std::fabs(x) <= PragMalogEksp)
         return EkspMali(x);
-    return std::exp(x);
+    const Broj e = std::exp(x);
+    if (std::isinf(e))
+        std::feraiseexcept(FE_OVERFLOW);
+    return e;
 }
 
 Broj Sh(Broj x)
@@ -162,7 +165,18 @@ Broj ArTh(Broj x)
 
 Broj Ln(Broj x)
 {
+    if (x == 0)
+        std::feraiseexcept(FE_DIVBYZERO);
+    else if (x < 0)
+        std::feraiseexcept(FE_INVALID);
     return std::log(x);
+}
+
+Broj Koren(Broj x)
+{
+    if (x < 0)
+        std::feraiseexcept(FE_INVALID);
+    return std::sqrt(x);
 }
 
 } // namespace lancanica

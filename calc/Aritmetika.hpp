@@ -17,12 +17,7 @@ namespace lancanica {
 template <class T>
 inline void Barijera(T& vrednost)
 {
-#if defined(__GNUC__) || defined(__clang__)
     asm volatile("" : "+m"(vrednost) : : "memory");
-#else
-    volatile T kopija = vrednost;
-    vrednost = kopija;
-#endif
 }
 
 // A scope guard over the fault flags and the x87 precision. When made it remembers the faults
@@ -62,7 +57,9 @@ inline constexpr Broj PragMalogEksp = 0x1p-10L;
 // keeps the order. With another significand it returns std::exp(x).
 Broj EkspMali(Broj x, bool* potvrdjeno = nullptr);
 
-// The elementary functions of the calculations.
+// The elementary functions of the calculations. Their faults are raised here, by the rules of
+// IEEE 754, whatever the maths library does: glibc raises them, MinGW-w64's expl, logl and sqrtl
+// return inf or NaN silently.
 // Eksp: e^x, EkspMali for |x| <= PragMalogEksp, else the platform's expl; an infinite x is an
 // invalid operation (IEEE would return inf or 0 silently); a result beyond the range is an
 // overflow.
@@ -76,5 +73,7 @@ Broj Ch(Broj x);
 Broj ArTh(Broj x);
 // Ln: natural logarithm; ln(0) is a division by zero, ln of a negative number invalid.
 Broj Ln(Broj x);
+// Koren: square root, correctly rounded; the root of a negative number is invalid.
+Broj Koren(Broj x);
 
 } // namespace lancanica

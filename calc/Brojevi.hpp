@@ -3,12 +3,14 @@
 // Field text to number and number to text. The decimal separator is always an argument: the core
 // keeps no regional state of its own.
 
+#include "Platforma.hpp"
+
 #include <string>
 #include <string_view>
 
 namespace lancanica {
 
-// Every input, intermediate and result: the extended format (64-bit significand on x86).
+// Every input, intermediate and result: the x87 extended format (Platforma.hpp).
 using Broj = long double;
 
 // Whether z can be the decimal separator: a printable ASCII character that is not a digit, a sign,

@@ -58,6 +58,7 @@
 #include "BrzoSkeniranje.hpp"
 
 #include "Aritmetika.hpp"
+#include "Platforma.hpp"
 #include "ProracunTrazenjaC.hpp"
 #include "UnitIzuzetak.hpp"
 

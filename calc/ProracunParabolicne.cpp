@@ -34,14 +34,14 @@ Ishod ProracunParabolicne(const TekstoviParabolicne& tekstovi, char separator,
 
         p.f = (p.L * p.L * p.q0) / (p.So * 8);
         p.F = p.q0 * p.L / p.So;
-        p.R = std::sqrt(p.F * p.F + 1);
+        p.R = Koren(p.F * p.F + 1);
         p.Luzeta = p.R * (p.L * 0.5L) + Ln(std::fabs(p.F + p.R)) * (p.So / (p.q0 * 2));
         p.Xa = p.So;
         p.Xb = p.So;
         p.Ya = p.q0 * p.L / 2 + p.So * p.h / p.L;
-        p.Sa = std::sqrt(p.Xa * p.Xa + p.Ya * p.Ya);
+        p.Sa = Koren(p.Xa * p.Xa + p.Ya * p.Ya);
         p.Yb = p.q0 * p.L - p.Ya;
-        p.Sb = std::sqrt(p.Xb * p.Xb + p.Yb * p.Yb);
+        p.Sb = Koren(p.Xb * p.Xb + p.Yb * p.Yb);
         p.dvaSo = p.So * 2;
         p.nagib = p.h / p.L;
         Barijera(p);

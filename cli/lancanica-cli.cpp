@@ -30,6 +30,11 @@
 #include <thread>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using namespace lancanica;
@@ -175,6 +180,11 @@ int Upotreba(std::string_view greska)
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // The report is the same bytes on every system: lines end in LF, not in the CR LF the text
+    // mode of the C runtime would write.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::vector<std::string_view> argumenti(argv + 1, argv + argc);
     std::optional<char> separator;
     bool json = false;

@@ -56,7 +56,7 @@ TEST(Aritmetika, GreskeSePrijavljujuAPotkoracenjeINetacnostNe)
         {"0/0", [] { return nula / nula; }, true},
         {"inf-inf", [] { return beskonacno - beskonacno; }, true},
         {"0*inf", [] { return nula * beskonacno; }, true},
-        {"sqrt(-1)", [] { return std::sqrt(minusJedan); }, true},
+        {"sqrt(-1)", [] { return Koren(minusJedan); }, true},
         {"log(0)", [] { return Ln(nula); }, true},
         {"log(-1)", [] { return Ln(minusJedan); }, true},
         {"exp(11357)", [] { return Eksp(e11357); }, true},

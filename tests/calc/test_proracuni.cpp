@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 
 using namespace lancanica;
 
@@ -63,6 +64,27 @@ TEST(Proracuni, PocetniTekstoviDajuIzvestajeSaZadatimBrojevima)
               std::pair(Ishod::Izvestaj, Izvestaj("pretpostavljeno-c.txt")));
     EXPECT_EQ(Trazenje(PocetniTekstoviTrazenjaC),
               std::pair(Ishod::Izvestaj, Izvestaj("trazenje-c.txt")));
+}
+
+// Windows starts a new thread with the x87 unit rounding to 53 bits (Linux and Wine with 64): a
+// calculation run on such a thread, as the search of the program is, gives the same reports.
+TEST(Proracuni, IstiIzvestajiNaNitiKojaPocinjeSa53Bita)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "the figures are those of the 80-bit format";
+    std::pair<Ishod, ListaRezultata> parabolicna, pretpostavljeno, trazenje;
+    std::thread([&] {
+        unsigned short kontrola = 0;
+        asm volatile("fnstcw %0" : "=m"(kontrola));
+        kontrola = static_cast<unsigned short>((kontrola & ~0x300u) | 0x200u); // 53-bit significand
+        asm volatile("fldcw %0" : : "m"(kontrola));
+        parabolicna = Parabolicna(PocetniTekstoviParabolicne);
+        pretpostavljeno = Pretpostavljeno(PocetniTekstoviPretpostavljenoC);
+        trazenje = Trazenje(PocetniTekstoviTrazenjaC);
+    }).join();
+    EXPECT_EQ(parabolicna, std::pair(Ishod::Izvestaj, Izvestaj("parabolicna.txt")));
+    EXPECT_EQ(pretpostavljeno, std::pair(Ishod::Izvestaj, Izvestaj("pretpostavljeno-c.txt")));
+    EXPECT_EQ(trazenje, std::pair(Ishod::Izvestaj, Izvestaj("trazenje-c.txt")));
 }
 
 TEST(Proracuni, SeparatorSePrenosiUCitanjeIIspis)

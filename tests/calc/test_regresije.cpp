@@ -2,7 +2,7 @@
 // The fuzz corpora replayed through the checks of the fuzz targets, in every build of the tests
 // (the fuzzing itself runs only in the clang build), and the boundaries they found worth pinning.
 
-#include "../../fuzz/Provere.hpp"
+#include "Provere.hpp"
 #include "Brojevi.hpp"
 #include "UnitIzuzetak.hpp"
 

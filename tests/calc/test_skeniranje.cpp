@@ -255,8 +255,10 @@ TEST(Skeniranje, ObuhvatDuzineSadrziSvakoIzracunatoC)
 {
     std::mt19937_64 g(11);
     std::uniform_real_distribution<double> U(0, 1);
+    // Log-uniform in [od, do_]; the factor keeps expl away from subnormal results, which some
+    // maths libraries (MinGW-w64's) flush to zero.
     const auto logU = [&](Broj od, Broj do_) {
-        return std::exp(std::log(od) + (std::log(do_) - std::log(od)) * static_cast<Broj>(U(g)));
+        return od * std::exp((std::log(do_) - std::log(od)) * static_cast<Broj>(U(g)));
     };
     // Ranges from a few spacings of c wide to a factor of two, in each regime of x = L/2/c.
     const struct {

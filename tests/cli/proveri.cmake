@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs PROGRAM with ARGUMENTI (joined by '|') and checks its exit status (KOD) and its standard output: the lines
-# of the file OCEKIVANO, the single line RED, text containing IZLAZ_SADRZI, or nothing. Standard input comes
-# from the file ULAZ when given; standard output goes to the file IZLAZ_U when given (such as /dev/full).
-# With DATOTEKA, that file (removed first) must afterwards hold the text DATOTEKA_SADRZI.
+# Test IME: runs PROGRAM (after its emulator if any, joined by '|') with ARGUMENTI (joined by '|')
+# and checks its exit status (KOD) and its standard output byte for byte, a line ending in LF on
+# every system: the lines of the file OCEKIVANO, the single line RED, text containing
+# IZLAZ_SADRZI, or nothing. Standard input comes from the file ULAZ when given; standard output
+# goes to the file IZLAZ_U when given (such as /dev/full). With DATOTEKA, that file (removed
+# first) must afterwards hold the text DATOTEKA_SADRZI.
+string(REPLACE "|" ";" program "${PROGRAM}")
 string(REPLACE "|" ";" argumenti "${ARGUMENTI}")
 if(DEFINED DATOTEKA)
     file(REMOVE "${DATOTEKA}")
@@ -11,19 +14,34 @@ set(preusmerenja)
 if(DEFINED ULAZ)
     list(APPEND preusmerenja INPUT_FILE "${ULAZ}")
 endif()
-set(izlaz "")
+# Captured into a variable, CR LF would become LF: take the bytes through a file.
+set(izlazFajl "${CMAKE_CURRENT_BINARY_DIR}/izlaz-${IME}.txt")
 if(DEFINED IZLAZ_U)
     list(APPEND preusmerenja OUTPUT_FILE "${IZLAZ_U}")
 else()
-    list(APPEND preusmerenja OUTPUT_VARIABLE izlaz)
+    list(APPEND preusmerenja OUTPUT_FILE "${izlazFajl}")
 endif()
-execute_process(COMMAND ${PROGRAM} ${argumenti} ${preusmerenja}
+execute_process(COMMAND ${program} ${argumenti} ${preusmerenja}
                 ERROR_VARIABLE greske RESULT_VARIABLE kod)
+set(izlaz "")
+set(izlazHex "")
+if(NOT DEFINED IZLAZ_U)
+    file(READ "${izlazFajl}" izlaz)
+    file(READ "${izlazFajl}" izlazHex HEX) # file(READ) as text drops CR
+    file(REMOVE "${izlazFajl}")
+endif()
+if(izlazHex MATCHES "^(..)*0d")
+    message(FATAL_ERROR "izlaz sadrzi CR (redovi moraju da se zavrsavaju sa LF):\n${izlaz}")
+endif()
 if(NOT kod STREQUAL KOD)
     message(FATAL_ERROR "izlazni kod ${kod}, ocekivan ${KOD}\n${izlaz}${greske}")
 endif()
 if(DEFINED OCEKIVANO)
     file(READ "${OCEKIVANO}" ocekivano)
+    file(READ "${OCEKIVANO}" ocekivanoHex HEX)
+    if(NOT izlazHex STREQUAL ocekivanoHex)
+        message(FATAL_ERROR "izlaz se razlikuje od ${OCEKIVANO} bajt po bajt:\n${izlaz}")
+    endif()
 elseif(DEFINED RED)
     set(ocekivano "${RED}\n")
 elseif(DEFINED IZLAZ_SADRZI)

@@ -9,7 +9,7 @@
 #include <limits>
 
 #if !defined(__GNUC__)
-#error "Lancanica needs GCC or Clang (on Windows MinGW-w64 GCC or Clang): the core relies on 80-bit long double, GNU inline assembly and unsigned __int128"
+#error "Lancanica needs GCC or Clang (on Windows MinGW-w64): x87 long double, GNU asm, __int128"
 #endif
 
 #if !defined(__x86_64__)

@@ -18,11 +18,12 @@ exe=$(ls "$privremeno"/*/lancanica-cli.exe)
 ls "$(dirname "$exe")/README.txt" >/dev/null
 
 # Only the system's DLLs: the C and C++ runtime and winpthreads are linked in.
-dll=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+dll=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' |
+    sort -u)
 echo "DLL: " $dll
 for d in $dll; do
     case $d in
-        kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll | advapi32.dll | user32.dll) ;;
+        kernel32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-crt-*.dll | advapi32.dll) ;;
         *) echo "lancanica-cli.exe trazi $d, koji nije deo Windows-a" >&2; exit 1 ;;
     esac
 done

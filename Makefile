@@ -25,8 +25,10 @@ PAKETI_PAKETA := lintian man-db
 # `make test-windows` and `make package-windows`: MinGW-w64, GoogleTest's sources, Wine, zip.
 PAKETI_WINDOWS := cmake make g++-mingw-w64-x86-64-posix googletest wine64 zip unzip
 
-# Warnings of our own code as errors (CI turns it on).
-WERROR ?= OFF
+# WERROR=ON: warnings of our own code as errors (CI turns it on); once given, a build folder keeps
+# it until WERROR=OFF.
+WERROR ?=
+WERROR_OPCIJA = $(if $(WERROR),-DLANCANICA_WERROR=$(WERROR))
 
 .PHONY: all deps deps-paket configure build run test package clean
 
@@ -52,7 +54,7 @@ deps-paket:
 	$(call instaliraj,$(PAKETI_PAKETA))
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLANCANICA_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WERROR_OPCIJA)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -107,7 +109,7 @@ CLANG_BUILD ?= build-clang
 
 test-clang: deps
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release \
-	    -DLANCANICA_GUI=OFF -DLANCANICA_BENCH=OFF -DLANCANICA_WERROR=$(WERROR)
+	    -DLANCANICA_GUI=OFF -DLANCANICA_BENCH=OFF $(WERROR_OPCIJA)
 	cmake --build $(CLANG_BUILD) -j $(JOBS)
 	cd $(CLANG_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -128,7 +130,7 @@ deps-windows:
 configure-windows: deps-windows
 	cmake -S . -B $(WINDOWS_BUILD) --toolchain cmake/mingw-w64-x86_64.cmake \
 	    -DCMAKE_BUILD_TYPE=Release -DLANCANICA_GUI=OFF -DLANCANICA_BENCH=OFF \
-	    -DLANCANICA_GTEST_IZVOR=/usr/src/googletest -DLANCANICA_WERROR=$(WERROR)
+	    -DLANCANICA_GTEST_IZVOR=/usr/src/googletest $(WERROR_OPCIJA)
 
 test-windows: configure-windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) \

@@ -133,8 +133,7 @@ configure-windows: deps-windows
 	    -DLANCANICA_GTEST_IZVOR=/usr/src/googletest $(WERROR_OPCIJA)
 
 test-windows: configure-windows
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) \
-	    --target lancanica_calc_testovi lancanica_skeniranje_testovi lancanica-cli
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	rm -rf $(WINDOWS_BUILD)/wine
 	$(WINE_OKRUZENJE) $(WINE64) wineboot --init
 	cd $(WINDOWS_BUILD) && $(WINE_OKRUZENJE) ctest --output-on-failure -j $(JOBS); \

@@ -61,7 +61,7 @@ TEST(Tacna, ResenaKrivaProlaziKrozBIImaZadatuDuzinu)
                                         << " v=" << static_cast<double>(s.vrednost));
         const RezultatTacne r = ResiTacnu(s.q0, s.L, s.H, s.zadato, s.vrednost);
         // The curve through B: its height at L.
-        EXPECT_NEAR(VisinaKrive(r, r.L), r.H, 1e-16L * (std::fabs(r.H) + r.duzina));
+        EXPECT_LE(std::fabs(VisinaKrive(r, r.L) - r.H), 1e-16L * (std::fabs(r.H) + r.duzina));
         EXPECT_EQ(VisinaKrive(r, 0), 0);
         // Sum of the vertical support forces: the weight of the rope.
         EXPECT_LT(std::fabs(r.SaV + r.SbV - r.q0 * r.duzina),

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <iostream>
@@ -101,6 +103,10 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
 #endif
     int ulaz = 0;
     if (zahtev.datoteka != "-") {
+        // Asked before opening: Windows refuses to open a directory at all ("Permission denied").
+        std::error_code greskaFs;
+        if (std::filesystem::is_directory(zahtev.datoteka, greskaFs))
+            return Poruka(zahtev.datoteka + " je direktorijum, ne datoteka", kodNemaUlaza);
         ulaz = ::open(zahtev.datoteka.c_str(), nacin);
         if (ulaz < 0)
             return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + std::strerror(errno),

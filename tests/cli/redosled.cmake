@@ -2,6 +2,7 @@
 # A batch of 2000 searches for c (some quick, some long scans, some errors, comments between)
 # run on one thread and on four: the outputs must be identical and row i must carry the fields of
 # input row i.
+string(REPLACE "|" ";" program "${PROGRAM}") # after its emulator, if any
 file(MAKE_DIRECTORY "${RADNI}")
 set(ulaz "")
 set(redovi "")
@@ -30,7 +31,7 @@ endforeach()
 file(WRITE "${RADNI}/ulaz.csv" "${ulaz}")
 
 foreach(n 1 4)
-    execute_process(COMMAND ${PROGRAM} --separator=. trazi-c --csv "${RADNI}/ulaz.csv" --niti ${n}
+    execute_process(COMMAND ${program} --separator=. trazi-c --csv "${RADNI}/ulaz.csv" --niti ${n}
                     OUTPUT_FILE "${RADNI}/izlaz${n}.csv" RESULT_VARIABLE kod)
     if(NOT kod EQUAL 2)
         message(FATAL_ERROR "--niti ${n}: izlazni kod ${kod}, ocekivan 2")

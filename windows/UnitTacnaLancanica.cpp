@@ -216,11 +216,26 @@ void TFormTacnaLancanica::ButtonProracunClick()
     RezultatTacne rezultat;
     const Ishod ishod =
         ProracunTacne({q0, lRaspon, h, zadato_, vrednost}, separator, lista, &rezultat);
+    proracunat_ = DokumentTacne({q0, lRaspon, h, zadato_, vrednost}, {}, separator, {});
     PrikaziRezultat(MemoRezultat, lista, ishod);
     if (ishod == Ishod::Izvestaj)
         ImageTacna->Prikazi(rezultat, separator);
     else
         ImageTacna->Obrisi();
+}
+
+Dokument TFormTacnaLancanica::NapraviDokument() const
+{
+    Dokument dokument = proracunat_;
+    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
+    dokument.datum = DanasnjiDatum();
+    dokument.slikaSvg = SvgCrteza();
+    return dokument;
+}
+
+QPlainTextEdit* TFormTacnaLancanica::PoljeIzvestaja() const
+{
+    return MemoRezultat;
 }
 
 void TFormTacnaLancanica::ButtonZatvoriClick()

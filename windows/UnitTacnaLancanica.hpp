@@ -4,6 +4,7 @@
 // horizontal tension or c) chosen by radio buttons; "Proracun" shows the report and the drawing of
 // the cable to scale, which follows the window's size and names the point under the pointer.
 
+#include "IzvorDokumenta.hpp"
 #include "Konverzija.hpp"
 #include "ProracunTacne.hpp"
 
@@ -26,7 +27,7 @@ class TPlatnoCrteza;
 inline constexpr TekstoviTacne PocetniTekstoviTacne{"0.015", "100", "5", ZadataVelicina::Duzina,
                                                     "100.365"};
 
-class TFormTacnaLancanica : public QWidget {
+class TFormTacnaLancanica : public QWidget, public IzvorDokumenta {
     Q_OBJECT
 
 public:
@@ -39,6 +40,10 @@ public:
     // The drawing on screen as an SVG document of sirina x visina pixels (the size on screen when
     // either is not positive); empty while there is no drawing.
     std::string SvgCrteza(int sirina = 0, int visina = 0) const;
+
+    // The report for "Datoteke": its picture is the drawing to scale.
+    Dokument NapraviDokument() const override;
+    QPlainTextEdit* PoljeIzvestaja() const override;
 
 protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
@@ -86,6 +91,7 @@ private:
     IzvorSeparatora separator_;
     ZadataVelicina zadato_ = ZadataVelicina::Duzina;
     std::array<QString, 4> tekstoviZadatog_; // the last text of each quantity's field
+    Dokument proracunat_; // the inputs as they were when "Proracun" was last pressed
 };
 
 } // namespace lancanica

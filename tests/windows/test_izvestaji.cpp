@@ -7,6 +7,7 @@
 #include "StampanjeDokumenta.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
+#include "UnitTacnaLancanica.hpp"
 
 #include <QClipboard>
 #include <QDate>
@@ -305,6 +306,36 @@ private slots:
             QVERIFY2(podaci.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))),
                      qPrintable(podaci));
             ProveriTekstPdf(putanja, tekst);
+        }
+    }
+
+    // The exact catenary's report leaves the program too, with its drawing to scale as picture.
+    void tacnaSaCrtezom()
+    {
+        Akcija(glavna, "Tacnalancanica1")->trigger();
+        TFormTacnaLancanica* forma = glavna->Tacna();
+        QVERIFY(!Omoguceno());
+        Klikni(forma, "ButtonProracun");
+        Aktiviraj(forma);
+        QVERIFY(Omoguceno());
+        const QString red = QStringLiteral("Parametar lancanice c=416.489639293992 [m]");
+
+        const Dokument dokument = forma->NapraviDokument();
+        QVERIFY(dokument.slikaSvg.find("<svg") != std::string::npos);
+        QVERIFY(dokument.izvestaj.size() > 3);
+
+        for (const char* nastavak : {"txt", "pdf"}) {
+            const QString putanja = folder.filePath(QStringLiteral("tacna.") +
+                                                    QLatin1String(nastavak));
+            QFile::remove(putanja);
+            Izaberi(putanja);
+            QTest::keyClick(Kontrola(forma, "ButtonProracun"), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(QFile::exists(putanja));
+            const QString tekst = QLatin1String(nastavak) == QLatin1String("txt")
+                                      ? Procitaj(putanja)
+                                      : Poppler("pdftotext", {putanja, QStringLiteral("-")});
+            QVERIFY2(tekst.contains(red), qPrintable(tekst));
+            QVERIFY2(tekst.contains(QStringLiteral("100.365")), qPrintable(tekst));
         }
     }
 

@@ -611,4 +611,17 @@ Broj SilaUTacki(const RezultatTacne& r, Broj x)
     return r.So * std::cosh((x - r.xTemena) / r.c);
 }
 
+std::optional<ZadataVelicina> ZadataVelicinaPoImenu(std::string_view ime)
+{
+    if (ime == "duzina")
+        return ZadataVelicina::Duzina;
+    if (ime == "strela")
+        return ZadataVelicina::Strela;
+    if (ime == "sila")
+        return ZadataVelicina::Sila;
+    if (ime == "c")
+        return ZadataVelicina::C;
+    return std::nullopt;
+}
+
 } // namespace lancanica

@@ -12,6 +12,7 @@
 #include "Brojevi.hpp"
 #include "Rezultati.hpp"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ enum class ZadataVelicina {
     Sila,   // horizontal tension So [kN], > 0
     C,      // the parameter c [m], > 0
 };
+
+// The quantity named by its word: "duzina", "strela", "sila" or "c" (exactly, lower case); none
+// for any other text.
+std::optional<ZadataVelicina> ZadataVelicinaPoImenu(std::string_view ime);
 
 // The five texts of the calculation; `zadato` says what `vrednost` is.
 struct TekstoviTacne {

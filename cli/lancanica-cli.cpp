@@ -157,19 +157,6 @@ char SeparatorIzPodesavanja()
     return separator;
 }
 
-std::optional<ZadataVelicina> ProcitajZadato(std::string_view ime)
-{
-    if (ime == "duzina")
-        return ZadataVelicina::Duzina;
-    if (ime == "strela")
-        return ZadataVelicina::Strela;
-    if (ime == "sila")
-        return ZadataVelicina::Sila;
-    if (ime == "c")
-        return ZadataVelicina::C;
-    return std::nullopt;
-}
-
 int Upotreba(std::string_view greska)
 {
     std::cerr << "lancanica-cli: " << greska << "\n\n" << tekstUpotrebe;
@@ -302,7 +289,7 @@ int main(int argc, char* argv[])
             svg = std::string(t[6]);
         if (!brojArgumenata(5) && !saCrtezom)
             return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST [--svg DATOTEKA]");
-        const std::optional<ZadataVelicina> zadato = ProcitajZadato(t[3]);
+        const std::optional<ZadataVelicina> zadato = ZadataVelicinaPoImenu(t[3]);
         if (!zadato)
             return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
         const TekstoviTacne tekstovi{t[0], t[1], t[2], *zadato, t[4]};

@@ -127,16 +127,7 @@ std::optional<ZadataVelicina> Zadato(std::string_view tekst)
     const std::size_t p = tekst.find_first_not_of(' ');
     if (p == std::string_view::npos)
         return std::nullopt;
-    tekst = tekst.substr(p, tekst.find_last_not_of(' ') + 1 - p);
-    if (tekst == "duzina")
-        return ZadataVelicina::Duzina;
-    if (tekst == "strela")
-        return ZadataVelicina::Strela;
-    if (tekst == "sila")
-        return ZadataVelicina::Sila;
-    if (tekst == "c")
-        return ZadataVelicina::C;
-    return std::nullopt;
+    return ZadataVelicinaPoImenu(tekst.substr(p, tekst.find_last_not_of(' ') + 1 - p));
 }
 
 const OpisProracuna tacna{

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -266,14 +267,9 @@ std::vector<std::string> Polja(const std::string& red)
 
 ZadataVelicina Zadato(const std::string& ime)
 {
-    if (ime == "duzina")
-        return ZadataVelicina::Duzina;
-    if (ime == "strela")
-        return ZadataVelicina::Strela;
-    if (ime == "sila")
-        return ZadataVelicina::Sila;
-    EXPECT_EQ(ime, "c");
-    return ZadataVelicina::C;
+    const std::optional<ZadataVelicina> zadato = ZadataVelicinaPoImenu(ime);
+    EXPECT_TRUE(zadato.has_value()) << ime;
+    return zadato.value_or(ZadataVelicina::C);
 }
 
 // |x - ref| in units of the 15th significant digit of ref.

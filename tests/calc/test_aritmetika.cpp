@@ -201,13 +201,13 @@ TEST(EkspMali, MonotonaNaGustimUzorcimaIGranicamaBinada)
 {
     if constexpr (!osamdesetBita)
         GTEST_SKIP() << "the proof is that of the 64-bit significand";
-    const Broj beskonacno = std::numeric_limits<Broj>::infinity();
+    const Broj naviseBeskonacno = std::numeric_limits<Broj>::infinity();
     // Runs of consecutive arguments, all going up: e^x, and Sh, the difference of two of them.
     // (Ch, their sum, is not monotone in the last bit and the scan does not rely on it.)
     const auto proveriNiz = [&](Broj x, int koraka) {
         Broj e = Eksp(x), s = Sh(x);
         for (int i = 0; i < koraka; ++i) {
-            const Broj x2 = std::nextafter(x, beskonacno);
+            const Broj x2 = std::nextafter(x, naviseBeskonacno);
             const Broj e2 = Eksp(x2), s2 = Sh(x2);
             if (e2 < e || s2 < s) {
                 ADD_FAILURE() << "not monotone between " << Heks(x) << " and " << Heks(x2);
@@ -224,7 +224,7 @@ TEST(EkspMali, MonotonaNaGustimUzorcimaIGranicamaBinada)
             const Broj granica = znak * std::ldexp(Broj{1}, b);
             Broj x = granica;
             for (int i = 0; i < 300; ++i)
-                x = std::nextafter(x, -beskonacno);
+                x = std::nextafter(x, -naviseBeskonacno);
             proveriNiz(x, 600);
         }
     proveriNiz(-0x1p-70L, 200); // through zero

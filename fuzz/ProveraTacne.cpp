@@ -156,16 +156,8 @@ std::string ProveriTacnu(std::string_view ulaz)
     const char* slovo = prvi != 0 ? std::strchr(slova, prvi) : nullptr;
     const ZadataVelicina zadato = nacini[slovo != nullptr ? slovo - slova : prvi % 4];
     const char z = ulaz[1];
-    const char separator =
-        z > ' ' && z < 0x7F && std::strchr("0123456789+-Ee", z) == nullptr ? z : '.';
-    std::vector<std::string_view> polja;
-    for (std::string_view ostatak = ulaz.substr(2);;) {
-        const auto kraj = ostatak.find('\n');
-        polja.push_back(ostatak.substr(0, kraj));
-        if (kraj == std::string_view::npos)
-            break;
-        ostatak.remove_prefix(kraj + 1);
-    }
+    const char separator = SeparatorIliTacka(z);
+    const std::vector<std::string_view> polja = PoljaPoRedovima(ulaz.substr(2));
     // A missing field keeps a text of the 100 m span.
     const std::string_view podrazumevano[] = {"1", "100", "5", "101"};
     std::string_view t[4];

@@ -607,14 +607,7 @@ std::string ProveriProracun(std::string_view ulaz)
     const char vrsta = prvi == 'p' || prvi == 'o' || prvi == 't' ? static_cast<char>(prvi)
                                                                  : "pot"[prvi % 3];
     const char separator = Separator(ulaz[1]);
-    std::vector<std::string_view> polja;
-    for (std::string_view ostatak = ulaz.substr(2);;) {
-        const auto kraj = ostatak.find('\n');
-        polja.push_back(ostatak.substr(0, kraj));
-        if (kraj == std::string_view::npos)
-            break;
-        ostatak.remove_prefix(kraj + 1);
-    }
+    const std::vector<std::string_view> polja = PoljaPoRedovima(ulaz.substr(2));
 
     std::string greska = ProveriIshod(vrsta, separator, Pokreni(vrsta, separator, polja));
     if (greska.empty() && vrsta == 't')
@@ -623,6 +616,18 @@ std::string ProveriProracun(std::string_view ulaz)
         return {};
     return std::string("proracun '") + vrsta + "' " + Prikaz(ulaz.substr(2)) + ", separator '" +
            separator + "': " + greska;
+}
+
+std::vector<std::string_view> PoljaPoRedovima(std::string_view tekst)
+{
+    std::vector<std::string_view> polja;
+    for (;;) {
+        const auto kraj = tekst.find('\n');
+        polja.push_back(tekst.substr(0, kraj));
+        if (kraj == std::string_view::npos)
+            return polja;
+        tekst.remove_prefix(kraj + 1);
+    }
 }
 
 } // namespace lancanica::provere

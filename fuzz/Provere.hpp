@@ -21,6 +21,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lancanica::provere {
 
@@ -28,5 +29,9 @@ std::string ProveriCitanje(std::string_view ulaz);
 std::string ProveriIspis(std::string_view ulaz);
 std::string ProveriProracun(std::string_view ulaz);
 std::string ProveriTacnu(std::string_view ulaz); // ProveraTacne.cpp
+
+// The field texts of a calculation's input: the text split at each '\n' (an empty text is one
+// empty field).
+std::vector<std::string_view> PoljaPoRedovima(std::string_view tekst);
 
 } // namespace lancanica::provere

@@ -18,4 +18,11 @@ ListaRezultata LinijeIzvestaja(const QPlainTextEdit* memo)
     return linije;
 }
 
+Dokument DokumentSaIzvestajem(Dokument proracunat, const QPlainTextEdit* memo)
+{
+    proracunat.izvestaj = LinijeIzvestaja(memo);
+    proracunat.datum = DanasnjiDatum();
+    return proracunat;
+}
+
 } // namespace lancanica

@@ -27,4 +27,8 @@ protected:
 // The lines of a result box, for a document: none when it is empty.
 ListaRezultata LinijeIzvestaja(const QPlainTextEdit* memo);
 
+// The document of a window: what "Proracun" recorded (inputs, separator, picture) with the lines
+// of its result box now and today's date.
+Dokument DokumentSaIzvestajem(Dokument proracunat, const QPlainTextEdit* memo);
+
 } // namespace lancanica

@@ -144,10 +144,7 @@ void TFormObicnaLancanica::ZameniTrazenje(Trazenje trazenje)
 
 Dokument TFormObicnaLancanica::NapraviDokument() const
 {
-    Dokument dokument = proracunat_;
-    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
-    dokument.datum = DanasnjiDatum();
-    return dokument;
+    return DokumentSaIzvestajem(proracunat_, MemoRezultat);
 }
 
 QPlainTextEdit* TFormObicnaLancanica::PoljeIzvestaja() const

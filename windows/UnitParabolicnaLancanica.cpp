@@ -110,10 +110,7 @@ void TFormParabolicnaLancanica::ButtonProracunClick()
 
 Dokument TFormParabolicnaLancanica::NapraviDokument() const
 {
-    Dokument dokument = proracunat_;
-    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
-    dokument.datum = DanasnjiDatum();
-    return dokument;
+    return DokumentSaIzvestajem(proracunat_, MemoRezultat);
 }
 
 QPlainTextEdit* TFormParabolicnaLancanica::PoljeIzvestaja() const

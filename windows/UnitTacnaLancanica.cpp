@@ -226,9 +226,7 @@ void TFormTacnaLancanica::ButtonProracunClick()
 
 Dokument TFormTacnaLancanica::NapraviDokument() const
 {
-    Dokument dokument = proracunat_;
-    dokument.izvestaj = LinijeIzvestaja(MemoRezultat);
-    dokument.datum = DanasnjiDatum();
+    Dokument dokument = DokumentSaIzvestajem(proracunat_, MemoRezultat);
     dokument.slikaSvg = SvgCrteza();
     return dokument;
 }

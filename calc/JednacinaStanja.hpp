@@ -187,8 +187,9 @@ struct RezultatStanja {
 // given; the spans (1..NajviseRaspona of them, NajmanjiRaspon <= a <= NajveciRaspon, |h| <=
 // NajvecaKosina * a, finite); sigma_m > 0; k >= 1; p >= 0; tKorak > 0, tOd <= tDo, both within
 // [NajnizaTemperatura, NajvisaTemperatura], at most NajviseTemperatura rows; for the parabolic
-// method h = 0 in every span. Throws EGreskaStanja with the first problem found.
-void ProveriUlazStanja(const UlazStanja& ulaz);
+// method h = 0 in every span. Throws EGreskaStanja with the first problem found; its message
+// writes the value given with `separator`.
+void ProveriUlazStanja(const UlazStanja& ulaz, char separator = '.');
 
 // The loads of the conductor for ice factor k and wind pressure p (0: none). Throws EGreskaStanja
 // for a conductor without a valid weight.
@@ -238,9 +239,9 @@ ElasticnaLancanica ResiElasticnuZaH(Broj a, Broj h, Broj H, Broj q, Broj ES,
 Broj XElasticne(const ElasticnaLancanica& l, Broj s);
 Broj YElasticne(const ElasticnaLancanica& l, Broj s);
 
-// Computes everything for a valid input (ProveriUlazStanja is called first). Throws
-// EGreskaStanja; never returns a partial result.
-RezultatStanja RacunajStanja(const UlazStanja& ulaz);
+// Computes everything for an input (ProveriUlazStanja is called first, with `separator` for its
+// message). Throws EGreskaStanja; never returns a partial result.
+RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator = '.');
 
 // The text report of a result: the loads, a_kr, t_kr, the governing state, per method the table of
 // states, the largest sag and where, and the stringing table. Lines are appended to `lista`;

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the parts of the change of state share inside the core.
+
+#include "JednacinaStanja.hpp"
+
+namespace lancanica {
+
+// How many temperatures the range tOd, tOd + tKorak, ... <= tDo has (a rounding of the last one
+// allowed); more than NajviseTemperatura is returned as NajviseTemperatura + 1.
+std::size_t BrojTemperaturaOpsega(const UlazStanja& ulaz);
+
+// The sag of a solved catenary (the largest distance along the load between chord and cable, at
+// the point whose slope is that of the chord) and where it is.
+CelijaMontazne StrelaElasticne(const ElasticnaLancanica& l);
+
+// Fills the geometric and force quantities of a state (H, sigma, sag, tensions, lengths, the lowest
+// point) from a solved catenary; S is the cross-section [mm^2].
+void PopuniIzElasticne(Stanje& stanje, const ElasticnaLancanica& l, Broj S);
+
+} // namespace lancanica

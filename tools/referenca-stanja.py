@@ -198,6 +198,15 @@ SLUCAJEVI = [
 ]
 TEMPERATURE = ["-40", "-20", "0", "20", "40", "60", "80"]
 
+# Tension sections of the stringing table, exact method: conductor, spans (a, h), sigma_m, k, p.
+# The states on the level ideal span sqrt(sum a^3 / sum a); each span under its H.
+POLJA = [
+    ("150/25", [("300", "0"), ("350", "80"), ("400", "-40"), ("120", "0")], "100", "1.6", "0"),
+    ("240/40", [("500", "0"), ("650", "-200"), ("90", "30")], "70", "4", "600"),
+]
+TEMPERATURE_POLJA = ["-20", "0", "20", "40"]
+PRVO_POLJE = 100  # the case number of the first section
+
 
 def ucitaj_provodnik(ime):
     S, d, w, E, alfa = PROVODNICI[ime]
@@ -284,6 +293,46 @@ def main():
             videno.add((metoda, t, led, velicina))
             print(f"{slucaj},{metoda},{t},{led},{velicina},{nstr(v, IZLAZ_CIFARA, strip_zeros=False)},"
                   f"{upisi(v)}")
+
+    for j, (ime, rasponi, tsm, tk, tp) in enumerate(POLJA):
+        slucaj = PRVO_POLJE + j
+        S, d, w, E, alfa = ucitaj_provodnik(ime)
+        Sx, dx, wx, Ex, alfax = PROVODNICI[ime]
+        for velicina, tekst in [("S", Sx), ("d", dx), ("E", Ex), ("alfa", alfax),
+                                ("sigmaM", tsm), ("k", tk), ("p", tp)]:
+            print(f"{slucaj},ulaz,,0,{velicina},,{tekst}")
+        print(f"{slucaj},ulaz,,0,masa,,{wx[5:]}")
+        for n, (ta, th) in enumerate(rasponi):
+            print(f"{slucaj},ulaz,,0,a{n + 1},,{ta}")
+            print(f"{slucaj},ulaz,,0,h{n + 1},,{th}")
+        sm, k, p = ld(tsm), ld(tk), ld(tp)
+        ES = E * S
+        wLed = k * mpf("1.8") * sqrt(d)
+        wv = p * d / 1000
+        qLed = sqrt((w + wLed) ** 2 + wv**2)
+        o = {"w": w, "wLed": wLed, "wv": wv, "qLed": qLed}
+        aid = sqrt(sum(ld(a) ** 3 for a, _ in rasponi) / sum(ld(a) for a, _ in rasponi))
+        H1 = sm * S
+        L0, V0 = za_h(aid, mpf(0), H1, w, ES)
+        ai, hi = ravan(aid, mpf(0), o, True)
+        Hl, Vl = za_duzinu(ai, hi, L0 * (1 + alfa * 15), qLed * L0, ES, H1, V0 * qLed / w)
+        if Hl / S > sm:
+            t1 = mpf(-5)
+            L0, V0 = za_h(ai, hi, H1, qLed, ES)
+        else:
+            t1 = mpf(-20)
+        for t in TEMPERATURE_POLJA:
+            Lt = L0 * (1 + alfa * (mpf(t) - t1))
+            Ht, Vt = za_duzinu(aid, mpf(0), Lt, w * L0, ES, H1, -w * L0 / 2)
+            print(f"{slucaj},tablica,{t},0,sigma,{nstr(Ht / S, IZLAZ_CIFARA, strip_zeros=False)},"
+                  f"{upisi(Ht / S)}")
+            qt = w * L0 / Lt
+            for n, (ta, th) in enumerate(rasponi):
+                a, h = ld(ta), ld(th)
+                Li, Vi = za_h(a, h, Ht, qt, ES)
+                f = velicine(a, h, Ht, Vi, qt, ES, Li, S)["strela"]
+                print(f"{slucaj},tablica,{t},0,f{n + 1},{nstr(f, IZLAZ_CIFARA, strip_zeros=False)},"
+                      f"{upisi(f)}")
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -147,6 +148,41 @@ Broj VelicinaStanja(const Stanje& s, const std::string& ime)
     throw std::runtime_error("nepoznata velicina " + ime);
 }
 
+// The input of a reference case: a single span (a, h) or a section (a1, h1, a2, ...).
+UlazStanja UlazReference(const std::map<std::string, std::string>& ulaz)
+{
+    auto B = [&](const std::string& ime) { return ProcitajBroj(ulaz.at(ime), '.'); };
+    UlazStanja u;
+    u.provodnik.S = B("S");
+    u.provodnik.d = B("d");
+    u.provodnik.E = B("E");
+    u.provodnik.alfa = B("alfa");
+    if (ulaz.count("masa"))
+        u.provodnik.masa = B("masa");
+    else
+        u.provodnik.tezina = B("w");
+    if (ulaz.count("a"))
+        u.rasponi = {{B("a"), B("h")}};
+    const auto ime = [](char slovo, int i) {
+        std::string s(1, slovo);
+        s += std::to_string(i);
+        return s;
+    };
+    for (int i = 1; ulaz.count(ime('a', i)); ++i)
+        u.rasponi.push_back({B(ime('a', i)), B(ime('h', i))});
+    u.sigmaM = B("sigmaM");
+    u.k = B("k");
+    u.p = B("p");
+    return u;
+}
+
+void ProveriRelativno(Broj dobijeno, const RedReference& r)
+{
+    const Broj ocekivano = ProcitajBroj(r.vrednost, '.');
+    EXPECT_LE(std::fabs(dobijeno - ocekivano), 1e-13L * std::fabs(ocekivano))
+        << N(dobijeno) << " umesto " << r.tekst15;
+}
+
 TEST(JednacinaStanja, Referenca50Cifara)
 {
     const auto slucajevi = UcitajReferencu();
@@ -156,26 +192,15 @@ TEST(JednacinaStanja, Referenca50Cifara)
         for (const RedReference& r : redovi)
             if (r.metoda == "ulaz")
                 ulaz[r.velicina] = r.tekst15;
-        auto B = [&](const char* ime) { return ProcitajBroj(ulaz.at(ime), '.'); };
-        UlazStanja u;
-        u.provodnik.S = B("S");
-        u.provodnik.d = B("d");
-        u.provodnik.E = B("E");
-        u.provodnik.alfa = B("alfa");
-        if (ulaz.count("masa"))
-            u.provodnik.masa = B("masa");
-        else
-            u.provodnik.tezina = B("w");
-        u.rasponi = {{B("a"), B("h")}};
-        u.sigmaM = B("sigmaM");
-        u.k = B("k");
-        u.p = B("p");
-        u.metoda = u.rasponi[0].h == 0 ? MetodaStanja::Obe : MetodaStanja::Tacna;
-        u.tOd = -40;
-        u.tDo = 80;
+        UlazStanja u = UlazReference(ulaz);
+        const bool polje = u.rasponi.size() > 1;
+        u.metoda = polje || u.rasponi[0].h != 0 ? MetodaStanja::Tacna : MetodaStanja::Obe;
+        u.tOd = polje ? -20 : -40;
+        u.tDo = polje ? 40 : 80;
         u.tKorak = 20;
-        SCOPED_TRACE("slucaj " + std::to_string(broj) + ": a=" + ulaz["a"] + " h=" + ulaz["h"] +
-                     " sigma_m=" + ulaz["sigmaM"] + " k=" + ulaz["k"] + " p=" + ulaz["p"]);
+        SCOPED_TRACE("slucaj " + std::to_string(broj) + ": a=" + N(u.rasponi[0].a) + " h=" +
+                     N(u.rasponi[0].h) + " sigma_m=" + ulaz["sigmaM"] + " k=" + ulaz["k"] +
+                     " p=" + ulaz["p"]);
         const RezultatStanja rez = RacunajStanja(u);
         for (const RedReference& r : redovi) {
             SCOPED_TRACE(r.metoda + " t=" + r.t + (r.led ? "+led " : " ") + r.velicina);
@@ -198,15 +223,24 @@ TEST(JednacinaStanja, Referenca50Cifara)
                 continue;
             }
             ASSERT_TRUE(rez.tacna);
+            if (r.metoda == "tablica") {
+                const Broj t = ProcitajBroj(r.t, '.');
+                const auto red = std::find_if(rez.tacna->montazna.begin(), rez.tacna->montazna.end(),
+                                              [t](const RedMontazne& m) { return m.t == t; });
+                ASSERT_NE(red, rez.tacna->montazna.end());
+                if (r.velicina == "sigma")
+                    ProveriRelativno(red->sigma, r);
+                else
+                    ProveriRelativno(red->celije.at(std::stoul(r.velicina.c_str() + 1) - 1).strela, r);
+                continue;
+            }
             if (r.velicina == "merodavno") {
                 EXPECT_EQ(rez.tacna->merodavno == MerodavnoStanje::LedMinusPet, r.tekst15 == "1");
                 continue;
             }
-            const Stanje& s = NadjiStanje(*rez.tacna, ProcitajBroj(r.t, '.'), r.led);
-            const Broj ocekivano = ProcitajBroj(r.vrednost, '.');
-            const Broj dobijeno = VelicinaStanja(s, r.velicina);
-            EXPECT_LE(std::fabs(dobijeno - ocekivano), 1e-13L * std::fabs(ocekivano))
-                << N(dobijeno) << " umesto " << r.tekst15;
+            ProveriRelativno(
+                VelicinaStanja(NadjiStanje(*rez.tacna, ProcitajBroj(r.t, '.'), r.led), r.velicina),
+                r);
         }
     }
 }

@@ -15,6 +15,8 @@ using ListaRezultata = std::vector<std::string>;
 
 inline constexpr std::string_view GreskaUUlaznimPodacima = "Greska u ulaznim podacima!!!";
 inline constexpr std::string_view NijeNadjenoC = "Nije nadjeno c!!!";
+// What a window shows after the user stopped its search for c.
+inline constexpr std::string_view PrekinutoTrazenjeC = "Trazenje c je prekinuto.";
 
 // How a calculation ended. After Izvestaj the caller moves the caret of its result box to the
 // start; after the other two it leaves it where it is.

@@ -75,6 +75,7 @@ Dokument DokumentParabolicne(const TekstoviParabolicne& t, const ListaRezultata&
                {"Lraspon", std::string(t.lRaspon), "m"},
                {"h", std::string(t.h), "m"},
                {"So", std::string(t.so), "kN"}};
+    d.vrsta = VrstaProracuna::Parabolicna;
     return d;
 }
 
@@ -89,6 +90,7 @@ Dokument DokumentPretpostavljenogC(const TekstoviPretpostavljenoC& t,
                {"Luzeta", std::string(t.luzeta), "m"},
                {"H", std::string(t.h), "m"},
                {"pretpostavljeno c", std::string(t.c), "m"}};
+    d.vrsta = VrstaProracuna::Obicna;
     return d;
 }
 
@@ -106,6 +108,7 @@ Dokument DokumentTrazenjaC(const TekstoviTrazenjaC& t, const ListaRezultata& izv
                {"c krajnje", std::string(t.ckraj), "m"},
                {"c korak", std::string(t.korak), "m"},
                {"tacnost", std::string(t.tacnost), "m"}};
+    d.vrsta = VrstaProracuna::TraziC;
     return d;
 }
 
@@ -130,7 +133,17 @@ Dokument DokumentTacne(const TekstoviTacne& t, const ListaRezultata& izvestaj, c
                {"Lraspon", std::string(t.lRaspon), "m"},
                {"H", std::string(t.h), "m"},
                zadato()};
+    d.vrsta = VrstaProracuna::Tacna;
     return d;
+}
+
+std::vector<std::string> TekstoviVelicina(std::span<const Broj> velicine, char separator)
+{
+    std::vector<std::string> tekstovi;
+    tekstovi.reserve(velicine.size());
+    for (const Broj v : velicine)
+        tekstovi.push_back(UpisiBroj(v, separator));
+    return tekstovi;
 }
 
 std::vector<VelicinaIzvestaja> VelicineIzvestaja(const ListaRezultata& izvestaj, char separator)

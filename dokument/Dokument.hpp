@@ -5,12 +5,14 @@
 // written by separate writers: PisanjeDokumenta (text and CSV, here) and stampa/ (PDF and the
 // printer, with Qt). No Qt here.
 
+#include "KoloneProracuna.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 #include "Rezultati.hpp"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,10 @@ struct Dokument {
     ListaRezultata izvestaj;           // the report exactly as the result box shows it
     char separator = '.';              // the decimal separator the report was written with
     std::string slikaSvg;              // the picture as SVG text; empty for none
+    VrstaProracuna vrsta = VrstaProracuna::Parabolicna; // which columns its CSV has
+    // The quantities of the report in the order of Kolone(vrsta).izlazi, as the report prints
+    // them (TekstoviVelicina); empty when the calculation gave no report.
+    std::vector<std::string> velicine;
 
     bool operator==(const Dokument&) const = default;
 };
@@ -65,6 +71,9 @@ Dokument DokumentTrazenjaC(const TekstoviTrazenjaC& tekstovi, const ListaRezulta
 // when empty).
 Dokument DokumentTacne(const TekstoviTacne& tekstovi, const ListaRezultata& izvestaj,
                        char separator, std::string datum, std::string slikaSvg = {});
+
+// The quantities of a result (VelicineTacne and the like) as the report prints them.
+std::vector<std::string> TekstoviVelicina(std::span<const Broj> velicine, char separator);
 
 // A quantity of a report: a line that ends in "NAME = NUMBER [UNIT]" (spaces optional) gives the
 // last word before the last "=", the number's text as printed (trimmed) and the unit. Lines whose

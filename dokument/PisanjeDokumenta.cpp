@@ -87,24 +87,29 @@ char SeparatorPolja(char decimalniSeparator)
 std::string CsvDokumenta(const Dokument& d)
 {
     const char sep = SeparatorPolja(d.separator);
-    std::vector<std::string> zaglavlje;
+    const KoloneProracuna kolone = Kolone(d.vrsta);
+    std::vector<std::string> zaglavlje(kolone.ulazi.begin(), kolone.ulazi.end());
+    zaglavlje.insert(zaglavlje.end(), kolone.izlazi.begin(), kolone.izlazi.end());
+    zaglavlje.emplace_back(KolonaGreske);
+
     std::vector<std::string> vrednosti;
-    for (const UlazDokumenta& u : d.ulazi) {
-        zaglavlje.push_back(SaJedinicom(u.labela, u.jedinica));
+    for (const UlazDokumenta& u : d.ulazi)
         vrednosti.push_back(u.tekst);
-    }
-    const std::vector<VelicinaIzvestaja> velicine = VelicineIzvestaja(d.izvestaj, d.separator);
-    if (velicine.empty()) {
-        std::string poruka;
+    // The exact catenary's given quantity takes two columns, ZADATO and VREDNOST: its label in
+    // the document is the word the command line names it by.
+    if (d.vrsta == VrstaProracuna::Tacna && d.ulazi.size() == 4)
+        vrednosti.insert(vrednosti.begin() + 3, d.ulazi[3].labela);
+    vrednosti.resize(kolone.ulazi.size());
+    std::string poruka;
+    if (d.velicine.size() == kolone.izlazi.size()) {
+        vrednosti.insert(vrednosti.end(), d.velicine.begin(), d.velicine.end());
+    } else {
+        vrednosti.resize(vrednosti.size() + kolone.izlazi.size());
         for (const std::string& red : d.izvestaj)
-            poruka += (poruka.empty() ? "" : " ") + red;
-        zaglavlje.emplace_back("greska");
-        vrednosti.push_back(poruka);
+            if (!red.empty())
+                poruka += (poruka.empty() ? "" : " ") + red;
     }
-    for (const VelicinaIzvestaja& v : velicine) {
-        zaglavlje.push_back(SaJedinicom(v.ime, v.jedinica));
-        vrednosti.push_back(v.vrednost);
-    }
+    vrednosti.push_back(poruka);
     return RedCsv(zaglavlje, sep) + RedCsv(vrednosti, sep);
 }
 

@@ -23,10 +23,11 @@ std::string TekstDokumenta(const Dokument& dokument);
 // The field separator of the CSV: ';' when the report's decimal separator is a comma, else ','.
 char SeparatorPolja(char decimalniSeparator);
 
-// A header line and one row (RFC 4180, lines ended by CR LF): the input texts, then every
-// quantity of the report (VelicineIzvestaja) as printed; headers "labela [jedinica]". A report
-// without quantities (an error, "Nije nadjeno c!!!") gives its message in a column "greska".
-// A field that holds the field separator, a quote or a line break is quoted.
+// A header line and one row (RFC 4180, lines ended by CR LF) with the columns of the batch
+// (Kolone): the input texts, the quantities of the report as printed (Dokument::velicine), then
+// "greska". A report without quantities (an error, "Nije nadjeno c!!!", a stopped search) leaves
+// the quantities empty and gives its lines in "greska". A field that holds the field separator,
+// a quote or a line break is quoted.
 std::string CsvDokumenta(const Dokument& dokument);
 
 } // namespace lancanica

@@ -14,8 +14,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <exception>
-#include <initializer_list>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -41,7 +41,7 @@ struct Radnik {
         izlaz += separatorPolja;
         izlaz.append(tekst, UpisiKratko(v, decimalni, tekst));
     }
-    void DodajBrojeve(std::string& izlaz, std::initializer_list<Broj> v) const
+    void DodajBrojeve(std::string& izlaz, std::span<const Broj> v) const
     {
         for (const Broj x : v)
             DodajBroj(izlaz, x);
@@ -59,49 +59,38 @@ struct Radnik {
 using IzracunajRed = bool (*)(const std::string_view* p, Radnik& r, std::string& izlaz);
 
 struct OpisProracuna {
-    std::initializer_list<std::string_view> ulazi;
-    std::initializer_list<std::string_view> izlazi;
+    KoloneProracuna kolone;
     IzracunajRed izracunaj;
 };
 
-void DodajGeometriju(const Radnik& r, const GeometrijaLancanice& g, std::string& izlaz)
-{
-    r.DodajBrojeve(izlaz, {g.Luzetarac, g.So, g.f, g.Xa, g.Xb, g.Ya, g.Yb, g.Sa, g.SaH, g.SaV, g.Sb,
-                           g.SbH, g.SbV});
-}
-
 const OpisProracuna parabolicna{
-    {"Q0", "LRASPON", "H", "SO"},
-    {"dvaSo", "nagib", "f", "Luzeta", "Sa", "Xa", "Ya", "Sb", "Xb", "Yb"},
+    Kolone(VrstaProracuna::Parabolicna),
     [](const std::string_view* p, Radnik& r, std::string& izlaz) {
         RezultatParabolicne x{};
         r.lista.clear();
         if (ProracunParabolicne({p[0], p[1], p[2], p[3]}, r.decimalni, r.lista, &x) !=
             Ishod::Izvestaj)
             return r.Neuspeh();
-        r.DodajBrojeve(izlaz,
-                       {x.dvaSo, x.nagib, x.f, x.Luzeta, x.Sa, x.Xa, x.Ya, x.Sb, x.Xb, x.Yb});
+        r.DodajBrojeve(izlaz, VelicineParabolicne(x));
         return true;
     },
 };
 
 const OpisProracuna obicna{
-    {"Q0", "LRASPON", "LUZETA", "H", "C"},
-    {"Luzetarac", "So", "f", "Xa", "Xb", "Ya", "Yb", "Sa", "SaH", "SaV", "Sb", "SbH", "SbV"},
+    Kolone(VrstaProracuna::Obicna),
     [](const std::string_view* p, Radnik& r, std::string& izlaz) {
         RezultatObicne x{};
         r.lista.clear();
         if (ProracunZaPretpostavljenoC({p[0], p[1], p[2], p[3], p[4]}, r.decimalni, r.lista, &x) !=
             Ishod::Izvestaj)
             return r.Neuspeh();
-        DodajGeometriju(r, x.g, izlaz);
+        r.DodajBrojeve(izlaz, VelicineObicne(x));
         return true;
     },
 };
 
 const OpisProracuna traziC{
-    {"Q0", "LRASPON", "LUZETA", "H", "CPOC", "CKRAJ", "CKORAK", "TACNOST"},
-    {"c", "Luzetarac", "So", "f", "Xa", "Xb", "Ya", "Yb", "Sa", "SaH", "SaV", "Sb", "SbH", "SbV"},
+    Kolone(VrstaProracuna::TraziC),
     [](const std::string_view* p, Radnik& r, std::string& izlaz) {
         RezultatObicne x{};
         r.lista.clear();
@@ -116,8 +105,7 @@ const OpisProracuna traziC{
                                   .tacnost = p[7]},
                                  r.decimalni, r.lista, r.prekid, &x) != Ishod::Izvestaj)
             return r.Neuspeh();
-        r.DodajBroj(izlaz, x.c);
-        DodajGeometriju(r, x.g, izlaz);
+        r.DodajBrojeve(izlaz, VelicineTrazenjaC(x));
         return true;
     },
 };
@@ -131,9 +119,7 @@ std::optional<ZadataVelicina> Zadato(std::string_view tekst)
 }
 
 const OpisProracuna tacna{
-    {"Q0", "LRASPON", "H", "ZADATO", "VREDNOST"},
-    {"c", "So", "duzina", "tetiva", "xTemena", "yTemena", "temeURasponu", "strela", "xStrele",
-     "strelaUSredini", "Sa", "SaH", "SaV", "Sb", "SbH", "SbV", "nagibA", "nagibB", "Smax"},
+    Kolone(VrstaProracuna::Tacna),
     [](const std::string_view* p, Radnik& r, std::string& izlaz) {
         const auto zadato = Zadato(p[3]);
         if (!zadato) {
@@ -155,11 +141,7 @@ const OpisProracuna tacna{
             ProracunTacne({p[0], p[1], p[2], *zadato, p[4]}, r.decimalni, r.lista);
             return r.Neuspeh();
         }
-        r.DodajBrojeve(izlaz, {x.c, x.So, x.duzina, x.tetiva, x.xTemena, x.yTemena});
-        izlaz += r.separatorPolja;
-        izlaz += x.temeURasponu ? '1' : '0';
-        r.DodajBrojeve(izlaz, {x.strela, x.xStrele, x.strelaUSredini, x.Sa, x.SaH, x.SaV, x.Sb,
-                               x.SbH, x.SbV, x.nagibA, x.nagibB, x.Smax});
+        r.DodajBrojeve(izlaz, VelicineTacne(x));
         return true;
     },
 };
@@ -208,8 +190,8 @@ void DodajGresku(std::string_view poruka, Radnik& r, std::size_t izlaza, std::st
 bool ObradiRed(const OpisProracuna& opis, const Blok& blok, const Red& red, Radnik& r,
                std::string& izlaz)
 {
-    const std::size_t ulaza = opis.ulazi.size();
-    const std::size_t izlaza = opis.izlazi.size();
+    const std::size_t ulaza = opis.kolone.ulazi.size();
+    const std::size_t izlaza = opis.kolone.izlazi.size();
     std::string poruka;
     bool deljiv = false;
     if (!red.predug) {
@@ -355,9 +337,9 @@ bool JeZaglavlje(std::string_view red, const OpisProracuna& opis, char separator
 {
     std::vector<std::string_view> polja;
     std::string rezerva;
-    if (!PodeliRed(red, separator, polja, rezerva) || polja.size() != opis.ulazi.size())
+    if (!PodeliRed(red, separator, polja, rezerva) || polja.size() != opis.kolone.ulazi.size())
         return false;
-    auto ime = opis.ulazi.begin();
+    auto ime = opis.kolone.ulazi.begin();
     for (std::string_view polje : polja) {
         const std::size_t p = polje.find_first_not_of(' ');
         polje = p == std::string_view::npos ? std::string_view{}
@@ -429,33 +411,20 @@ void Radi(std::stop_token prekid, Tok& tok, const OpisProracuna& opis, const Opc
 
 } // namespace
 
-std::optional<VrstaProracuna> ProracunPoImenu(std::string_view ime)
-{
-    if (ime == "parabolicna")
-        return VrstaProracuna::Parabolicna;
-    if (ime == "obicna")
-        return VrstaProracuna::Obicna;
-    if (ime == "trazi-c")
-        return VrstaProracuna::TraziC;
-    if (ime == "tacna")
-        return VrstaProracuna::Tacna;
-    return std::nullopt;
-}
-
 std::string ZaglavljeSerije(VrstaProracuna proracun, char decimalniSeparator)
 {
     const OpisProracuna& opis = Opis(proracun);
     const char s = SeparatorPolja(decimalniSeparator);
     std::string z;
-    for (const std::string_view ime : opis.ulazi) {
+    for (const std::string_view ime : opis.kolone.ulazi) {
         z += ime;
         z += s;
     }
-    for (const std::string_view ime : opis.izlazi) {
+    for (const std::string_view ime : opis.kolone.izlazi) {
         z += ime;
         z += s;
     }
-    z += "greska";
+    z += KolonaGreske;
     return z;
 }
 

@@ -8,6 +8,8 @@
 // At most 2N + 2 blocks of at most 1024 rows are alive at once, so the memory stays the same
 // whatever the number of rows. Nothing in here knows about files, the locale or exit codes.
 
+#include "KoloneProracuna.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,13 +19,8 @@
 
 namespace lancanica {
 
-enum class VrstaProracuna { Parabolicna, Obicna, TraziC, Tacna };
-
-// The calculation of a command-line name ("parabolicna", "obicna", "trazi-c", "tacna").
-std::optional<VrstaProracuna> ProracunPoImenu(std::string_view ime);
-
-// The header line of a batch (without its end): the input columns named as the arguments of
-// the command line, the result columns named after the report's quantities, then "greska".
+// The header line of a batch (without its end): the columns of KoloneProracuna, separated by
+// SeparatorPolja.
 std::string ZaglavljeSerije(VrstaProracuna proracun, char decimalniSeparator);
 
 // Reads up to `velicina` bytes into `bafer`, blocking only until some are there (like read(2)):

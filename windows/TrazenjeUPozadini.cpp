@@ -8,9 +8,8 @@ namespace lancanica {
 
 TTrazenjeUPozadini::TTrazenjeUPozadini(int zadrskaMs, QObject* roditelj)
     : QObject(roditelj),
-      trazenje_([](const TekstoviTrazenjaC& t, char z, ListaRezultata& l, std::stop_token p) {
-          return ProracunSaTrazenjemC(t, z, l, std::move(p));
-      }),
+      trazenje_([](const TekstoviTrazenjaC& t, char z, ListaRezultata& l, std::stop_token p,
+                   RezultatObicne* r) { return ProracunSaTrazenjemC(t, z, l, std::move(p), r); }),
       tajmer_(new QTimer(this))
 {
     tajmer_->setSingleShot(true);
@@ -47,9 +46,11 @@ void TTrazenjeUPozadini::Pokreni(Tekstovi tekstovi, char separator)
         const TekstoviTrazenjaC t{tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3],
                                   tekstovi[4], tekstovi[5], tekstovi[6], tekstovi[7]};
         ListaRezultata lista;
-        const Ishod ishod = trazenje(t, separator, lista, prekid);
+        RezultatObicne rezultat{};
+        const Ishod ishod = trazenje(t, separator, lista, prekid, &rezultat);
         QMetaObject::invokeMethod(
-            this, [this, lista = std::move(lista), ishod] { Zavrsi(lista, ishod); },
+            this,
+            [this, lista = std::move(lista), ishod, rezultat] { Zavrsi(lista, ishod, rezultat); },
             Qt::QueuedConnection);
     });
 }
@@ -59,12 +60,13 @@ void TTrazenjeUPozadini::Prekini()
     radnik_.request_stop();
 }
 
-void TTrazenjeUPozadini::Zavrsi(const ListaRezultata& lista, Ishod ishod)
+void TTrazenjeUPozadini::Zavrsi(const ListaRezultata& lista, Ishod ishod,
+                                const RezultatObicne& rezultat)
 {
     Zaustavi(); // the search has returned: this only joins its thread
     tajmer_->stop();
     uToku_ = false;
-    emit Zavrseno(lista, ishod);
+    emit Zavrseno(lista, ishod, rezultat);
 }
 
 void TTrazenjeUPozadini::Zaustavi()

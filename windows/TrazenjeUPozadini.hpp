@@ -21,9 +21,10 @@ class TTrazenjeUPozadini : public QObject {
     Q_OBJECT
 
 public:
-    // The search run; ProracunSaTrazenjemC unless replaced.
+    // The search run; ProracunSaTrazenjemC unless replaced. It fills the RezultatObicne when it
+    // gives a report.
     using Trazenje = std::function<Ishod(const TekstoviTrazenjaC&, char, ListaRezultata&,
-                                         std::stop_token)>;
+                                         std::stop_token, RezultatObicne*)>;
     // The eight texts in the order of TekstoviTrazenjaC.
     using Tekstovi = std::array<std::string, 8>;
 
@@ -45,11 +46,11 @@ signals:
     // The search still runs after the delay given to the constructor.
     void Dugo();
     // The search has ended and its thread is joined; after a stop request the outcome is
-    // Prekinuto and the list empty.
-    void Zavrseno(const ListaRezultata& lista, Ishod ishod);
+    // Prekinuto and the list empty. `rezultat` holds the numbers of a report (Izvestaj).
+    void Zavrseno(const ListaRezultata& lista, Ishod ishod, const RezultatObicne& rezultat);
 
 private:
-    void Zavrsi(const ListaRezultata& lista, Ishod ishod);
+    void Zavrsi(const ListaRezultata& lista, Ishod ishod, const RezultatObicne& rezultat);
     void Zaustavi();
 
     Trazenje trazenje_;

@@ -217,8 +217,12 @@ void TFormObicnaLancanica::ProracunajZaPretpostavljenoC(char separator)
     const std::string h = UStdString(EditH->text());
     const std::string c = UStdString(EditCpretpostavljeno->text());
     ListaRezultata lista;
-    const Ishod ishod = ProracunZaPretpostavljenoC({q0, lRaspon, luzeta, h, c}, separator, lista);
+    RezultatObicne rezultat{};
+    const Ishod ishod =
+        ProracunZaPretpostavljenoC({q0, lRaspon, luzeta, h, c}, separator, lista, &rezultat);
     proracunat_ = DokumentPretpostavljenogC({q0, lRaspon, luzeta, h, c}, {}, separator, {});
+    if (ishod == Ishod::Izvestaj)
+        proracunat_.velicine = TekstoviVelicina(VelicineObicne(rezultat), separator);
     PrikaziRezultat(MemoRezultat, lista, ishod);
 }
 
@@ -278,13 +282,18 @@ void TFormObicnaLancanica::PrikaziZauzetost()
     dijalogTrazenja_->show();
 }
 
-void TFormObicnaLancanica::TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod)
+void TFormObicnaLancanica::TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod,
+                                            const RezultatObicne& rezultat)
 {
     if (dijalogTrazenja_) {
         dijalogTrazenja_->hide();
         dijalogTrazenja_->deleteLater();
     }
-    if (ishod != Ishod::Prekinuto)
+    if (ishod == Ishod::Izvestaj)
+        proracunat_.velicine = TekstoviVelicina(VelicineTrazenjaC(rezultat), proracunat_.separator);
+    if (ishod == Ishod::Prekinuto)
+        PrikaziRezultat(MemoRezultat, {std::string(PrekinutoTrazenjeC)}, ishod);
+    else
         PrikaziRezultat(MemoRezultat, lista, ishod);
     CekajTrazenje(false);
 }

@@ -64,7 +64,7 @@ private:
     void ProracunajZaPretpostavljenoC(char separator);
     void PokreniTrazenje(char separator);
     void PrikaziZauzetost();
-    void TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod);
+    void TrazenjeZavrseno(const ListaRezultata& lista, Ishod ishod, const RezultatObicne& rezultat);
     // The inputs and "Proracun" wait while a search runs; focus returns where it was.
     void CekajTrazenje(bool ceka);
 

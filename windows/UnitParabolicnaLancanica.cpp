@@ -103,8 +103,11 @@ void TFormParabolicnaLancanica::ButtonProracunClick()
     const std::string so = UStdString(EditSo->text());
     const char separator = separator_();
     ListaRezultata lista;
-    const Ishod ishod = ProracunParabolicne({q0, lRaspon, h, so}, separator, lista);
+    RezultatParabolicne rezultat{};
+    const Ishod ishod = ProracunParabolicne({q0, lRaspon, h, so}, separator, lista, &rezultat);
     proracunat_ = DokumentParabolicne({q0, lRaspon, h, so}, {}, separator, {});
+    if (ishod == Ishod::Izvestaj)
+        proracunat_.velicine = TekstoviVelicina(VelicineParabolicne(rezultat), separator);
     PrikaziRezultat(MemoRezultat, lista, ishod);
 }
 

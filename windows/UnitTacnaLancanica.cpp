@@ -217,6 +217,8 @@ void TFormTacnaLancanica::ButtonProracunClick()
     const Ishod ishod =
         ProracunTacne({q0, lRaspon, h, zadato_, vrednost}, separator, lista, &rezultat);
     proracunat_ = DokumentTacne({q0, lRaspon, h, zadato_, vrednost}, {}, separator, {});
+    if (ishod == Ishod::Izvestaj)
+        proracunat_.velicine = TekstoviVelicina(VelicineTacne(rezultat), separator);
     PrikaziRezultat(MemoRezultat, lista, ishod);
     if (ishod == Ishod::Izvestaj)
         ImageTacna->Prikazi(rezultat, separator);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dokument.hpp"
 #include "PisanjeDokumenta.hpp"
+#include "Serija.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -76,29 +78,141 @@ TEST(Dokument, TekstSadrziNaslovUlazeIIzvestajTacnoKaoUProzoru)
     EXPECT_EQ(trazenje.slikaSvg, SlikaObicne());
 }
 
-TEST(Dokument, CsvImaJedanRedUlazaISvihVelicinaIzvestaja)
+// The documents a window makes on "Proracun": the report and the quantities of one calculation.
+Dokument ProracunatParabolicne(const TekstoviParabolicne& t, char sep)
 {
-    EXPECT_EQ(CsvDokumenta(Parabolicna()),
-              "q0 [kN/m],Lraspon [m],h [m],So [kN],f [m],Luzeta [m],Sa [kN],Xa [kN],Ya [kN],"
-              "Sb [kN],Xb [kN],Yb [kN]\r\n"
-              "20.0,10.0,1.0,50.0,5,23.2339188121647,116.29703349613,50,105,107.354552767919,50,95"
-              "\r\n");
+    ListaRezultata lista;
+    RezultatParabolicne x{};
+    const Ishod ishod = ProracunParabolicne(t, sep, lista, &x);
+    Dokument d = DokumentParabolicne(t, lista, sep, "");
+    if (ishod == Ishod::Izvestaj)
+        d.velicine = TekstoviVelicina(VelicineParabolicne(x), sep);
+    return d;
+}
+
+Dokument ProracunatPretpostavljenogC(const TekstoviPretpostavljenoC& t, char sep)
+{
+    ListaRezultata lista;
+    RezultatObicne x{};
+    const Ishod ishod = ProracunZaPretpostavljenoC(t, sep, lista, &x);
+    Dokument d = DokumentPretpostavljenogC(t, lista, sep, "");
+    if (ishod == Ishod::Izvestaj)
+        d.velicine = TekstoviVelicina(VelicineObicne(x), sep);
+    return d;
+}
+
+Dokument ProracunatTrazenjaC(const TekstoviTrazenjaC& t, char sep)
+{
+    ListaRezultata lista;
+    RezultatObicne x{};
+    const Ishod ishod = ProracunSaTrazenjemC(t, sep, lista, {}, &x);
+    Dokument d = DokumentTrazenjaC(t, lista, sep, "");
+    if (ishod == Ishod::Izvestaj)
+        d.velicine = TekstoviVelicina(VelicineTrazenjaC(x), sep);
+    return d;
+}
+
+Dokument ProracunatTacne(const TekstoviTacne& t, char sep)
+{
+    ListaRezultata lista;
+    RezultatTacne x;
+    const Ishod ishod = ProracunTacne(t, sep, lista, &x);
+    Dokument d = DokumentTacne(t, lista, sep, "");
+    if (ishod == Ishod::Izvestaj)
+        d.velicine = TekstoviVelicina(VelicineTacne(x), sep);
+    return d;
+}
+
+constexpr TekstoviTacne tacnaDuzina{"0.015", "100", "5", ZadataVelicina::Duzina, "100.365"};
+
+std::vector<std::string> Polja(const std::string& red, char sep)
+{
+    std::vector<std::string> polja(1);
+    for (const char z : red) {
+        if (z == sep)
+            polja.emplace_back();
+        else
+            polja.back() += z;
+    }
+    return polja;
+}
+
+TEST(Dokument, CsvImaKoloneSerijeISveVelicineIzvestaja)
+{
+    EXPECT_EQ(CsvDokumenta(ProracunatParabolicne(PocetniTekstoviParabolicne, '.')),
+              "Q0,LRASPON,H,SO,dvaSo,nagib,f,Luzeta,Sa,Xa,Ya,Sb,Xb,Yb,greska\r\n"
+              "20.0,10.0,1.0,50.0,100,0.1,5,23.2339188121647,116.29703349613,50,105,"
+              "107.354552767919,50,95,\r\n");
     // With the comma as decimal separator the fields are separated by ';'.
-    EXPECT_EQ(CsvDokumenta(Parabolicna({"20", "10", "1,0E0", "50"}, ',', "parabolicna-zarez.txt")),
-              "q0 [kN/m];Lraspon [m];h [m];So [kN];f [m];Luzeta [m];Sa [kN];Xa [kN];Ya [kN];"
-              "Sb [kN];Xb [kN];Yb [kN]\r\n"
-              "20;10;1,0E0;50;5;23,2339188121647;116,29703349613;50;105;107,354552767919;50;95"
-              "\r\n");
-    const Dokument pretpostavljeno = DokumentPretpostavljenogC(
-        PocetniTekstoviPretpostavljenoC, Izvestaj("pretpostavljeno-c.txt"), '.', "16.12.2026.");
-    EXPECT_EQ(CsvDokumenta(pretpostavljeno),
-              "q0 [kN/m],Lraspon [m],Luzeta [m],H [m],pretpostavljeno c [m],Luzeta [m],"
-              "Luzetarac [m],So [kN],f [m],c [m],Xa [m],Xb [m],Ya [m],Yb [m],Sa [kN],SaH [kN],"
-              "SaV [kN],Sb [kN],SbH [kN],SbV [kN]\r\n"
-              "17.678,4.0,5.657,0.866,1.366,5.657,5.6570278533791,24.148148,1.78220766478267,"
-              "1.366,1.78922945455444,2.21077054544556,2.71520766478267,3.58121192870812,"
+    EXPECT_EQ(CsvDokumenta(ProracunatParabolicne({"20", "10", "1,0E0", "50"}, ',')),
+              "Q0;LRASPON;H;SO;dvaSo;nagib;f;Luzeta;Sa;Xa;Ya;Sb;Xb;Yb;greska\r\n"
+              "20;10;1,0E0;50;100;0,1;5;23,2339188121647;116,29703349613;50;105;"
+              "107,354552767919;50;95;\r\n");
+    // The rope length given and the one computed are two columns of two names.
+    EXPECT_EQ(CsvDokumenta(ProracunatPretpostavljenogC(PocetniTekstoviPretpostavljenoC, '.')),
+              "Q0,LRASPON,LUZETA,H,C,Luzetarac,So,f,Xa,Xb,Ya,Yb,Sa,SaH,SaV,Sb,SbH,SbV,greska\r\n"
+              "17.678,4.0,5.657,0.866,1.366,5.6570278533791,24.148148,1.78220766478267,"
+              "1.78922945455444,2.21077054544556,2.71520766478267,3.58121192870812,"
               "47.999441098028,24.148148,41.4826866764094,63.3086644757022,24.148148,"
-              "58.5222517156263\r\n");
+              "58.5222517156263,\r\n");
+    // The exact catenary: the sag, where it is, the vertex and whether it lies in the span.
+    EXPECT_EQ(CsvDokumenta(ProracunatTacne(tacnaDuzina, '.')),
+              "Q0,LRASPON,H,ZADATO,VREDNOST,c,So,duzina,tetiva,xTemena,yTemena,temeURasponu,"
+              "strela,xStrele,strelaUSredini,Sa,SaH,SaV,Sb,SbH,SbV,nagibA,nagibB,Smax,greska\r\n"
+              "0.015,100,5,duzina,100.365,416.489639293992,6.24734458940989,100.365,"
+              "100.124921972504,29.2340602728095,-1.02641355714132,1,3.00862024031069,"
+              "50.0498751169984,3.00861725028457,6.26274079276701,6.24734458940989,"
+              "0.438871072820854,6.33774079276701,6.24734458940989,1.06660392717915,"
+              "-4.01838221435789,9.68864503949673,6.33774079276701,\r\n");
+}
+
+TEST(Dokument, CsvSeKolonePoklapajuSaSerijomIIzvestajem)
+{
+    // Every document's header is the batch's header, one name once; a report's numbers are in
+    // its row as the report prints them, and an error row has the same columns.
+    const std::vector<Dokument> dokumenti = {
+        ProracunatParabolicne(PocetniTekstoviParabolicne, '.'),
+        ProracunatParabolicne({"20", "10", "x", "50"}, ','),
+        ProracunatPretpostavljenogC(PocetniTekstoviPretpostavljenoC, '.'),
+        ProracunatPretpostavljenogC({"1", "4", "3", "0", "1"}, '.'),
+        ProracunatTrazenjaC(PocetniTekstoviTrazenjaC, ','),
+        ProracunatTrazenjaC({"1", "4", "1", "0", "0.1", "0", "1", "0.1"}, '.'),
+        ProracunatTacne(tacnaDuzina, '.'),
+        ProracunatTacne({"0.015", "-100", "5", ZadataVelicina::Strela, "3"}, ','),
+        ProracunatTacne({"1", "100", "300", ZadataVelicina::C, "20"}, '.'),
+    };
+    for (const Dokument& d : dokumenti) {
+        const std::string csv = CsvDokumenta(d);
+        const char sep = SeparatorPolja(d.separator);
+        const std::size_t kraj = csv.find("\r\n");
+        const std::string zaglavlje = csv.substr(0, kraj);
+        const std::string red = csv.substr(kraj + 2, csv.size() - kraj - 4);
+        EXPECT_EQ(zaglavlje, ZaglavljeSerije(d.vrsta, d.separator)) << csv;
+        std::vector<std::string> imena = Polja(zaglavlje, sep);
+        const std::vector<std::string> vrednosti = Polja(red, sep);
+        ASSERT_EQ(vrednosti.size(), imena.size()) << csv;
+        const std::size_t ulaza = Kolone(d.vrsta).ulazi.size();
+        const bool izvestaj = !d.velicine.empty();
+        for (std::size_t i = ulaza; i + 1 < imena.size(); ++i) {
+            if (!izvestaj) {
+                EXPECT_EQ(vrednosti[i], "") << imena[i] << '\n' << csv;
+                continue;
+            }
+            // The number is in the report's text, after an '=' (spaces aside).
+            const std::string trazeno = "=" + vrednosti[i];
+            const bool uIzvestaju = std::any_of(
+                d.izvestaj.begin(), d.izvestaj.end(), [&](std::string linija) {
+                    std::erase(linija, ' ');
+                    return linija.find(trazeno) != std::string::npos;
+                });
+            const bool uFormuli = imena[i] == "dvaSo" || imena[i] == "nagib";
+            EXPECT_TRUE(uIzvestaju || uFormuli || imena[i] == "temeURasponu")
+                << imena[i] << '\n' << csv;
+        }
+        EXPECT_EQ(vrednosti.back().empty(), izvestaj) << csv;
+        std::sort(imena.begin(), imena.end());
+        EXPECT_EQ(std::adjacent_find(imena.begin(), imena.end()), imena.end()) << zaglavlje;
+    }
 }
 
 TEST(Dokument, CsvPorukeINavodnici)
@@ -107,12 +221,19 @@ TEST(Dokument, CsvPorukeINavodnici)
     // quoted, the quote doubled.
     const Dokument greska = DokumentParabolicne({"20\"", "1,5", "1", "50"},
                                                 {std::string(GreskaUUlaznimPodacima)}, '.', "");
-    EXPECT_EQ(CsvDokumenta(greska), "q0 [kN/m],Lraspon [m],h [m],So [kN],greska\r\n"
-                                    "\"20\"\"\",\"1,5\",1,50,Greska u ulaznim podacima!!!\r\n");
+    EXPECT_EQ(CsvDokumenta(greska), "Q0,LRASPON,H,SO,dvaSo,nagib,f,Luzeta,Sa,Xa,Ya,Sb,Xb,Yb,greska\r\n"
+                                    "\"20\"\"\",\"1,5\",1,50,,,,,,,,,,,Greska u ulaznim podacima!!!\r\n");
     const Dokument nijeNadjeno = DokumentTrazenjaC(PocetniTekstoviTrazenjaC,
                                                    {std::string(NijeNadjenoC)}, ',', "");
     EXPECT_EQ(CsvDokumenta(nijeNadjeno).substr(CsvDokumenta(nijeNadjeno).find("\r\n") + 2),
-              "17.678;4.0;5.657;0.866;0.0;2.0;0.01;0.02;Nije nadjeno c!!!\r\n");
+              "17.678;4.0;5.657;0.866;0.0;2.0;0.01;0.02;;;;;;;;;;;;;;;Nije nadjeno c!!!\r\n");
+    // The exact catenary's error: the header of its report, the message named.
+    const Dokument tacna = ProracunatTacne({"0.015", "100", "5", ZadataVelicina::Duzina, "99"}, '.');
+    EXPECT_EQ(CsvDokumenta(tacna),
+              "Q0,LRASPON,H,ZADATO,VREDNOST,c,So,duzina,tetiva,xTemena,yTemena,temeURasponu,"
+              "strela,xStrele,strelaUSredini,Sa,SaH,SaV,Sb,SbH,SbV,nagibA,nagibB,Smax,greska\r\n"
+              "0.015,100,5,duzina,99,,,,,,,,,,,,,,,,,,,,\"Uze mora biti duze od tetive "
+              "(duzina=99 [m], tetiva=100.124921972504 [m])\"\r\n");
 }
 
 TEST(Dokument, VelicineIzLinijaIzvestaja)

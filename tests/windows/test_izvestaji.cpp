@@ -124,7 +124,8 @@ void SaModalnim(const std::function<void()>& radnja, const std::function<void(QW
     QVERIFY(vidjen);
 }
 
-Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata&, std::stop_token prekid)
+Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata&, std::stop_token prekid,
+                        RezultatObicne*)
 {
     std::mutex m;
     std::condition_variable_any uslov;
@@ -236,7 +237,7 @@ private slots:
         QTest::mouseClick(obicna->findChild<QProgressDialog*>()->findChild<QPushButton*>(),
                           Qt::LeftButton);
         QTRY_VERIFY(!obicna->ProracunUToku());
-        QVERIFY(!Omoguceno()); // stopped: the box stays empty
+        QVERIFY(Omoguceno()); // stopped: the box says so, and that line can leave too
 
         // An error line is a report too; closing the window leaves none active.
         Upisi(parabolicna, "EditSo", QStringLiteral("0"));
@@ -287,15 +288,18 @@ private slots:
             const QStringList zaglavlje = redovi.at(0).split(QLatin1Char(','));
             const QStringList red = redovi.at(1).split(QLatin1Char(','));
             QCOMPARE(red.size(), zaglavlje.size());
-            QCOMPARE(zaglavlje.constFirst(), QStringLiteral("q0 [kN/m]"));
+            // The batch's columns: the report's quantities, then an empty "greska".
+            QCOMPARE(zaglavlje.constFirst(), QStringLiteral("Q0"));
+            QCOMPARE(zaglavlje.constLast(), QStringLiteral("greska"));
+            QCOMPARE(red.constLast(), QString());
             if (prozor == "parabolicna") {
-                QCOMPARE(redovi.at(1), QStringLiteral("20.0,10.0,1.0,50.0,5,23.2339188121647,"
-                                                      "116.29703349613,50,105,107.354552767919,50,"
-                                                      "95"));
+                QCOMPARE(redovi.at(1), QStringLiteral("20.0,10.0,1.0,50.0,100,0.1,5,"
+                                                      "23.2339188121647,116.29703349613,50,105,"
+                                                      "107.354552767919,50,95,"));
             } else {
-                // The last quantity of the report, SbV, ends the row.
-                QCOMPARE(zaglavlje.constLast(), QStringLiteral("SbV [kN]"));
-                QCOMPARE(QStringLiteral("SbV=") + red.constLast() + QStringLiteral(" [kN]"),
+                // The last quantity of the report, SbV, ends the quantities.
+                QCOMPARE(zaglavlje.at(zaglavlje.size() - 2), QStringLiteral("SbV"));
+                QCOMPARE(QStringLiteral("SbV=") + red.at(red.size() - 2) + QStringLiteral(" [kN]"),
                          tekst.trimmed().section(QLatin1Char('\n'), -1));
             }
         } else {
@@ -337,6 +341,25 @@ private slots:
             QVERIFY2(tekst.contains(red), qPrintable(tekst));
             QVERIFY2(tekst.contains(QStringLiteral("100.365")), qPrintable(tekst));
         }
+
+        // Its CSV has the batch's columns: the sag, where it is, the vertex and whether it lies
+        // in the span among them, as the report prints them.
+        const QString csv = folder.filePath(QStringLiteral("tacna.csv"));
+        QFile::remove(csv);
+        Izaberi(csv);
+        QTest::keyClick(Kontrola(forma, "ButtonProracun"), Qt::Key_S, Qt::ControlModifier);
+        const QStringList redovi = Procitaj(csv).split(QStringLiteral("\r\n"));
+        QCOMPARE(redovi.size(), 3);
+        QCOMPARE(redovi.at(0), QStringLiteral("Q0,LRASPON,H,ZADATO,VREDNOST,c,So,duzina,tetiva,"
+                                              "xTemena,yTemena,temeURasponu,strela,xStrele,"
+                                              "strelaUSredini,Sa,SaH,SaV,Sb,SbH,SbV,nagibA,nagibB,"
+                                              "Smax,greska"));
+        QVERIFY2(redovi.at(1).startsWith(QStringLiteral("0.015,100,5,duzina,100.365,"
+                                                        "416.489639293992,")),
+                 qPrintable(redovi.at(1)));
+        QVERIFY2(redovi.at(1).contains(QStringLiteral(",29.2340602728095,-1.02641355714132,1,"
+                                                      "3.00862024031069,50.0498751169984,")),
+                 qPrintable(redovi.at(1)));
     }
 
     void neuspesnoCuvanje_data()

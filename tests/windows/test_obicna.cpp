@@ -24,7 +24,7 @@ const char* const poljaPretpostavljenog[] = {"EditCpretpostavljeno", "Label4"};
 
 // A search that ends only when asked to stop, however fast the real one becomes.
 Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata& lista,
-                        std::stop_token prekid)
+                        std::stop_token prekid, RezultatObicne*)
 {
     std::mutex m;
     std::condition_variable_any uslov;
@@ -37,9 +37,9 @@ Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata& lista,
 // The literal scan, candidate by candidate: on the inputs of the long-search row it really runs
 // for minutes, and stops only when asked.
 Ishod TrazenjeDoslovno(const TekstoviTrazenjaC& t, char sep, ListaRezultata& lista,
-                       std::stop_token prekid)
+                       std::stop_token prekid, RezultatObicne* rezultat)
 {
-    return ProracunSaDoslovnimTrazenjemC(t, sep, lista, std::move(prekid));
+    return ProracunSaDoslovnimTrazenjemC(t, sep, lista, std::move(prekid), rezultat);
 }
 
 } // namespace
@@ -268,7 +268,7 @@ private slots:
         QTest::mouseClick(prekini, Qt::LeftButton);
 
         QTRY_VERIFY(!forma->ProracunUToku());
-        QVERIFY(Linije(forma).isEmpty());
+        QCOMPARE(Linije(forma), QStringList{QStringLiteral("Trazenje c je prekinuto.")});
         QVERIFY(Kontrola(forma, "ButtonProracun")->isEnabled());
         QTRY_VERIFY(forma->findChild<QProgressDialog*>() == nullptr);
         ProveriRezim(true);

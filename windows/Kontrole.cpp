@@ -121,6 +121,33 @@ void PrikaziRezultat(QPlainTextEdit* memo, const ListaRezultata& lista, Ishod is
     }
 }
 
+void EnterRacuna(QWidget* forma, QPushButton* proracun)
+{
+    proracun->setDefault(true);
+    for (QLineEdit* polje : forma->findChildren<QLineEdit*>())
+        QObject::connect(polje, &QLineEdit::returnPressed, proracun, &QPushButton::click);
+}
+
+QLineEdit* PrvoPolje(QWidget* forma)
+{
+    for (QWidget* k = forma->nextInFocusChain(); k != nullptr && k != forma;
+         k = k->nextInFocusChain()) {
+        auto* polje = qobject_cast<QLineEdit*>(k);
+        if (polje != nullptr && forma->isAncestorOf(polje) && polje->isVisibleTo(forma) &&
+            polje->isEnabled())
+            return polje;
+    }
+    return nullptr;
+}
+
+void FokusirajPrvoPolje(QWidget* forma)
+{
+    if (QLineEdit* polje = PrvoPolje(forma)) {
+        polje->setFocus(Qt::OtherFocusReason);
+        polje->selectAll();
+    }
+}
+
 void PostaviRedosledTabulatora(std::initializer_list<QWidget*> redosled)
 {
     QWidget* prethodna = nullptr;

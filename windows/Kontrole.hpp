@@ -42,6 +42,18 @@ QPlainTextEdit* NapraviMemo(QWidget* forma, const char* ime, const QRect& mesto)
 // Shows the lines of a calculation; after a complete report the caret goes to the first line.
 void PrikaziRezultat(QPlainTextEdit* memo, const ListaRezultata& lista, Ishod ishod);
 
+// Enter and keypad Enter in any field of the window press `proracun`, its default button; on a
+// focused button they still press that button.
+void EnterRacuna(QWidget* forma, QPushButton* proracun);
+
+// The window's first entry field in its tab order that can take focus now; null when none.
+QLineEdit* PrvoPolje(QWidget* forma);
+
+// Focuses the window's first field with its whole text selected, so that typing replaces it.
+// Called when the window is shown in the frame, this holds also when the frame itself is not the
+// active window at that moment: the field gets focus as soon as it is.
+void FokusirajPrvoPolje(QWidget* forma);
+
 // Chains the controls for the Tab key in the given order.
 void PostaviRedosledTabulatora(std::initializer_list<QWidget*> redosled);
 

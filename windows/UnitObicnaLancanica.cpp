@@ -47,6 +47,7 @@ TFormObicnaLancanica::TFormObicnaLancanica(IzvorSeparatora separator, QWidget* r
                                EditLuzeta, EditH, EditCpretpostavljeno, RadioButtonSamTraziC,
                                RadioButtonRacunajSamoZaPretpostavljenoC, EditCpoc, EditCkraj,
                                EditCkorak, EditTacnost});
+    EnterRacuna(this, ButtonProracun);
 
     connect(ButtonProracun, &QPushButton::clicked, this, &TFormObicnaLancanica::ButtonProracunClick);
     connect(ButtonZatvori, &QPushButton::clicked, this, &TFormObicnaLancanica::ButtonZatvoriClick);

@@ -32,6 +32,7 @@ TFormParabolicnaLancanica::TFormParabolicnaLancanica(IzvorSeparatora separator, 
     createSidra();
     PostaviRedosledTabulatora(
         {ButtonZatvori, ButtonProracun, EditQo, EditH, EditLraspon, EditSo, MemoRezultat});
+    EnterRacuna(this, ButtonProracun);
 
     connect(ButtonProracun, &QPushButton::clicked, this,
             &TFormParabolicnaLancanica::ButtonProracunClick);

@@ -57,6 +57,7 @@ TFormTacnaLancanica::TFormTacnaLancanica(IzvorSeparatora separator, QWidget* rod
     PostaviRedosledTabulatora({EditQo, EditLraspon, EditH, RadioButtonDuzina, RadioButtonStrela,
                                RadioButtonSila, RadioButtonC, EditVrednost, ButtonProracun,
                                ButtonZatvori, MemoRezultat});
+    EnterRacuna(this, ButtonProracun);
 
     connect(ButtonProracun, &QPushButton::clicked, this, &TFormTacnaLancanica::ButtonProracunClick);
     connect(ButtonZatvori, &QPushButton::clicked, this, &TFormTacnaLancanica::ButtonZatvoriClick);

@@ -2,6 +2,7 @@
 #include "glavniObrazac.hpp"
 
 #include "IzvorDokumenta.hpp"
+#include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
 #include "StampanjeDokumenta.hpp"
 #include "UnitObicnaLancanica.hpp"
@@ -146,10 +147,11 @@ void TFormGlavnaForma::createMeni()
         return a;
     };
 
-    Datoteke1 = meni("Datoteke1", "Datoteke");
-    Proracun1 = meni("Proracun1", "Proracun");
-    Prozori1 = meni("Prozori1", "Prozori");
-    Oprogramu1 = meni("Oprogramu1", "O programu");
+    // Alt and the underlined letter open a menu: Alt+D, Alt+P, Alt+R, Alt+O.
+    Datoteke1 = meni("Datoteke1", "&Datoteke");
+    Proracun1 = meni("Proracun1", "&Proracun");
+    Prozori1 = meni("Prozori1", "P&rozori");
+    Oprogramu1 = meni("Oprogramu1", "&O programu");
 
     // The report of the active calculation window leaves the program; the standard keys.
     Sacuvajizvestaj1 = stavka(Datoteke1, "Sacuvajizvestaj1", "Sacuvaj izvestaj...",
@@ -246,6 +248,12 @@ void TFormGlavnaForma::DodajProzor(QWidget* forma, bool promenljiva)
                 });
             });
     podprozor->show();
+    // The new window is the active one, ready for typing into its first field. Left to itself,
+    // the frame's activation would give focus to the first control of the window's tab chain,
+    // "Zatvori obrazac" in two windows (where Return or Space closes it), or to none at all when
+    // the frame was not the active window at that instant (a menu still closing).
+    okvir_->setActiveSubWindow(podprozor);
+    FokusirajPrvoPolje(forma);
 }
 
 QPoint TFormGlavnaForma::MestoNovogProzora(QSize velicina)

@@ -7,7 +7,9 @@
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
 
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -111,7 +113,9 @@ private slots:
                             QLatin1Char(')');
                 stavke.append(opis);
             }
-            meni.append(naslov->menu()->objectName() + QLatin1Char('=') + naslov->text() +
+            // The captions as shown: the '&' only marks the underlined letter of Alt.
+            meni.append(naslov->menu()->objectName() + QLatin1Char('=') +
+                        QString(naslov->text()).remove(QLatin1Char('&')) +
                         QLatin1String(": ") + stavke.join(QLatin1String(", ")));
         }
         QCOMPARE(meni, QStringList({
@@ -325,6 +329,81 @@ private slots:
         QTRY_VERIFY(Kontrola<QMenu>(glavna, "Datoteke1")->isVisible());
         QTest::keyClick(Kontrola<QMenu>(glavna, "Datoteke1"), Qt::Key_Escape);
         QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+    }
+
+    void altOtvaraMeni_data()
+    {
+        QTest::addColumn<int>("slovo");
+        QTest::addColumn<QByteArray>("meni");
+        QTest::newRow("Alt+D Datoteke") << int(Qt::Key_D) << QByteArray("Datoteke1");
+        QTest::newRow("Alt+P Proracun") << int(Qt::Key_P) << QByteArray("Proracun1");
+        QTest::newRow("Alt+R Prozori") << int(Qt::Key_R) << QByteArray("Prozori1");
+        QTest::newRow("Alt+O O programu") << int(Qt::Key_O) << QByteArray("Oprogramu1");
+    }
+
+    void altOtvaraMeni()
+    {
+        // From a field of a calculation window too: Alt and the letter open the menu.
+        QFETCH(int, slovo);
+        QFETCH(QByteArray, meni);
+        Akcija(glavna, "Tacnalancanica1")->trigger();
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        auto* padajuci = Kontrola<QMenu>(glavna, meni.constData());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(slovo), Qt::AltModifier);
+        QTRY_VERIFY(padajuci->isVisible());
+        QCOMPARE(glavna->menuBar()->activeAction(), padajuci->menuAction());
+        QTest::keyClick(padajuci, Qt::Key_Escape);
+        QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+    }
+
+    void fokusNovogProzora_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::addColumn<bool>("okvirAktivan");
+        for (const char* stavka : {"Parabolicnalancanica1", "Obicnalancanica1", "Tacnalancanica1"}) {
+            QTest::addRow("%s", stavka) << QByteArray(stavka) << true;
+            // The frame not active when the window opens (as while a menu closes), and
+            // activated after.
+            QTest::addRow("%s, okvir neaktivan", stavka) << QByteArray(stavka) << false;
+        }
+    }
+
+    void fokusNovogProzora()
+    {
+        // Every new window: focus on q0 with its text selected, so typing replaces it; Return
+        // computes and does not close the window.
+        QFETCH(QByteArray, stavka);
+        QFETCH(bool, okvirAktivan);
+        // A window opened before: the new one takes the focus from it.
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        QWidget drugi;
+        if (!okvirAktivan) {
+            drugi.show();
+            drugi.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&drugi));
+        }
+        Akcija(glavna, stavka.constData())->trigger();
+        if (!okvirAktivan) {
+            drugi.hide();
+            glavna->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(glavna));
+        }
+        QWidget* forma = Okvir()->activeSubWindow()->widget();
+        QCOMPARE(forma, stavka == "Parabolicnalancanica1"
+                            ? static_cast<QWidget*>(glavna->Parabolicna())
+                            : stavka == "Obicnalancanica1" ? static_cast<QWidget*>(glavna->Obicna())
+                                                           : glavna->Tacna());
+        auto* q0 = Kontrola<QLineEdit>(forma, "EditQo");
+        QTRY_COMPARE(QApplication::focusWidget(), q0);
+        QCOMPARE(q0->selectedText(), q0->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("17"));
+        QCOMPARE(q0->text(), QStringLiteral("17"));
+        QPointer<QWidget> prozor = forma;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* memo = Kontrola<QPlainTextEdit>(forma, "MemoRezultat");
+        QTRY_VERIFY(!memo->toPlainText().isEmpty());
+        QVERIFY(!prozor.isNull());
+        QCOMPARE(QApplication::focusWidget(), q0);
     }
 
     void noviProzoriKaoKaskada()

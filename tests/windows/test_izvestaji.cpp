@@ -150,6 +150,10 @@ private:
             Akcija(glavna, "Parabolicnalancanica1")->trigger();
             return glavna->Parabolicna();
         }
+        if (prozor == "tacna") {
+            Akcija(glavna, "Tacnalancanica1")->trigger();
+            return glavna->Tacna();
+        }
         Akcija(glavna, "Obicnalancanica1")->trigger();
         QWidget* forma = glavna->Obicna();
         if (prozor == "pretpostavljeno")
@@ -513,6 +517,49 @@ private slots:
         QTest::keyClick(Kontrola(forma, "ButtonZatvori"), Qt::Key(taster),
                         Qt::KeyboardModifiers(modifikatori));
         QTRY_VERIFY(pracena.isNull());
+    }
+
+    void enterUPoljuRacuna_data()
+    {
+        QTest::addColumn<QByteArray>("prozor");
+        QTest::addColumn<QByteArray>("polje");
+        QTest::addColumn<int>("taster");
+        QTest::addColumn<int>("modifikatori");
+        const auto red = [](const char* prozor, const char* polje, bool tastaturaBrojeva) {
+            QTest::addRow("%s, %s, %s", prozor, polje,
+                          tastaturaBrojeva ? "Enter na tastaturi brojeva" : "Enter")
+                << QByteArray(prozor) << QByteArray(polje)
+                << int(tastaturaBrojeva ? Qt::Key_Enter : Qt::Key_Return)
+                << int(tastaturaBrojeva ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+        red("parabolicna", "EditQo", false);
+        red("parabolicna", "EditSo", true);
+        red("pretpostavljeno", "EditCpretpostavljeno", false);
+        red("trazenje", "EditTacnost", true);
+        red("trazenje", "EditLraspon", false);
+        red("tacna", "EditH", false);
+        red("tacna", "EditVrednost", true);
+    }
+
+    void enterUPoljuRacuna()
+    {
+        // Enter in a field computes: "Proracun" is the window's default button.
+        QFETCH(QByteArray, prozor);
+        QFETCH(QByteArray, polje);
+        QFETCH(int, taster);
+        QFETCH(int, modifikatori);
+        QWidget* forma = Otvori(prozor);
+        Aktiviraj(forma);
+        auto* dugme = Kontrola<QPushButton>(forma, "ButtonProracun");
+        QVERIFY(dugme->isDefault());
+        auto* kontrola = Kontrola<QLineEdit>(forma, polje.constData());
+        kontrola->setFocus();
+        QTRY_VERIFY(kontrola->hasFocus());
+        QVERIFY(Linije(forma).isEmpty());
+        QTest::keyClick(kontrola, Qt::Key(taster), Qt::KeyboardModifiers(modifikatori));
+        SacekajProracun(forma);
+        QCOMPARE(Linije(forma).value(0), QStringLiteral("Rezultati proracuna"));
+        QTRY_COMPARE(QApplication::focusWidget(), kontrola);
     }
 
     void pdfZaStampacIPdfPisac()

@@ -402,46 +402,70 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     return b;
 }
 
-std::string_view ImeZadatog(ZadataVelicina z)
+// The labels of the window's fields, by which every message names them.
+constexpr std::string_view labelaQ0 = "q0[kN/m]";
+constexpr std::string_view labelaRaspona = "Lraspon[m]";
+constexpr std::string_view labelaVisine = "H[m]";
+
+std::string_view LabelaZadatog(ZadataVelicina z)
 {
     switch (z) {
     case ZadataVelicina::Duzina:
-        return "duzina";
+        return "Lu[m]";
     case ZadataVelicina::Strela:
-        return "strela";
+        return "f[m]";
     case ZadataVelicina::Sila:
-        return "sila";
+        return "So[kN]";
     case ZadataVelicina::C:
         break;
     }
-    return "c";
+    return "c[m]";
+}
+
+[[noreturn]] void NeispravanBroj(std::string_view labela)
+{
+    Greska("Neispravan broj u polju " + std::string(labela));
+}
+
+// An unreadable field; when it holds the other of point and comma, the message says which one
+// separates the decimals.
+[[noreturn]] void NeispravanBroj(std::string_view labela, std::string_view tekst, char separator)
+{
+    const char drugi = separator == ',' ? '.' : ',';
+    if (tekst.find(drugi) == std::string_view::npos)
+        NeispravanBroj(labela);
+    const std::string ime = separator == '.'   ? std::string("tacka")
+                            : separator == ',' ? std::string("zarez")
+                                               : std::string("\"") + separator + '"';
+    Greska("Neispravan broj u polju " + std::string(labela) + " (decimalni separator je " + ime +
+           ")");
 }
 
 void ProveriUlaz(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost)
 {
     const std::pair<std::string_view, Broj> polja[] = {
-        {"q0", q0}, {"L", L}, {"H", H}, {ImeZadatog(zadato), vrednost}};
-    for (const auto& [ime, v] : polja)
+        {labelaQ0, q0}, {labelaRaspona, L}, {labelaVisine, H}, {LabelaZadatog(zadato), vrednost}};
+    for (const auto& [labela, v] : polja)
         if (!std::isfinite(v))
-            Greska("Neispravan broj u polju " + std::string(ime));
+            NeispravanBroj(labela);
     if (!(q0 > 0))
-        Greska("q0 mora biti vece od nule");
+        Greska("q0[kN/m] mora biti vece od nule");
     if (!(L > 0))
-        Greska("Raspon L mora biti veci od nule");
+        Greska("Lraspon[m] mora biti veci od nule");
     switch (zadato) {
     case ZadataVelicina::Duzina:
         break; // compared with the chord by the solver
     case ZadataVelicina::Strela:
         if (!(vrednost > 0))
-            Greska("Strela mora biti veca od nule");
+            Greska("Strela f[m] mora biti veca od nule");
         break;
     case ZadataVelicina::Sila:
         if (!(vrednost > 0))
-            Greska("Sila So mora biti veca od nule");
+            Greska("Sila So[kN] mora biti veca od nule");
         break;
     case ZadataVelicina::C:
         if (!(vrednost > 0))
-            Greska("Parametar c mora biti veci od nule");
+            Greska("Parametar c[m] mora biti veci od nule");
         break;
     }
 }
@@ -550,17 +574,17 @@ Ishod ProracunTacne(const TekstoviTacne& tekstovi, char separator, ListaRezultat
 {
     try {
         const ZastitaAritmetike zastita;
-        auto Procitaj = [separator](std::string_view tekst, std::string_view ime) {
+        auto Procitaj = [separator](std::string_view tekst, std::string_view labela) {
             try {
                 return ProcitajBroj(tekst, separator);
             } catch (const EGreskaKonverzije&) {
-                Greska("Neispravan broj u polju " + std::string(ime));
+                NeispravanBroj(labela, tekst, separator);
             }
         };
-        const Broj q0 = Procitaj(tekstovi.q0, "q0");
-        const Broj L = Procitaj(tekstovi.lRaspon, "L");
-        const Broj H = Procitaj(tekstovi.h, "H");
-        const Broj v = Procitaj(tekstovi.vrednost, ImeZadatog(tekstovi.zadato));
+        const Broj q0 = Procitaj(tekstovi.q0, labelaQ0);
+        const Broj L = Procitaj(tekstovi.lRaspon, labelaRaspona);
+        const Broj H = Procitaj(tekstovi.h, labelaVisine);
+        const Broj v = Procitaj(tekstovi.vrednost, LabelaZadatog(tekstovi.zadato));
         const RezultatTacne r = ResiTacnu(q0, L, H, tekstovi.zadato, v, separator);
 
         auto N = [separator](Broj x) { return UpisiBroj(x, separator); };

@@ -30,13 +30,17 @@ std::string Opis(Broj v)
 bool PoznataPoruka(const std::string& poruka)
 {
     static const char* const poznate[] = {
-        "Neispravan broj u polju q0", "Neispravan broj u polju L", "Neispravan broj u polju H",
-        "Neispravan broj u polju duzina", "Neispravan broj u polju strela",
-        "Neispravan broj u polju sila", "Neispravan broj u polju c",
-        "q0 mora biti vece od nule", "Raspon L mora biti veci od nule",
-        "Strela mora biti veca od nule", "Sila So mora biti veca od nule",
-        "Parametar c mora biti veci od nule", "Oblik je van opsega brojeva",
+        "q0[kN/m] mora biti vece od nule", "Lraspon[m] mora biti veci od nule",
+        "Strela f[m] mora biti veca od nule", "Sila So[kN] mora biti veca od nule",
+        "Parametar c[m] mora biti veci od nule", "Oblik je van opsega brojeva",
     };
+    // An unreadable field, named by its label, perhaps with the decimal separator expected.
+    for (const char* labela : {"q0[kN/m]", "Lraspon[m]", "H[m]", "Lu[m]", "f[m]", "So[kN]", "c[m]"}) {
+        const std::string p = std::string("Neispravan broj u polju ") + labela;
+        if (poruka == p || (poruka.starts_with(p + " (decimalni separator je ") &&
+                            poruka.ends_with(")")))
+            return true;
+    }
     for (const char* p : poznate)
         if (poruka == p)
             return true;

@@ -79,6 +79,21 @@ QString TekstPoruke(int tema)
     }
 }
 
+QString DopunaPoruke(int tema)
+{
+    if (tema != 0)
+        return QString();
+    return QStringLiteral("Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica i "
+                          "Tacna lancanica (lancanica resena po parametru c, sa crtezom u "
+                          "razmeri).\nVerzija %1")
+        .arg(QStringLiteral(LANCANICA_VERZIJA));
+}
+
+QString TekstPomociTacne()
+{
+    return QStringLiteral("Proracun sila u tacnoj lancanici -> meni Proracun -> Tacna lancanica.");
+}
+
 QFont FontAplikacije()
 {
     // Liberation Sans has Arial's widths, the nearest to Tahoma's of the free families; the
@@ -176,6 +191,8 @@ void TFormGlavnaForma::createMeni()
                     &TFormGlavnaForma::Pomoc1Click);
     PomocObicnalancanica1 = stavka(Oprogramu1, "PomocObicnalancanica1", "Pomoc - Obicna lancanica",
                                    &TFormGlavnaForma::PomocObicnalancanica1Click);
+    PomocTacnalancanica1 = stavka(Oprogramu1, "PomocTacnalancanica1", "Pomoc - Tacna lancanica",
+                                  &TFormGlavnaForma::PomocTacnalancanica1Click);
 
     // F10 opens the menu bar at its first menu, as in any desktop program.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -424,26 +441,31 @@ void TFormGlavnaForma::Kopirajizvestaj1Click()
     QGuiApplication::clipboard()->setText(UQString(TekstDokumenta(izvor->NapraviDokument())));
 }
 
-void TFormGlavnaForma::PrikaziPoruku(int tema)
+void TFormGlavnaForma::PrikaziPoruku(const QString& tekst)
 {
-    QMessageBox poruka(QMessageBox::NoIcon, QLatin1String(NaslovAplikacije), TekstPoruke(tema),
-                       QMessageBox::Ok, this);
+    QMessageBox poruka(QMessageBox::NoIcon, QLatin1String(NaslovAplikacije), tekst, QMessageBox::Ok,
+                       this);
     poruka.exec();
 }
 
 void TFormGlavnaForma::Oprogramu2Click()
 {
-    PrikaziPoruku(0);
+    PrikaziPoruku(TekstPoruke(0) + QStringLiteral("\n\n") + DopunaPoruke(0));
 }
 
 void TFormGlavnaForma::Pomoc1Click()
 {
-    PrikaziPoruku(1);
+    PrikaziPoruku(TekstPoruke(1));
 }
 
 void TFormGlavnaForma::PomocObicnalancanica1Click()
 {
-    PrikaziPoruku(2);
+    PrikaziPoruku(TekstPoruke(2));
+}
+
+void TFormGlavnaForma::PomocTacnalancanica1Click()
+{
+    PrikaziPoruku(TekstPomociTacne());
 }
 
 bool TFormGlavnaForma::ZatvaranjePrograma()

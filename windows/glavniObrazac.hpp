@@ -39,6 +39,13 @@ inline constexpr char NaslovAplikacije[] = "Lancanica";
 // The texts of the information commands by topic (0 about, 1 and 2 help); empty for any other.
 QString TekstPoruke(int tema);
 
+// The lines the boxes show after TekstPoruke: for the topic 0 every window of the program and
+// the version; empty for the others.
+QString DopunaPoruke(int tema);
+
+// The help of the exact catenary window.
+QString TekstPomociTacne();
+
 // Tahoma 8 pt where the system has it, otherwise the closest sans-serif family at 8 pt.
 QFont FontAplikacije();
 
@@ -84,6 +91,7 @@ private slots:
     void Oprogramu2Click();
     void Pomoc1Click();
     void PomocObicnalancanica1Click();
+    void PomocTacnalancanica1Click();
     void Sacuvajizvestaj1Click();
     void Stampaj1Click();
     void Kopirajizvestaj1Click();
@@ -100,7 +108,7 @@ private:
     // A window of the frame; `promenljiva` lets the user drag its size.
     void DodajProzor(QWidget* forma, bool promenljiva = false);
     QPoint MestoNovogProzora(QSize velicina);
-    void PrikaziPoruku(int tema);
+    void PrikaziPoruku(const QString& tekst);
     void PrikaziGreskuCuvanja(const QString& putanja, const QString& razlog);
     // The calculation window that is current in the frame, if it offers a document.
     IzvorDokumenta* AktivniIzvor() const;
@@ -122,6 +130,7 @@ private:
     QAction* Izlaz1 = nullptr;
     QAction* Pomoc1 = nullptr;
     QAction* PomocObicnalancanica1 = nullptr;
+    QAction* PomocTacnalancanica1 = nullptr;
     QPointer<TFormParabolicnaLancanica> parabolicna;
     QPointer<TFormObicnaLancanica> obicna;
     QPointer<TFormTacnaLancanica> tacna;

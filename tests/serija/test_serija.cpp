@@ -231,7 +231,7 @@ TEST(Serija, GreskaOstajeNaSvomMestu)
          "0.015,100,5,duzina,99,,,,,,,,,,,,,,,,,,,,"
          "\"Uze mora biti duze od tetive (duzina=99 [m], tetiva=100.124921972504 [m])\""},
         {VrstaProracuna::Tacna, "0.015,1x,5,duzina,99",
-         "0.015,1x,5,duzina,99,,,,,,,,,,,,,,,,,,,,Neispravan broj u polju L"},
+         "0.015,1x,5,duzina,99,,,,,,,,,,,,,,,,,,,,Neispravan broj u polju Lraspon[m]"},
         {VrstaProracuna::Tacna, "0.015,100,5,duz,99",
          "0.015,100,5,duz,99,,,,,,,,,,,,,,,,,,,,\"ZADATO mora biti duzina, strela, sila ili c\""},
     };

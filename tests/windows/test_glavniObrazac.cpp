@@ -127,7 +127,8 @@ private slots:
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
-                           "PomocObicnalancanica1=Pomoc - Obicna lancanica",
+                           "PomocObicnalancanica1=Pomoc - Obicna lancanica, "
+                           "PomocTacnalancanica1=Pomoc - Tacna lancanica",
                        }));
         QCOMPARE(FontAplikacije().pointSize(), 8);
     }
@@ -223,14 +224,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stavka");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("O programu") << QByteArray("Oprogramu2")
-                                    << "Proracun sila u parabolicnoj i obicnoj lancanici.";
+        // The box of "O programu" names every window and gives the version after its line.
+        QTest::newRow("O programu")
+            << QByteArray("Oprogramu2")
+            << "Proracun sila u parabolicnoj i obicnoj lancanici.\n\n"
+               "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica i Tacna "
+               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri).\nVerzija " +
+                   QStringLiteral(LANCANICA_VERZIJA_TESTA);
         QTest::newRow("Pomoc - Parabolicna lancanica")
             << QByteArray("Pomoc1")
             << "Proracun sila u parabolicno lancanici -> meni Proracun -> Parabolicna lancanica.";
         QTest::newRow("Pomoc - Obicna lancanica")
             << QByteArray("PomocObicnalancanica1")
             << "Proracun sila u obicnoj lancanici -> meni Proracun -> Obicna lancanica.";
+        QTest::newRow("Pomoc - Tacna lancanica")
+            << QByteArray("PomocTacnalancanica1")
+            << "Proracun sila u tacnoj lancanici -> meni Proracun -> Tacna lancanica.";
     }
 
     void poruke()

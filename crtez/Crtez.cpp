@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Crtez.hpp"
 
+#include "Aritmetika.hpp"
+#include "UnitIzuzetak.hpp"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,14 +25,15 @@ constexpr double dosegProduzetka = 0.5;
 // Page sizes in pixels.
 constexpr double duzinaSile = 64;       // the resultant's arrow
 constexpr double duzinaKomponente = 40; // the vertical part's arrow
+constexpr double odmakSile = 6;         // between an arrow's head and its support
 constexpr double odmakKoteH = 28;       // the dimension of H, right of the drawing
 constexpr double duzinaVrha = 9;        // arrowhead
 constexpr double poluSirinaVrha = 3.5;
 constexpr double razmakTeksta = 5;      // between a mark and its text
 constexpr double najmanjiRazmakPodeoka = 56; // ticks at least this far apart, for their numbers
 constexpr double duzinaPodeoka = 4;
-constexpr double odmakOsa = 12;         // the axes keep this distance from the drawing
-constexpr double najviseMargine = 1.0 / 3;
+constexpr double odmakOsa = 10;         // the axes keep this distance from the drawing
+constexpr double najviseMargine = 0.8; // of a side, both margins together
 
 std::string Spoji(std::initializer_list<std::string> delovi)
 {
@@ -76,6 +81,13 @@ struct Okvir {
     bool Sadrzi(Tacka t) const { return t.x >= xMin && t.x <= xMax && t.y >= yMin && t.y <= yMax; }
 };
 
+// The lowest point's text, the same inside the span and beyond it.
+std::string OpisTemena(const RezultatTacne& r, char separator)
+{
+    return Spoji({"teme: x = ", BrojNaCrtezu(r.xTemena, separator), " m, y = ",
+                  BrojNaCrtezu(r.yTemena, separator), " m"});
+}
+
 // The dotted continuation; true when it reaches the vertex.
 bool DodajProduzetak(Crtez& crtez, const RezultatTacne& r, const Okvir& raspon, char separator)
 {
@@ -97,9 +109,7 @@ bool DodajProduzetak(Crtez& crtez, const RezultatTacne& r, const Okvir& raspon, 
         // The vertex is far off: name it where the dotted part ends.
         const bool levo = r.xTemena < 0;
         crtez.natpisi.push_back({poslednja, levo ? -razmakTeksta : razmakTeksta, razmakTeksta,
-                                 Spoji({"teme: x = ", BrojNaCrtezu(double(r.xTemena), separator),
-                                        " m, y = ", BrojNaCrtezu(double(r.yTemena), separator),
-                                        " m"}),
+                                 OpisTemena(r, separator),
                                  levo ? Sidro::GoreLevo : Sidro::GoreDesno, Vrsta::Teme});
     }
     return doTemena;
@@ -116,39 +126,113 @@ void DodajSile(Crtez& crtez, const RezultatTacne& r, char separator)
     for (const Kraj& k : {Kraj{{0, 0}, "a", r.Sa, r.SaH, r.SaV, 1.0},
                           Kraj{{double(r.L), double(r.H)}, "b", r.Sb, r.SbH, r.SbV, -1.0}}) {
         // The force of the cable on the support: horizontal part towards the span, vertical part
-        // down when positive.
-        const double fx = k.smerKaRasponu * double(k.SH), fy = -double(k.SV);
-        const double duzina = std::hypot(fx, fy);
-        if (duzina > 0)
-            crtez.strelice.push_back({k.mesto, fx / duzina, fy / duzina, duzinaSile,
-                                      Spoji({"S", k.ime, " = ", BrojNaCrtezu(double(k.S), separator),
+        // down when positive. Its direction is taken in Broj, scaled by the larger part first, so
+        // that forces beyond the range of double still point the right way.
+        const Broj fx = k.smerKaRasponu * k.SH, fy = -k.SV;
+        const Broj veci = std::max(std::fabs(fx), std::fabs(fy));
+        if (veci > 0) {
+            const Broj ux = fx / veci, uy = fy / veci;
+            const Broj duzina = Koren(ux * ux + uy * uy);
+            crtez.strelice.push_back({k.mesto, double(ux / duzina), double(uy / duzina), duzinaSile,
+                                      Spoji({"S", k.ime, " = ", BrojNaCrtezu(k.S, separator),
                                              " kN"})});
+        }
         if (k.SV != 0)
             crtez.strelice.push_back({k.mesto, 0, k.SV > 0 ? -1.0 : 1.0, duzinaKomponente,
-                                      Spoji({"S", k.ime, "V = ",
-                                             BrojNaCrtezu(double(k.SV), separator), " kN"})});
+                                      Spoji({"S", k.ime, "V = ", BrojNaCrtezu(k.SV, separator),
+                                             " kN"})});
     }
+}
+
+// Why no page can hold the cable to scale, in lines for the page; none when one can. The largest
+// size of the drawing decides: the span, |H|, the sag, or the depth of a vertex inside the span.
+std::vector<std::string> ZastoNijeURazmeri(const RezultatTacne& r, char separator)
+{
+    struct Mera {
+        Broj vrednost;
+        const char* ime;
+    };
+    Mera najveca{r.L, "Lraspon"};
+    for (const Mera& m : {Mera{r.H, "H"}, Mera{r.strela, "strela f"},
+                          Mera{r.temeURasponu ? r.yTemena : Broj(0), "y temena"}})
+        if (std::fabs(m.vrednost) > std::fabs(najveca.vrednost))
+            najveca = m;
+    const Broj velicina = std::fabs(najveca.vrednost);
+    const bool prevelika = !(velicina <= NajvecaMeraCrteza); // NaN included
+    if (!prevelika && velicina >= NajmanjaMeraCrteza)
+        return {};
+    const std::string mera = Spoji({"najveca mera, ", najveca.ime, " = ",
+                                    BrojNaCrtezu(najveca.vrednost, separator), " m, "});
+    return {"Uze se ne moze nacrtati u razmeri:",
+            prevelika ? Spoji({mera, "veca je od ", UpisiBroj(NajvecaMeraCrteza, separator), " m,"})
+                      : Spoji({mera, "manja je od ", UpisiBroj(NajmanjaMeraCrteza, separator),
+                               " m,"}),
+            "koliko crtez moze da prikaze. Brojevi su u izvestaju."};
 }
 
 } // namespace
 
-std::string BrojNaCrtezu(double vrednost, char separator)
+std::string BrojNaCrtezu(Broj vrednost, char separator)
 {
-    constexpr int cifre = 4;
-    Broj v = vrednost;
-    if (v != 0 && std::isfinite(v)) {
-        const int eksponent = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        const int k = cifre - 1 - eksponent;
-        const Broj p = std::pow(Broj(10), std::abs(k));
-        v = k >= 0 ? std::round(v * p) / p : std::round(v / p) * p;
+    // The 15 digits of the writer, rounded half up to 4 as a digit string, then read and written
+    // again: no power of ten is formed, so any exponent of Broj passes.
+    constexpr std::size_t cifre = 4;
+    const std::string pun = UpisiBroj(vrednost, '.');
+    const bool negativan = pun.starts_with('-');
+    std::string znaci; // the significant digits
+    int tacka = -1;    // digits before the point
+    std::size_t i = negativan ? 1 : 0;
+    for (; i < pun.size() && pun[i] != 'E'; ++i) {
+        if (pun[i] == '.')
+            tacka = static_cast<int>(znaci.size());
+        else if (pun[i] >= '0' && pun[i] <= '9')
+            znaci += pun[i];
+        else
+            return UpisiBroj(vrednost, separator); // INF, NAN
     }
-    return UpisiBroj(v, separator);
+    if (tacka < 0)
+        tacka = static_cast<int>(znaci.size());
+    int eksponent = 0;
+    if (i < pun.size())
+        std::from_chars(pun.data() + i + 1, pun.data() + pun.size(), eksponent);
+    while (!znaci.empty() && znaci.front() == '0') {
+        znaci.erase(0, 1);
+        --tacka;
+    }
+    if (znaci.size() <= cifre)
+        return UpisiBroj(vrednost, separator);
+    const bool naGore = znaci[cifre] >= '5';
+    znaci.resize(cifre);
+    if (naGore) {
+        std::size_t j = cifre;
+        while (j > 0 && znaci[j - 1] == '9')
+            znaci[--j] = '0';
+        if (j == 0) {
+            znaci.insert(0, 1, '1');
+            znaci.pop_back();
+            ++tacka;
+        } else {
+            ++znaci[j - 1];
+        }
+    }
+    const std::string zaokruzen =
+        Spoji({negativan ? "-0." : "0.", znaci, "E", std::to_string(tacka + eksponent)});
+    try {
+        return UpisiBroj(ProcitajBroj(zaokruzen, '.'), separator);
+    } catch (const EGreskaKonverzije&) {
+        return UpisiBroj(vrednost, separator); // rounded beyond the range of Broj
+    }
 }
 
 Crtez NacrtajTacnu(const RezultatTacne& r, char separator)
 {
     Crtez crtez;
     crtez.separator = separator;
+    crtez.naslov = Spoji({"c = ", BrojNaCrtezu(r.c, separator), " m, So = ",
+                          BrojNaCrtezu(r.So, separator), " kN"});
+    crtez.poruka = ZastoNijeURazmeri(r, separator);
+    if (!crtez.poruka.empty())
+        return crtez;
     const double L = double(r.L), H = double(r.H);
     const Tacka A{0, 0}, B{L, H};
 
@@ -184,20 +268,16 @@ Crtez NacrtajTacnu(const RezultatTacne& r, char separator)
     crtez.oslonci.push_back({B, "B"});
     if (H != 0)
         crtez.kote.push_back({{okvir.xMax, 0}, {okvir.xMax, H},
-                              Spoji({"H = ", BrojNaCrtezu(H, separator), " m"}), odmakKoteH});
+                              Spoji({"H = ", BrojNaCrtezu(r.H, separator), " m"}), odmakKoteH});
 
     const double xS = double(r.xStrele);
-    crtez.kote.push_back({{xS, H * xS / L}, {xS, double(VisinaKrive(r, r.xStrele))},
-                          Spoji({"f = ", BrojNaCrtezu(double(r.strela), separator), " m"})});
+    crtez.kote.push_back({{xS, double(r.H * (r.xStrele / r.L))}, {xS, double(VisinaKrive(r, r.xStrele))},
+                          Spoji({"f = ", BrojNaCrtezu(r.strela, separator), " m"})});
 
     if (temeNaCrtezu)
-        crtez.teme = Teme{teme, Spoji({"T: x = ", BrojNaCrtezu(teme.x, separator), " m, y = ",
-                                       BrojNaCrtezu(teme.y, separator), " m"})};
+        crtez.teme = Teme{teme, OpisTemena(r, separator)};
 
     DodajSile(crtez, r, separator);
-
-    crtez.naslov = Spoji({"c = ", BrojNaCrtezu(double(r.c), separator), " m, So = ",
-                          BrojNaCrtezu(double(r.So), separator), " kN"});
 
     crtez.xMin = okvir.xMin;
     crtez.xMax = okvir.xMax;
@@ -298,28 +378,26 @@ Sidro SidroIza(Tacka d)
     return sidra[v][h];
 }
 
-// The box a text takes on the page, estimated from its length: the renderers draw VisinaTeksta
-// pixels high in a sans-serif face whose characters are on average narrower than this.
-struct Pravougaonik {
-    double levo, gore, desno, dole;
-    bool Sece(const Pravougaonik& o) const
-    {
-        return levo < o.desno && o.levo < desno && gore < o.dole && o.gore < dole;
-    }
-    void Dodaj(const Pravougaonik& o)
-    {
-        levo = std::min(levo, o.levo);
-        gore = std::min(gore, o.gore);
-        desno = std::max(desno, o.desno);
-        dole = std::max(dole, o.dole);
-    }
-};
+} // namespace
 
+void Pravougaonik::Dodaj(const Pravougaonik& o)
+{
+    levo = std::min(levo, o.levo);
+    gore = std::min(gore, o.gore);
+    desno = std::max(desno, o.desno);
+    dole = std::max(dole, o.dole);
+}
+
+// The renderers draw VisinaTeksta pixels high in a sans-serif face whose characters are on average
+// narrower than sirinaZnaka.
+namespace {
 constexpr double sirinaZnaka = 0.6 * VisinaTeksta;
+constexpr double visinaOkvira = VisinaTeksta + 2;
+} // namespace
 
 Pravougaonik OkvirTeksta(const Tekst2D& t)
 {
-    const double w = sirinaZnaka * static_cast<double>(t.tekst.size()), h = VisinaTeksta + 2;
+    const double w = sirinaZnaka * static_cast<double>(t.tekst.size()), h = visinaOkvira;
     const int i = static_cast<int>(t.sidro);
     const double levo = t.mesto.x - w * (i % 3) / 2.0;
     const double gore = t.mesto.y - h * (i / 3) / 2.0;
@@ -350,26 +428,28 @@ bool SeceDuz(const Pravougaonik& r, Tacka a, Tacka b)
     return true;
 }
 
-// Places the texts one by one, each moved up or down from its place when it would cover a text
-// already placed, the curve, the chord, a dimension or an arrow.
+namespace {
+
+// Places the texts one by one, each moved from its place when it would cover a text already
+// placed, the curve, the chord, a dimension, an arrow or a mark: the nearest free place among rows
+// above and below and steps to either side, or, when none is free, the one that covers least.
 class Slagac {
 public:
     explicit Slagac(Slika& s) : s_(s) {}
 
     void Postavi(Tekst2D t)
     {
-        // Candidate places, nearest first: up and down by rows, and sideways by the text's half
-        // width (a text centred on its point may sit left or right of it instead).
         const Tacka mesto = t.mesto;
         const double sirina = OkvirTeksta(t).desno - OkvirTeksta(t).levo;
         struct Kandidat {
             double dx, dy, cena;
         };
         std::vector<Kandidat> kandidati;
-        for (int red = -4; red <= 4; ++red)
-            for (int strana = -2; strana <= 2; ++strana) {
-                const double dx = strana * (sirina / 2 + razmakTeksta) / 2;
-                const double dy = red * (VisinaTeksta + 2);
+        constexpr int redova = 8, strana = 4;
+        for (int red = -redova; red <= redova; ++red)
+            for (int s = -strana; s <= strana; ++s) {
+                const double dx = s * (sirina / 2 + razmakTeksta) / 2;
+                const double dy = red * (visinaOkvira + 1);
                 kandidati.push_back({dx, dy, std::abs(dx) * 0.5 + std::abs(dy)});
             }
         std::stable_sort(kandidati.begin(), kandidati.end(),
@@ -392,20 +472,26 @@ public:
     }
 
 private:
-    // Texts covered count more than lines crossed.
-    int Preklapanja(const Pravougaonik& r) const
+    // Texts covered count more than lines crossed; a little room is kept around each text.
+    int Preklapanja(const Pravougaonik& okvir) const
     {
+        constexpr double vazduh = 1;
+        const Pravougaonik r{okvir.levo - vazduh, okvir.gore - vazduh, okvir.desno + vazduh,
+                             okvir.dole + vazduh};
         int n = 0;
         for (const Pravougaonik& z : zauzeto_)
             n += z.Sece(r) ? 4 : 0;
         for (const Potez2D& p : s_.potezi) {
-            if (p.vrsta == Vrsta::Pomocna || p.vrsta == Vrsta::Osa)
+            if (p.vrsta == Vrsta::Osa)
                 continue;
-            for (std::size_t i = 0; i + 1 < p.tacke.size(); ++i)
-                if (SeceDuz(r, p.tacke[i], p.tacke[i + 1])) {
+            const std::size_t n0 = p.tacke.size();
+            for (std::size_t i = 0; i < n0; ++i) {
+                const std::size_t j = i + 1 < n0 ? i + 1 : 0;
+                if ((j != 0 || (p.zatvoren && n0 > 2)) && SeceDuz(r, p.tacke[i], p.tacke[j])) {
                     ++n;
                     break;
                 }
+            }
         }
         return n;
     }
@@ -444,54 +530,156 @@ void DodajKotu(Slika& s, std::vector<Tekst2D>& tekstovi, const Kota& k)
     tekstovi.push_back({Plus(sredina, {razmakTeksta, 0}), k.tekst, Sidro::Levo, Vrsta::Kota});
 }
 
+// A force with its head at the support (odmakSile short of its mark) and its tail outside, on the
+// line of the force: the arrow never covers the cable it stands for. Its text lies beyond the tail.
+// On a small page the arrows shrink, to at most this share of its shorter side.
 void DodajStrelicu(Slika& s, std::vector<Tekst2D>& tekstovi, const Strelica& st)
 {
-    const Tacka p0 = s.pogled.UPiksele(st.pocetak);
+    constexpr double najviseStrane = 0.14;
+    const double duzina = std::min(st.duzinaPx, najviseStrane * std::min(s.sirina, s.visina) *
+                                                    st.duzinaPx / duzinaSile);
     const Tacka d{st.smerX, -st.smerY};
-    const Tacka p1 = Plus(p0, Puta(d, st.duzinaPx));
-    s.potezi.push_back({{p0, Plus(p1, Puta(d, -duzinaVrha * 0.8))}, Potez::Puna, Vrsta::Sila});
-    s.potezi.push_back(Vrh(p1, d, Vrsta::Sila));
-    tekstovi.push_back({Plus(p1, Puta(d, razmakTeksta)), st.tekst, SidroIza(d), Vrsta::Sila});
+    const Tacka vrh = Plus(s.pogled.UPiksele(st.pocetak), Puta(d, -odmakSile));
+    const Tacka rep = Plus(vrh, Puta(d, -duzina));
+    s.potezi.push_back({{rep, Plus(vrh, Puta(d, -duzinaVrha * 0.8))}, Potez::Puna, Vrsta::Sila});
+    s.potezi.push_back(Vrh(vrh, d, Vrsta::Sila));
+    tekstovi.push_back({Plus(rep, Puta(d, -razmakTeksta)), st.tekst, SidroIza(Puta(d, -1)),
+                        Vrsta::Sila});
 }
 
-// Ticks at every multiple of `korak` from a to b (metres).
+// An axis never carries more ticks than this, whatever its numbers.
+constexpr int najvisePodeoka = 200;
+
+// The multiples of `korak` from a to b (metres), counted by an integer; none when there would be
+// more than najvisePodeoka.
 std::vector<double> Visekratnici(double a, double b, double korak)
 {
     std::vector<double> v;
     const double prvi = std::ceil(a / korak - 1e-9), poslednji = std::floor(b / korak + 1e-9);
-    for (double k = prvi; k <= poslednji; ++k)
+    if (!(poslednji - prvi < najvisePodeoka))
+        return v; // NaN included
+    const int n = static_cast<int>(poslednji - prvi);
+    for (int i = 0; i <= n; ++i) {
+        const double k = prvi + i;
         v.push_back(k == 0 ? 0.0 : k * korak);
+    }
     return v;
 }
 
-// The axes below and left of everything in `zauzeto`, ticked at the multiples of a nice step
-// within the box of the drawing.
+// The next smaller step of the 1, 2, 5 series.
+double ManjiLepKorak(double korak)
+{
+    return LepKorak(korak / 2.5);
+}
+
+// The ticks of one axis from `od` to `doM` metres: their values and numbers.
+struct Podela {
+    double korak = 1;
+    std::vector<double> vrednosti;
+    std::vector<std::string> brojevi;
+    double najsiriBroj = 0; // pixels
+};
+
+Podela Podeli(double od, double doM, double korak, char separator)
+{
+    Podela p;
+    p.korak = korak;
+    p.vrednosti = Visekratnici(od, doM, korak);
+    for (double v : p.vrednosti) {
+        p.brojevi.push_back(BrojNaCrtezu(v, separator));
+        p.najsiriBroj =
+            std::max(p.najsiriBroj, sirinaZnaka * static_cast<double>(p.brojevi.back().size()));
+    }
+    return p;
+}
+
+// The ticks of an axis from `od` to `doM` metres, `razmera` pixels a metre: the smallest step of
+// the 1, 2, 5 series at least zeljeniRazmak pixels long, or a smaller one down to the room the
+// numbers need when that gives too few ticks; then, with fewer than three, the axis is lengthened
+// (doM grows) to the third.
+Podela PodeliOsu(double od, double& doM, double razmera, bool vodoravna, char separator)
+{
+    // Room between neighbouring ticks for their numbers: side by side on the x axis, one above
+    // the other on the y axis.
+    const auto dovoljno = [&](const Podela& p) {
+        const double potrebno = vodoravna ? p.najsiriBroj + 2 * razmakTeksta : visinaOkvira + 2;
+        return p.korak * razmera >= potrebno;
+    };
+    constexpr double zeljeniRazmak = 56;
+    constexpr int pokusaja = 12; // each step 2 to 2.5 times the last: far past any need
+    Podela p = Podeli(od, doM, LepKorak(zeljeniRazmak / razmera), separator);
+    for (int i = 0; i < pokusaja && !dovoljno(p); ++i)
+        p = Podeli(od, doM, LepKorak(p.korak * 1.5), separator);
+    for (int i = 0; i < pokusaja && p.vrednosti.size() < 3; ++i) {
+        Podela manja = Podeli(od, doM, ManjiLepKorak(p.korak), separator);
+        if (!dovoljno(manja))
+            break;
+        p = std::move(manja);
+    }
+    if (p.vrednosti.size() < 3) {
+        doM = std::max(doM, (std::ceil(od / p.korak - 1e-9) + 2) * p.korak);
+        p = Podeli(od, doM, p.korak, separator);
+    }
+    return p;
+}
+
+// The axes below and left of everything in `zauzeto`, along its whole width and height, ticked at
+// the multiples of a nice step.
 void DodajOse(Slika& s, const Crtez& c, const Pravougaonik& zauzeto)
 {
     const Pogled& p = s.pogled;
-    const Tacka dl = p.UPiksele({c.xMin, c.yMin}), gd = p.UPiksele({c.xMax, c.yMax});
-    const double yOse = std::max(zauzeto.dole, dl.y) + odmakOsa;
-    const double xOse = std::min(zauzeto.levo, dl.x) - odmakOsa;
-    const double korak = LepKorak(najmanjiRazmakPodeoka / p.razmera);
+    const double yOse = zauzeto.dole + odmakOsa;
+    const double xOse = zauzeto.levo - odmakOsa;
+    double desniKraj = zauzeto.desno + odmakOsa;
+    double gornjiKraj = zauzeto.gore - odmakOsa;
 
-    const double desniKraj = std::max(zauzeto.desno, gd.x) + odmakOsa;
-    const double gornjiKraj = std::min(zauzeto.gore, gd.y) - odmakOsa;
+    double xDo = p.UMetre({desniKraj, 0}).x, yDo = p.UMetre({0, gornjiKraj}).y;
+    const Podela px = PodeliOsu(p.UMetre({xOse, 0}).x, xDo, p.razmera, true, c.separator);
+    const Podela py = PodeliOsu(p.UMetre({0, yOse}).y, yDo, p.razmera, false, c.separator);
+    desniKraj = std::max(desniKraj, p.UPiksele({xDo, 0}).x);
+    gornjiKraj = std::min(gornjiKraj, p.UPiksele({0, yDo}).y);
+
     s.potezi.push_back({{{xOse, yOse}, {desniKraj, yOse}}, Potez::Puna, Vrsta::Osa});
     s.potezi.push_back({{{xOse, yOse}, {xOse, gornjiKraj}}, Potez::Puna, Vrsta::Osa});
-    for (double x : Visekratnici(c.xMin, c.xMax, korak)) {
-        const double px = p.UPiksele({x, 0}).x;
-        s.potezi.push_back({{{px, yOse}, {px, yOse + duzinaPodeoka}}, Potez::Puna, Vrsta::Osa});
-        s.tekstovi.push_back({{px, yOse + duzinaPodeoka + 1}, BrojNaCrtezu(x, c.separator),
-                              Sidro::Gore, Vrsta::Osa});
+    // The numbers of x begin below the lowest reach of those of y.
+    double desniBroj = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < px.vrednosti.size(); ++i) {
+        const double x = p.UPiksele({px.vrednosti[i], 0}).x;
+        s.potezi.push_back({{{x, yOse}, {x, yOse + duzinaPodeoka}}, Potez::Puna, Vrsta::Osa});
+        s.tekstovi.push_back({{x, yOse + visinaOkvira / 2 + 1}, px.brojevi[i], Sidro::Gore,
+                              Vrsta::Osa});
+        desniBroj = std::max(desniBroj, OkvirTeksta(s.tekstovi.back()).desno);
     }
-    for (double y : Visekratnici(c.yMin, c.yMax, korak)) {
-        const double py = p.UPiksele({0, y}).y;
-        s.potezi.push_back({{{xOse - duzinaPodeoka, py}, {xOse, py}}, Potez::Puna, Vrsta::Osa});
-        s.tekstovi.push_back({{xOse - duzinaPodeoka - 2, py}, BrojNaCrtezu(y, c.separator),
-                              Sidro::Desno, Vrsta::Osa});
+    for (std::size_t i = 0; i < py.vrednosti.size(); ++i) {
+        const double y = p.UPiksele({0, py.vrednosti[i]}).y;
+        s.potezi.push_back({{{xOse - duzinaPodeoka, y}, {xOse, y}}, Potez::Puna, Vrsta::Osa});
+        s.tekstovi.push_back({{xOse - duzinaPodeoka - 2, y}, py.brojevi[i], Sidro::Desno,
+                              Vrsta::Osa});
     }
-    s.tekstovi.push_back({{desniKraj + 4, yOse}, "x [m]", Sidro::Levo, Vrsta::Osa});
-    s.tekstovi.push_back({{xOse, gornjiKraj - 2}, "y [m]", Sidro::Dole, Vrsta::Osa});
+    // The name of x in the row of its numbers, under the end of the axis or past the last number.
+    const double redBrojeva = yOse + visinaOkvira / 2 + 1;
+    const double sirinaImena = sirinaZnaka * 5;
+    if (desniKraj - sirinaImena >= desniBroj + razmakTeksta)
+        s.tekstovi.push_back({{desniKraj, redBrojeva}, "x [m]", Sidro::GoreDesno, Vrsta::Osa});
+    else
+        s.tekstovi.push_back({{desniBroj + razmakTeksta, redBrojeva}, "x [m]", Sidro::GoreLevo,
+                              Vrsta::Osa});
+    s.tekstovi.push_back({{xOse + razmakTeksta, gornjiKraj}, "y [m]", Sidro::Levo, Vrsta::Osa});
+}
+
+// A cable that cannot be drawn to scale: its title and the lines that say why, in the middle.
+Slika RasporediPoruku(const Crtez& crtez, double sirina, double visina)
+{
+    Slika s;
+    s.sirina = sirina;
+    s.visina = visina;
+    const double prva = visina / 2 - visinaOkvira * static_cast<double>(crtez.poruka.size()) / 2;
+    for (std::size_t i = 0; i < crtez.poruka.size(); ++i)
+        s.tekstovi.push_back({{sirina / 2, prva + visinaOkvira * static_cast<double>(i)},
+                              crtez.poruka[i], Sidro::Gore, Vrsta::Osa});
+    if (!crtez.naslov.empty())
+        s.tekstovi.push_back({{6, 6}, crtez.naslov, Sidro::GoreLevo, Vrsta::Kriva});
+    return s;
 }
 
 Slika RasporediJednom(const Crtez& crtez, double sirina, double visina, const Margine& margine)
@@ -551,29 +739,42 @@ Slika RasporediJednom(const Crtez& crtez, double sirina, double visina, const Ma
 
 Slika Rasporedi(const Crtez& crtez, double sirina, double visina, const Margine& margine)
 {
-    // Margins grow by what sticks out of the page (arrows and texts are sized in pixels) until
-    // everything fits, in a few tries.
+    if (!crtez.poruka.empty())
+        return RasporediPoruku(crtez, sirina, visina);
+    // The margins become what sticks out of the box of the cable (arrows and texts are sized in
+    // pixels) until everything fits, in a few tries: the reach of the texts hardly changes with
+    // the scale.
     Margine m = margine;
     Slika s = RasporediJednom(crtez, sirina, visina, m);
     constexpr double rub = 4;
-    for (int pokusaj = 0; pokusaj < 4; ++pokusaj) {
-        Pravougaonik sve{sirina / 2, visina / 2, sirina / 2, visina / 2};
+    const bool imaNaslov = !crtez.naslov.empty();
+    for (int pokusaj = 0; pokusaj < 6; ++pokusaj) {
+        const Pogled& p = s.pogled;
+        const Tacka dl = p.UPiksele({crtez.xMin, crtez.yMin}), gd = p.UPiksele({crtez.xMax, crtez.yMax});
+        Pravougaonik sve{dl.x, gd.y, gd.x, dl.y};
         for (const Potez2D& potez : s.potezi)
             for (Tacka t : potez.tacke)
                 sve.Dodaj({t.x, t.y, t.x, t.y});
-        const bool imaNaslov = !crtez.naslov.empty();
         for (std::size_t i = 0; i + (imaNaslov ? 1 : 0) < s.tekstovi.size(); ++i)
             sve.Dodaj(OkvirTeksta(s.tekstovi[i]));
-        const double levo = rub - sve.levo, desno = sve.desno - (sirina - rub);
-        const double gore = (imaNaslov ? rub + VisinaTeksta + 8 : rub) - sve.gore;
-        const double dole = sve.dole - (visina - rub);
-        if (levo <= 0.5 && desno <= 0.5 && gore <= 0.5 && dole <= 0.5)
+        const double gornjiRub = imaNaslov ? rub + VisinaTeksta + 8 : rub;
+        if (sve.levo >= rub - 0.5 && sve.desno <= sirina - rub + 0.5 && sve.gore >= gornjiRub - 0.5 &&
+            sve.dole <= visina - rub + 0.5)
             break;
-        // A page too small for the texts keeps at least a third of each side for the cable.
-        m.levo = std::min(m.levo + std::max(0.0, levo), najviseMargine * sirina);
-        m.desno = std::min(m.desno + std::max(0.0, desno), najviseMargine * sirina);
-        m.gore = std::min(m.gore + std::max(0.0, gore), najviseMargine * visina);
-        m.dole = std::min(m.dole + std::max(0.0, dole), najviseMargine * visina);
+        // A page too small for the texts keeps at least a fifth of each side for the cable.
+        const auto nove = [](double& prva, double potrebna1, double& druga, double potrebna2,
+                             double strana) {
+            prva = std::max(prva, potrebna1);
+            druga = std::max(druga, potrebna2);
+            const double najvise = najviseMargine * strana;
+            if (prva + druga > najvise) {
+                const double k = najvise / (prva + druga);
+                prva *= k;
+                druga *= k;
+            }
+        };
+        nove(m.levo, dl.x - sve.levo + rub, m.desno, sve.desno - gd.x + rub, sirina);
+        nove(m.gore, gd.y - sve.gore + gornjiRub, m.dole, sve.dole - dl.y + rub, visina);
         s = RasporediJednom(crtez, sirina, visina, m);
     }
     return s;

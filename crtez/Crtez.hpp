@@ -6,6 +6,7 @@
 //  NapraviPogled fits the metres into a pixel rectangle with one scale for both axes.
 //  Rasporedi lays the Crtez out in that view as plain pixel shapes (Slika), ticks of the axes
 //  included; the two renderers (UpisiSvg here, CrtezQt in the window) only paint those shapes.
+//  A cable whose sizes no page can hold to scale becomes a Crtez that only says why (poruka).
 
 #include "ProracunTacne.hpp"
 
@@ -91,22 +92,33 @@ struct Crtez {
     std::vector<Natpis> natpisi;
     std::optional<Teme> teme;
     std::string naslov; // shown at the top left of the page
+    // When not empty, the cable cannot be drawn to scale: these lines say why, in the middle of
+    // the page, and nothing else is drawn but the title.
+    std::vector<std::string> poruka;
     // The box every element lies in; the axes run along its left and bottom edges.
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
     char separator = '.';
 };
 
-// Texts of numbers on a drawing: 4 significant digits, the separator given. A drawing is read to
-// a few parts in a thousand at best; the report beside it has all 15 digits.
-std::string BrojNaCrtezu(double vrednost, char separator);
+// Texts of numbers on a drawing: 4 significant digits, the separator given, written by UpisiBroj
+// (so a value beyond the range of double reads as in the report, e.g. "4.165E4002"). A drawing is
+// read to a few parts in a thousand at best; the report beside it has all 15 digits.
+std::string BrojNaCrtezu(Broj vrednost, char separator);
+
+// The sizes a drawing to scale can hold [m]: the largest of the span, |H|, the sag and the depth of
+// a vertex inside the span lies between these, or the drawing only says why it cannot be drawn.
+inline constexpr Broj NajmanjaMeraCrteza = 1e-290L;
+inline constexpr Broj NajvecaMeraCrteza = 1e290L;
 
 // The drawing of a solved cable: supports A and B with their heights, the chord (dashed), the
 // curve (sampled evenly along its length through VisinaKrive, exactly through A and B), the lowest
 // point, the curve continued dotted to it when it lies outside the span (no farther than half the
 // larger side of the span's box beyond that box; a farther vertex is named in a text at the end of
 // the dotted part), the sag as a dimension at xStrele, the height of B as a dimension, and the
-// forces of the cable on the supports as arrows (the resultant along the cable, the vertical part
-// with its sign: up when the cable lifts the support). Throws nothing for a solved cable.
+// forces of the cable on the supports as arrows ending at the support (the resultant along the
+// cable, the vertical part with its sign: up when the cable lifts the support), drawn outside the
+// span so that they never cover the curve. A cable beyond NajmanjaMeraCrteza..NajvecaMeraCrteza
+// gives only the title and the poruka. Throws nothing for a solved cable.
 Crtez NacrtajTacnu(const RezultatTacne& r, char separator);
 
 // Pixel margins kept free around the metres at least; Rasporedi widens them until the axes, the
@@ -147,6 +159,19 @@ struct Tekst2D {
     Vrsta vrsta = Vrsta::Kota;
 };
 
+// A box in pixels (y down).
+struct Pravougaonik {
+    double levo = 0, gore = 0, desno = 0, dole = 0;
+    bool Sece(const Pravougaonik& o) const
+    {
+        return levo < o.desno && o.levo < desno && gore < o.dole && o.gore < dole;
+    }
+    void Dodaj(const Pravougaonik& o);
+};
+
+// Whether the segment a-b passes through the box.
+bool SeceDuz(const Pravougaonik& r, Tacka a, Tacka b);
+
 struct Slika {
     double sirina = 0, visina = 0;
     Margine margine; // as widened to fit
@@ -158,7 +183,14 @@ struct Slika {
 // Text height the layout assumes, in pixels; the renderers draw with this pixel size.
 inline constexpr double VisinaTeksta = 12;
 
-// The drawing laid out in a sirina x visina pixel page, axes and ticks included.
+// The box a text takes on the page, estimated from its length (a little wider than the renderers
+// draw it): the layout keeps these boxes apart from one another, from the curve, the chord, the
+// arrows and the dimensions.
+Pravougaonik OkvirTeksta(const Tekst2D& t);
+
+// The drawing laid out in a sirina x visina pixel page, axes and ticks included: each axis runs
+// along the whole drawing and carries at least three ticks, on multiples of one LepKorak, far
+// enough apart for their numbers.
 Slika Rasporedi(const Crtez& crtez, double sirina, double visina, const Margine& margine = {});
 
 // The drawing as an SVG 1.1 document of sirina x visina pixels.

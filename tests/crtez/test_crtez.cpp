@@ -89,6 +89,7 @@ TEST(Crtez, BrojeviNaCrtezuSaCetiriCifreISeparatorom)
                             Slucaj{416.489639293992, '.', "416.5"}, Slucaj{1234567, '.', "1235000"},
                             Slucaj{9.99961, '.', "10"}, Slucaj{0.000123456, '.', "0.0001235"},
                             Slucaj{0.0000123456, ',', "1,235E-5"}, Slucaj{0, '.', "0"},
+                            Slucaj{-99995, '.', "-100000"}, Slucaj{1e300, '.', "1E300"},
                             Slucaj{-0.0, '.', "0"}, Slucaj{0.1 + 0.2, '.', "0.3"}})
         EXPECT_EQ(BrojNaCrtezu(s.vrednost, s.separator), s.tekst) << s.vrednost;
 }
@@ -169,7 +170,7 @@ TEST(Crtez, TackastiProduzetakSamoKadaJeTemeVanRaspona)
         ASSERT_TRUE(c.teme);
         EXPECT_EQ(c.teme->mesto.x, 50.0);
         EXPECT_NEAR(c.teme->mesto.y, -3.12907113, 1e-7);
-        EXPECT_EQ(c.teme->tekst, "T: x = 50 m, y = -3.129 m");
+        EXPECT_EQ(c.teme->tekst, "teme: x = 50 m, y = -3.129 m");
         EXPECT_EQ(c.yMin, c.teme->mesto.y);
     }
     struct Slucaj {
@@ -312,8 +313,8 @@ TEST(Crtez, PodeociOsaNaLepimKoracima)
             EXPECT_TRUE(Sadrzi(brojevi, "y [m]"));
         }
     }
-    // 100 m in about 500 pixels: ticks every 20 m.
-    const Slika s = Rasporedi(NacrtajTacnu(simetricna, ','), 640, 300);
+    // 100 m in about 400 pixels: ticks every 20 m.
+    const Slika s = Rasporedi(NacrtajTacnu(simetricna, ','), 800, 300);
     const std::vector<std::string> brojevi = Tekstovi(s, Vrsta::Osa);
     for (const char* t : {"0", "20", "40", "60", "80", "100"})
         EXPECT_TRUE(Sadrzi(brojevi, t)) << t;
@@ -511,5 +512,190 @@ TEST(Crtez, KrajnjiSlucajevi)
             for (Tacka t : p.tacke)
                 ASSERT_TRUE(std::isfinite(t.x) && std::isfinite(t.y));
         EXPECT_TRUE(DobroFormiran(UpisiSvg(c, 640, 400)));
+    }
+}
+
+namespace {
+
+// A solved cable from the calculation itself.
+struct Ulaz {
+    const char* ime;
+    long double q0, L, H;
+    ZadataVelicina zadato;
+    long double vrednost;
+};
+
+RezultatTacne Resi(const Ulaz& u)
+{
+    return ResiTacnu(u.q0, u.L, u.H, u.zadato, u.vrednost);
+}
+
+// Whether any segment of the stroke (the closing edge of a polygon included) passes through r.
+bool PotezSece(const Potez2D& p, const Pravougaonik& r)
+{
+    for (std::size_t i = 0; i + 1 < p.tacke.size(); ++i)
+        if (SeceDuz(r, p.tacke[i], p.tacke[i + 1]))
+            return true;
+    return p.zatvoren && p.tacke.size() > 2 && SeceDuz(r, p.tacke.back(), p.tacke.front());
+}
+
+const char* ImeVrste(Vrsta v)
+{
+    static const char* const imena[] = {"kriva", "produzetak", "tetiva", "pomocna", "osa",
+                                        "kota", "sila", "oslonac", "teme"};
+    return imena[static_cast<int>(v)];
+}
+
+// Every text of the page clear of every other, of the curve and its continuation, the chord, the
+// arrows of the forces and the dimensions, and inside the page.
+::testing::AssertionResult NatpisiSlobodni(const Slika& s)
+{
+    for (std::size_t i = 0; i < s.tekstovi.size(); ++i) {
+        const Pravougaonik a = OkvirTeksta(s.tekstovi[i]);
+        if (a.levo < 0 || a.gore < 0 || a.desno > s.sirina || a.dole > s.visina)
+            return ::testing::AssertionFailure() << '"' << s.tekstovi[i].tekst << "\" off the page";
+        for (std::size_t j = i + 1; j < s.tekstovi.size(); ++j)
+            if (a.Sece(OkvirTeksta(s.tekstovi[j])))
+                return ::testing::AssertionFailure() << '"' << s.tekstovi[i].tekst << "\" on \""
+                                                     << s.tekstovi[j].tekst << '"';
+        for (const Potez2D& p : s.potezi) {
+            const bool cuva = p.vrsta == Vrsta::Kriva || p.vrsta == Vrsta::Produzetak ||
+                              p.vrsta == Vrsta::Tetiva || p.vrsta == Vrsta::Sila ||
+                              p.vrsta == Vrsta::Kota;
+            if (cuva && PotezSece(p, a))
+                return ::testing::AssertionFailure() << '"' << s.tekstovi[i].tekst << "\" on the "
+                                                     << ImeVrste(p.vrsta);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const long double tetiva100 = std::sqrt(100.0L * 100 + 30 * 30);
+
+const Ulaz oblici[] = {
+    {"ravno", 0.015L, 100, 0, ZadataVelicina::Duzina, 100.365L},
+    {"koso", 0.015L, 100, 5, ZadataVelicina::Duzina, 100.365L},
+    {"strmo", 0.02L, 100, 40, ZadataVelicina::C, 60},
+    {"B nize", 0.02L, 100, -30, ZadataVelicina::C, 30},
+    {"labavo", 0.015L, 100, 0, ZadataVelicina::Duzina, 10000},
+    {"labavo koso", 0.01L, 50, -20, ZadataVelicina::Duzina, 150},
+    {"zategnuto", 0.015L, 100, 30, ZadataVelicina::Duzina, tetiva100 * (1 + 1e-12L)},
+    {"teme levo", 0.02L, 100, 60, ZadataVelicina::Sila, 1.2L},
+    {"teme desno", 0.02L, 100, -60, ZadataVelicina::Sila, 1.2L},
+    {"daleko teme", 0.01L, 100, 30, ZadataVelicina::C, 2000},
+    {"strela", 0.015L, 100, 40, ZadataVelicina::Strela, 20},
+    {"sitno", 0.015L, 1e-3L, 2e-4L, ZadataVelicina::Duzina, 1.05e-3L},
+    {"krupno", 1, 1e250L, 3e249L, ZadataVelicina::C, 1e250L},
+    {"siroko", 2, 10000, 3000, ZadataVelicina::Sila, 50000},
+};
+
+} // namespace
+
+TEST(Crtez, NatpisiSeNePreklapaju)
+{
+    for (const Ulaz& u : oblici)
+        for (const auto& [sirina, visina] : {std::pair{800.0, 500.0}, std::pair{560.0, 300.0},
+                                             std::pair{900.0, 640.0}}) {
+            const Slika s = Rasporedi(NacrtajTacnu(Resi(u), '.'), sirina, visina);
+            EXPECT_TRUE(NatpisiSlobodni(s)) << u.ime << ' ' << sirina << 'x' << visina;
+        }
+}
+
+// Both axes: at least three ticks, on multiples of one step of the 1, 2, 5 series, the first and
+// the last within one step of the ends of the axis, the numbers far enough apart.
+TEST(Crtez, OsePodeljeneCelomDuzinom)
+{
+    for (const Ulaz& u : oblici)
+        for (const auto& [sirina, visina] : {std::pair{800.0, 500.0}, std::pair{560.0, 300.0}}) {
+            SCOPED_TRACE(u.ime);
+            const Slika s = Rasporedi(NacrtajTacnu(Resi(u), '.'), sirina, visina);
+            const Potez2D* ose[2] = {};
+            std::vector<double> podeoci[2]; // pixels along x, along y
+            for (const Potez2D& p : s.potezi) {
+                if (p.vrsta != Vrsta::Osa || p.tacke.size() != 2)
+                    continue;
+                const bool vodoravna = p.tacke[0].y == p.tacke[1].y;
+                const double duzina = std::hypot(p.tacke[1].x - p.tacke[0].x,
+                                                 p.tacke[1].y - p.tacke[0].y);
+                if (duzina > 10)
+                    ose[vodoravna ? 0 : 1] = &p;
+                else
+                    podeoci[vodoravna ? 1 : 0].push_back(vodoravna ? p.tacke[0].y : p.tacke[0].x);
+            }
+            ASSERT_TRUE(ose[0] && ose[1]);
+            for (int o = 0; o < 2; ++o) {
+                std::vector<double>& v = podeoci[o];
+                ASSERT_GE(v.size(), 3u) << (o == 0 ? "x" : "y");
+                std::sort(v.begin(), v.end());
+                const double od = o == 0 ? ose[0]->tacke[0].x : ose[1]->tacke[1].y;
+                const double doK = o == 0 ? ose[0]->tacke[1].x : ose[1]->tacke[0].y;
+                const double razmak = v[1] - v[0];
+                EXPECT_GE(razmak, 14);
+                EXPECT_LE(v.front() - od, razmak + 1e-6);
+                EXPECT_LE(doK - v.back(), razmak + 1e-6);
+                EXPECT_GE(v.front(), od - 1e-6);
+                EXPECT_LE(v.back(), doK + 1e-6);
+                // One step in metres, a nice one, and each tick on its multiple.
+                const double korak = razmak / s.pogled.razmera;
+                EXPECT_NEAR(LepKorak(korak * (1 - 1e-6)) / korak, 1, 1e-5);
+                for (double t : v) {
+                    const Tacka m = s.pogled.UMetre({t, t});
+                    const double k = (o == 0 ? m.x : m.y) / korak;
+                    EXPECT_NEAR(k, std::round(k), 1e-6);
+                }
+            }
+        }
+}
+
+// Results beyond what a page holds: the layout stays small and says why in the drawing's own
+// area, with the numbers written as the report writes them.
+TEST(Crtez, PrevelikoIliPremaloKazeZasto)
+{
+    struct Slucaj {
+        Ulaz u;
+        const char* deo; // of the reason
+    };
+    const Slucaj slucajevi[] = {
+        {{"c 0.07", 1, 100, 0, ZadataVelicina::C, 0.07L}, "strela f = 5.681E308 m, veca je od 1E290 m"},
+        {{"1e300", 1, 1e300L, 0, ZadataVelicina::C, 1e298L}, "strela f = 2.592E319 m"},
+        {{"Lu 1E4000", 0.015L, 100, 5, ZadataVelicina::Duzina, 1e4000L}, "strela f = 5E3999 m"},
+        {{"f 1E309", 0.015L, 100, 5, ZadataVelicina::Strela, 1e309L}, "strela f = 1E309 m"},
+        {{"H 1E400", 0.015L, 1, 1e400L, ZadataVelicina::C, 1e399L}, "H = 1E400 m"},
+        {{"sitno", 0.015L, 1e-300L, 0, ZadataVelicina::Duzina, 2e-300L},
+         "Lraspon = 1E-300 m, manja je od 1E-290 m"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.u.ime);
+        const RezultatTacne r = Resi(s.u);
+        const Crtez c = NacrtajTacnu(r, '.');
+        ASSERT_FALSE(c.poruka.empty());
+        EXPECT_EQ(c.poruka[0], "Uze se ne moze nacrtati u razmeri:");
+        EXPECT_TRUE(c.linije.empty() && c.strelice.empty() && c.kote.empty());
+        for (const auto& [sirina, visina] : {std::pair{800.0, 500.0}, std::pair{560.0, 300.0}}) {
+            const Slika slika = Rasporedi(c, sirina, visina);
+            EXPECT_TRUE(slika.potezi.empty());
+            std::string sve;
+            for (const Tekst2D& t : slika.tekstovi)
+                sve += t.tekst + '\n';
+            EXPECT_NE(sve.find(s.deo), std::string::npos) << sve;
+            EXPECT_EQ(sve.find("INF"), std::string::npos) << sve;
+            EXPECT_TRUE(NatpisiSlobodni(slika));
+            EXPECT_FALSE(XNaKrivoj(slika, {sirina / 2, visina / 2}, 1000));
+        }
+        const std::string svg = UpisiSvg(c, 800, 500);
+        EXPECT_TRUE(DobroFormiran(svg));
+        EXPECT_NE(svg.find(s.deo), std::string::npos);
+    }
+    // Just inside the limits: drawn to scale, with bounded ticks and numbers of their size.
+    for (const Ulaz& u : {Ulaz{"do 1E289", 1, 1e289L, 0, ZadataVelicina::C, 1e289L},
+                          Ulaz{"od 1E-289", 0.015L, 1e-289L, 0, ZadataVelicina::C, 1e-289L}}) {
+        SCOPED_TRACE(u.ime);
+        const Crtez c = NacrtajTacnu(Resi(u), '.');
+        EXPECT_TRUE(c.poruka.empty());
+        const Slika s = Rasporedi(c, 800, 500);
+        EXPECT_LT(s.tekstovi.size(), 60u);
+        EXPECT_LT(s.potezi.size(), 120u);
+        EXPECT_TRUE(NatpisiSlobodni(s));
+        EXPECT_TRUE(Sadrzi(Tekstovi(s, Vrsta::Osa), "0"));
     }
 }

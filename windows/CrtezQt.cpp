@@ -87,6 +87,7 @@ void TPlatnoCrteza::Prikazi(const RezultatTacne& rezultat, char separator)
     separator_ = separator;
     crtez_ = NacrtajTacnu(rezultat, separator);
     xTacke_.reset();
+    zastarelo_ = false;
     Rasporedi();
     JaviTacku(QString());
     update();
@@ -96,10 +97,24 @@ void TPlatnoCrteza::Obrisi()
 {
     rezultat_.reset();
     xTacke_.reset();
+    zastarelo_ = false;
     crtez_ = Crtez{};
     slika_ = Slika{};
     JaviTacku(QString());
     update();
+}
+
+void TPlatnoCrteza::OznaciZastarelo(bool zastarelo)
+{
+    if (zastarelo == zastarelo_)
+        return;
+    zastarelo_ = zastarelo;
+    update();
+}
+
+bool TPlatnoCrteza::Zastarelo() const
+{
+    return zastarelo_;
 }
 
 bool TPlatnoCrteza::Prazno() const
@@ -140,6 +155,19 @@ void TPlatnoCrteza::paintEvent(QPaintEvent*)
         slikar.setPen(QPen(Boja(Vrsta::Kriva), 1.5));
         slikar.setBrush(Qt::white);
         slikar.drawEllipse(QPointF(t.x, t.y), 4, 4);
+    }
+    if (zastarelo_)
+        slikar.fillRect(rect(), QColor(255, 255, 255, 170)); // greyed under a veil of white
+    if (!rezultat_ || zastarelo_) {
+        QFont font = slikar.font();
+        font.setPixelSize(static_cast<int>(VisinaTeksta));
+        slikar.setFont(font);
+        slikar.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+        const QLatin1String hint(zastarelo_ ? HintZastarelog : HintPraznog);
+        // The hint of an empty page in its middle; the line of an old drawing at its foot.
+        const QRect mesto = rezultat_ ? rect().adjusted(6, 0, -6, -6) : rect();
+        slikar.drawText(mesto, (rezultat_ ? Qt::AlignBottom : Qt::AlignVCenter) | Qt::AlignHCenter,
+                        hint);
     }
     slikar.setPen(palette().color(QPalette::Mid));
     slikar.setBrush(Qt::NoBrush);

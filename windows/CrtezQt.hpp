@@ -18,6 +18,11 @@ namespace lancanica {
 // Paints every shape and text of `slika` (pixels of the painter's device).
 void NacrtajSliku(QPainter& slikar, const Slika& slika);
 
+// The line on an empty drawing, and on one that belongs to the previous input.
+inline constexpr char HintPraznog[] = "Unesite podatke i pritisnite Proracun";
+inline constexpr char HintZastarelog[] =
+    "Prikaz je za prethodni unos: pritisnite Proracun za novi";
+
 class TPlatnoCrteza : public QWidget {
     Q_OBJECT
 
@@ -26,9 +31,13 @@ public:
 
     // Shows the drawing of a solved cable, numbers with `separator`.
     void Prikazi(const RezultatTacne& rezultat, char separator);
-    // Shows nothing but the white page.
+    // Shows the white page with the hint of what to do (HintPraznog).
     void Obrisi();
     bool Prazno() const;
+    // Greys what is shown, with a line saying it belongs to the previous input (HintZastarelog),
+    // until the next Prikazi or Obrisi; or shows it as new again.
+    void OznaciZastarelo(bool zastarelo);
+    bool Zastarelo() const;
 
     // The drawing as laid out for the current size; null when empty.
     const Slika* TrenutnaSlika() const;
@@ -58,6 +67,7 @@ private:
     Slika slika_;
     char separator_ = '.';
     QString opis_;
+    bool zastarelo_ = false;
 };
 
 } // namespace lancanica

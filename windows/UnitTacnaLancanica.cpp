@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace lancanica {
 
@@ -34,6 +37,18 @@ constexpr std::array<OpisZadatog, 4> zadate{{
 std::size_t Indeks(ZadataVelicina z)
 {
     return static_cast<std::size_t>(z);
+}
+
+// Between the drawing (with the line of the point under the pointer) and the report: their design
+// heights and the handle's, so that each starts where it was placed before the splitter.
+constexpr int visinaCrteza = 300, razmakTacke = 4, visinaTacke = 13, rucica = 5, visinaIzvestaja = 162;
+
+// The remembered place of the splitter, in the user's settings of the program.
+constexpr char kljucPodele[] = "TacnaLancanica/podela";
+
+QSettings Podesavanja()
+{
+    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
 }
 
 } // namespace
@@ -70,16 +85,33 @@ TFormTacnaLancanica::TFormTacnaLancanica(IzvorSeparatora separator, QWidget* rod
     connect(RadioButtonC, &QRadioButton::toggled, this, &TFormTacnaLancanica::RadioButtonCClick);
     connect(ImageTacna, &TPlatnoCrteza::TackaKrive, this,
             &TFormTacnaLancanica::ImageTacnaTackaKrive);
+    connect(SplitterCrtez, &QSplitter::splitterMoved, this,
+            &TFormTacnaLancanica::SplitterCrtezSplitterMoved);
 
     FormCreate();
 }
 
 void TFormTacnaLancanica::createCrtez()
 {
-    ImageTacna = new TPlatnoCrteza(this);
+    SplitterCrtez = new QSplitter(Qt::Vertical, this);
+    SplitterCrtez->setObjectName(QStringLiteral("SplitterCrtez"));
+    SplitterCrtez->setGeometry(8, 8, 560, visinaCrteza + razmakTacke + visinaTacke + rucica +
+                                             visinaIzvestaja);
+    SplitterCrtez->setHandleWidth(rucica);
+    SplitterCrtez->setChildrenCollapsible(false);
+    auto* gore = new QWidget(SplitterCrtez);
+    gore->setObjectName(QStringLiteral("PanelCrteza"));
+    auto* raspored = new QVBoxLayout(gore);
+    raspored->setContentsMargins(0, 0, 0, 0);
+    raspored->setSpacing(razmakTacke);
+    ImageTacna = new TPlatnoCrteza(gore);
     ImageTacna->setObjectName(QStringLiteral("ImageTacna"));
-    ImageTacna->setGeometry(8, 8, 560, 300);
-    LabelTacka = NapraviLabelu(this, "LabelTacka", {8, 312, 560, 13}, QString());
+    ImageTacna->setMinimumHeight(60);
+    LabelTacka = NapraviLabelu(gore, "LabelTacka", {0, 0, 560, visinaTacke}, QString());
+    LabelTacka->setFixedHeight(visinaTacke);
+    raspored->addWidget(ImageTacna, 1);
+    raspored->addWidget(LabelTacka);
+    SplitterCrtez->addWidget(gore);
 }
 
 void TFormTacnaLancanica::createOznake()
@@ -98,7 +130,15 @@ void TFormTacnaLancanica::createPolja()
     EditLraspon = NapraviPolje(this, "EditLraspon", {650, 32, 102, 21}, pocetni.lRaspon);
     EditH = NapraviPolje(this, "EditH", {650, 59, 102, 21}, pocetni.h);
     EditVrednost = NapraviPolje(this, "EditVrednost", {650, 200, 102, 21}, pocetni.vrednost);
-    MemoRezultat = NapraviMemo(this, "MemoRezultat", {8, 330, 560, 162});
+    MemoRezultat = NapraviMemo(SplitterCrtez, "MemoRezultat", {0, 0, 560, visinaIzvestaja});
+    MemoRezultat->setMinimumHeight(40);
+    SplitterCrtez->addWidget(MemoRezultat);
+    SplitterCrtez->setStretchFactor(0, 1);
+    SplitterCrtez->setStretchFactor(1, 1);
+    SplitterCrtez->setSizes({visinaCrteza + razmakTacke + visinaTacke, visinaIzvestaja});
+    const QByteArray podela = Podesavanja().value(QLatin1String(kljucPodele)).toByteArray();
+    if (!podela.isEmpty())
+        SplitterCrtez->restoreState(podela);
 }
 
 void TFormTacnaLancanica::createRezimi()
@@ -125,9 +165,7 @@ void TFormTacnaLancanica::createDugmad()
 void TFormTacnaLancanica::createSidra()
 {
     auto* sidra = new Sidra(this, projektovanaVelicina);
-    sidra->Dodaj(ImageTacna, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
-    sidra->Dodaj(LabelTacka, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    sidra->Dodaj(MemoRezultat, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    sidra->Dodaj(SplitterCrtez, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
     for (QWidget* kontrola : std::initializer_list<QWidget*>{
              Label1, Label2, Label3, Label4, LabelVrednost, EditQo, EditLraspon, EditH,
              EditVrednost, RadioButtonDuzina, RadioButtonStrela, RadioButtonSila, RadioButtonC})
@@ -191,8 +229,24 @@ void TFormTacnaLancanica::PrikaziZadato()
         tekstoviZadatog_[Indeks(zadato_)] = EditVrednost->text();
         EditVrednost->setText(tekstoviZadatog_[Indeks(novo)]);
         zadato_ = novo;
+        if (!MemoRezultat->toPlainText().isEmpty())
+            OznaciZastarelo(true);
     }
     LabelVrednost->setText(QLatin1String(zadate[Indeks(zadato_)].labela));
+}
+
+void TFormTacnaLancanica::OznaciZastarelo(bool zastarelo)
+{
+    ImageTacna->OznaciZastarelo(zastarelo);
+    QPalette paleta = MemoRezultat->palette();
+    paleta.setColor(QPalette::Text, zastarelo ? palette().color(QPalette::Disabled, QPalette::Text)
+                                              : palette().color(QPalette::Active, QPalette::Text));
+    MemoRezultat->setPalette(paleta);
+}
+
+void TFormTacnaLancanica::SplitterCrtezSplitterMoved()
+{
+    Podesavanja().setValue(QLatin1String(kljucPodele), SplitterCrtez->saveState());
 }
 
 void TFormTacnaLancanica::ImageTacnaTackaKrive(const QString& opis)
@@ -208,6 +262,7 @@ void TFormTacnaLancanica::closeEvent(QCloseEvent* dogadjaj)
 void TFormTacnaLancanica::ButtonProracunClick()
 {
     MemoRezultat->clear();
+    OznaciZastarelo(false);
     const std::string q0 = UStdString(EditQo->text());
     const std::string lRaspon = UStdString(EditLraspon->text());
     const std::string h = UStdString(EditH->text());

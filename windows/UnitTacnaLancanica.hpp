@@ -2,7 +2,9 @@
 #pragma once
 // The exact catenary window: q0, span and height of B, one given quantity (rope length, sag,
 // horizontal tension or c) chosen by radio buttons; "Proracun" shows the report and the drawing of
-// the cable to scale, which follows the window's size and names the point under the pointer.
+// the cable to scale, which follows the window's size and names the point under the pointer. A
+// splitter, whose place is remembered, shares the height between the drawing and the report; a
+// change of the given quantity marks both as belonging to the previous input.
 
 #include "IzvorDokumenta.hpp"
 #include "Konverzija.hpp"
@@ -18,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 
 namespace lancanica {
 
@@ -57,6 +60,7 @@ private slots:
     void RadioButtonSilaClick();
     void RadioButtonCClick();
     void ImageTacnaTackaKrive(const QString& opis);
+    void SplitterCrtezSplitterMoved();
 
 private:
     void createDugmad();
@@ -68,7 +72,10 @@ private:
 
     // Shows the field of the chosen quantity with its own last text.
     void PrikaziZadato();
+    // Greys the report and the drawing as belonging to the previous input, or shows them as new.
+    void OznaciZastarelo(bool zastarelo);
 
+    QSplitter* SplitterCrtez = nullptr; // the drawing with its point line above, the report below
     TPlatnoCrteza* ImageTacna = nullptr;
     QLabel* LabelTacka = nullptr;
     QPlainTextEdit* MemoRezultat = nullptr;

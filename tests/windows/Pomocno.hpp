@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -37,9 +39,12 @@ inline QStringList SacuvaniIzvestaj(const char* ime)
 }
 
 // The font and the Serbian texts of Qt's own dialogs as in the program, the point as separator whatever the machine's settings, and the test
-// process kept alive when a main window closes.
+// process kept alive when a main window closes. The settings a window remembers go to a folder of
+// the test's own, never to the user's.
 inline void PripremiAplikaciju()
 {
+    static QTemporaryDir podesavanja;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, podesavanja.path());
     QApplication::setFont(FontAplikacije());
     PostaviSrpskePrevode(*QCoreApplication::instance());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -242,7 +247,7 @@ inline QStringList RedosledTabulatora(const QWidget* forma, const char* prva)
     QStringList imena;
     QWidget* k = pocetak;
     do {
-        if (k->parentWidget() == forma && (k->focusPolicy() & Qt::TabFocus))
+        if (forma->isAncestorOf(k) && !k->objectName().isEmpty() && (k->focusPolicy() & Qt::TabFocus))
             imena.append(k->objectName());
         k = k->nextInFocusChain();
     } while (k != pocetak && imena.size() < 100);

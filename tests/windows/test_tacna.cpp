@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSplitter>
 
 #include <cmath>
 
@@ -63,6 +65,16 @@ bool BojaKriveBlizu(const QImage& slika, QPointF oko, int poluprecnik)
     return false;
 }
 
+// Some pixel within `poluprecnik` of `oko` is clearly darker than white (a text's ink).
+bool TamnijiOdBelog(const QImage& slika, QPoint oko, int poluprecnik)
+{
+    for (int y = oko.y() - 8; y <= oko.y() + 8; ++y)
+        for (int x = oko.x() - poluprecnik; x <= oko.x() + poluprecnik; ++x)
+            if (slika.rect().contains(x, y) && qGray(slika.pixel(x, y)) < 200)
+                return true;
+    return false;
+}
+
 } // namespace
 
 class TestTacna : public QObject {
@@ -110,8 +122,7 @@ private slots:
         const QString polje = QStringLiteral("QLineEdit");
         const QString dugme = QStringLiteral("QPushButton");
         const QString radio = QStringLiteral("QRadioButton");
-        QTest::newRow("ImageTacna") << "lancanica::TPlatnoCrteza" << QRect(8, 8, 560, 300) << "";
-        QTest::newRow("MemoRezultat") << "QPlainTextEdit" << QRect(8, 330, 560, 162) << "";
+        QTest::newRow("SplitterCrtez") << "QSplitter" << QRect(8, 8, 560, 484) << "";
         QTest::newRow("Label1") << labela << QRect(576, 8, 58, 13) << "q0[kN/m] = ";
         QTest::newRow("Label2") << labela << QRect(576, 35, 68, 13) << "Lraspon[m] = ";
         QTest::newRow("Label3") << labela << QRect(576, 62, 37, 13) << "H[m] = ";
@@ -146,8 +157,15 @@ private slots:
         QVERIFY(forma->SvgCrteza().empty());
         // The line of the point under the pointer: empty until the pointer rests on the curve.
         auto* tacka = Kontrola<QLabel>(forma, "LabelTacka");
-        QCOMPARE(tacka->geometry(), QRect(8, 312, 560, 13));
         QVERIFY(tacka->text().isEmpty());
+        // The drawing, its point line and the report in the splitter, where they were placed.
+        const auto uFormi = [&](const char* ime) {
+            const QWidget* k = Kontrola(forma, ime);
+            return QRect(k->mapTo(forma, QPoint(0, 0)), k->size());
+        };
+        QCOMPARE(uFormi("ImageTacna"), QRect(8, 8, 560, 300));
+        QCOMPARE(uFormi("LabelTacka"), QRect(8, 312, 560, 13));
+        QCOMPARE(uFormi("MemoRezultat"), QRect(8, 330, 560, 162));
         QCOMPARE(RedosledTabulatora(forma, "EditQo"),
                  QStringList({"EditQo", "EditLraspon", "EditH", "RadioButtonDuzina",
                               "RadioButtonStrela", "RadioButtonSila", "RadioButtonC",
@@ -278,8 +296,9 @@ private slots:
         const double poX = (marB.x() - marA.x()) / 100, poY = (marA.y() - marB.y()) / 40;
         QVERIFY2(std::abs(poX - poY) < 0.03 * poX, qPrintable(QString::number(poX) + " " +
                                                               QString::number(poY)));
-        // The drawing uses the room it has along one axis at least.
-        QVERIFY(100 * poX > 0.4 * slika.width() || 40 * poY > 0.4 * slika.height());
+        // The drawing uses the room it has along one axis at least, beside the arrows of the forces
+        // and their texts outside the span.
+        QVERIFY(100 * poX > 0.3 * slika.width() || 40 * poY > 0.3 * slika.height());
         // The curve between, where y(x) puts it.
         const RezultatTacne r = ResiTacnu(0.02L, 100, 40, ZadataVelicina::C, 60);
         for (double x : {10.0, 25.0, 50.0, 75.0, 90.0}) {
@@ -332,8 +351,10 @@ private slots:
         const QSize pre = forma->size();
         QMap<QString, Rastojanja> rastojanja;
         QMap<QString, QSize> velicine;
-        const char* imena[] = {"ImageTacna", "LabelTacka", "MemoRezultat", "EditQo", "EditVrednost",
-                               "RadioButtonC", "LabelVrednost", "ButtonProracun", "ButtonZatvori"};
+        const char* imena[] = {"SplitterCrtez", "EditQo", "EditVrednost", "RadioButtonC",
+                               "LabelVrednost", "ButtonProracun", "ButtonZatvori"};
+        const int visinaCrteza = Platno()->height();
+        const int visinaIzvestaja = Kontrola(forma, "MemoRezultat")->height();
         for (const char* ime : imena) {
             rastojanja[QLatin1String(ime)] = RastojanjaDoIvica(Kontrola(forma, ime));
             velicine[QLatin1String(ime)] = Kontrola(forma, ime)->size();
@@ -343,14 +364,20 @@ private slots:
         const Qt::Edges sve = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
         const Qt::Edges desnoGore = Qt::TopEdge | Qt::RightEdge;
         const Qt::Edges desnoDole = Qt::RightEdge | Qt::BottomEdge;
-        const Qt::Edges dole = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
         const QList<QPair<const char*, Qt::Edges>> sidra = {
-            {"ImageTacna", sve},        {"LabelTacka", dole},         {"MemoRezultat", dole},
-            {"EditQo", desnoGore},      {"EditVrednost", desnoGore},  {"RadioButtonC", desnoGore},
-            {"LabelVrednost", desnoGore}, {"ButtonProracun", desnoDole}, {"ButtonZatvori", desnoDole}};
+            {"SplitterCrtez", sve},     {"EditVrednost", desnoGore},  {"RadioButtonC", desnoGore},
+            {"EditQo", desnoGore},      {"LabelVrednost", desnoGore}, {"ButtonProracun", desnoDole},
+            {"ButtonZatvori", desnoDole}};
         for (const auto& [ime, ivice] : sidra)
             ProveriSidro(Kontrola(forma, ime), rastojanja[QLatin1String(ime)],
                          velicine[QLatin1String(ime)], ivice);
+        // The extra height goes to the drawing and to the report, each by its share; the point line stays
+        // under the drawing.
+        QCOMPARE(Platno()->height() + Kontrola(forma, "MemoRezultat")->height(),
+                 visinaCrteza + visinaIzvestaja + 200);
+        QVERIFY(Platno()->height() >= visinaCrteza + 80);
+        QVERIFY(Kontrola(forma, "MemoRezultat")->height() >= visinaIzvestaja + 50);
+        QCOMPARE(Kontrola(forma, "LabelTacka")->y(), Platno()->y() + Platno()->height() + 4);
         // Laid out again for the larger drawing.
         QVERIFY(Platno()->TrenutnaSlika()->pogled.razmera > razmeraPre * 1.2);
         QCOMPARE(Platno()->TrenutnaSlika()->sirina, double(Platno()->width()));
@@ -374,6 +401,69 @@ private slots:
         QVERIFY2(tekstovi.contains(QStringLiteral("c = 416,5 m, So = 6,247 kN")),
                  qPrintable(tekstovi.join(QLatin1String(" | "))));
         QVERIFY(forma->SvgCrteza().find(">H = 5 m</text>") != std::string::npos);
+    }
+
+    // A new window's drawing says what to do; the grey of its text in the middle of the page.
+    void hint()
+    {
+        QCOMPARE(QLatin1String(HintPraznog), QLatin1String("Unesite podatke i pritisnite Proracun"));
+        const QImage slika = Platno()->grab().toImage();
+        QVERIFY(TamnijiOdBelog(slika, slika.rect().center(), 60));
+        Klikni(forma, "ButtonProracun");
+        QVERIFY(!Platno()->Zastarelo());
+    }
+
+    // Another given quantity: the report and the drawing belong to the previous input until the
+    // next "Proracun".
+    void zastarelo()
+    {
+        auto* memo = Kontrola<QPlainTextEdit>(forma, "MemoRezultat");
+        const QColor boja = memo->palette().color(QPalette::Text);
+        QTest::mouseClick(Kontrola(forma, "RadioButtonC"), Qt::LeftButton);
+        QVERIFY(!Platno()->Zastarelo()); // nothing shown yet
+        QTest::mouseClick(Kontrola(forma, "RadioButtonDuzina"), Qt::LeftButton);
+        Klikni(forma, "ButtonProracun");
+        const QStringList izvestaj = Linije(forma);
+        QTest::mouseClick(Kontrola(forma, "RadioButtonStrela"), Qt::LeftButton);
+        QVERIFY(Platno()->Zastarelo());
+        QVERIFY(!Platno()->Prazno());
+        QVERIFY(memo->palette().color(QPalette::Text) != boja);
+        QCOMPARE(Linije(forma), izvestaj); // still there to read
+        // The line at the foot of the drawing.
+        const QImage slika = Platno()->grab().toImage();
+        QVERIFY(TamnijiOdBelog(slika, QPoint(slika.width() / 2, slika.height() - 12), 100));
+        QCOMPARE(QLatin1String(HintZastarelog),
+                 QLatin1String("Prikaz je za prethodni unos: pritisnite Proracun za novi"));
+        Klikni(forma, "ButtonProracun");
+        QVERIFY(!Platno()->Zastarelo());
+        QCOMPARE(memo->palette().color(QPalette::Text), boja);
+        // After an error too.
+        Upisi(forma, "EditVrednost", QStringLiteral("x"));
+        Klikni(forma, "ButtonProracun");
+        QTest::mouseClick(Kontrola(forma, "RadioButtonSila"), Qt::LeftButton);
+        QVERIFY(Platno()->Zastarelo());
+        QVERIFY(memo->palette().color(QPalette::Text) != boja);
+    }
+
+    // The splitter moved by the user is where the next window opens it.
+    void podela()
+    {
+        auto* podela = Kontrola<QSplitter>(forma, "SplitterCrtez");
+        QSplitterHandle* rucica = podela->handle(1);
+        const QPoint sredina = rucica->rect().center();
+        QTest::mousePress(rucica, Qt::LeftButton, {}, sredina);
+        QTest::mouseMove(rucica, sredina + QPoint(0, -90));
+        QTest::mouseRelease(rucica, Qt::LeftButton, {}, sredina + QPoint(0, -90));
+        const QList<int> posle = podela->sizes();
+        QVERIFY2(posle.value(1) >= 162 + 80, qPrintable(QString::number(posle.value(1))));
+        delete glavna;
+        glavna = NovaGlavna();
+        Akcija(glavna, "Tacnalancanica1")->trigger();
+        forma = glavna->Tacna();
+        QVERIFY(QTest::qWaitForWindowExposed(forma));
+        QCOMPARE(Kontrola<QSplitter>(forma, "SplitterCrtez")->sizes(), posle);
+        // Back to the design for the tests that follow.
+        QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica")).clear();
     }
 
     void zatvori()

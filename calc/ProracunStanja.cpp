@@ -117,17 +117,6 @@ RezultatMetode Parabolicna(const Podaci& d, MerodavnoStanje merodavno)
 
 // --- Exact method ---
 
-// The plane of a span with wind: the cable hangs in the plane of the chord and the load. In it the
-// load acts along the "vertical"; the chord's component along it is h g/q, the rest is the span.
-Raspon RavanStanja(const Raspon& r, const Opterecenja& o, bool led)
-{
-    if (!led || o.wVetar == 0)
-        return r;
-    const Broj uspravno = o.w + o.wLed;
-    const Broj bocno = r.h * o.wVetar / o.qLed;
-    return {Koren(r.a * r.a + bocno * bocno), r.h * (uspravno / o.qLed)};
-}
-
 struct TacnaReferenca {
     Broj t;        // t1
     Broj L0;       // L0(t1)
@@ -273,6 +262,15 @@ void ProveriKonacno(const RezultatMetode& r)
 }
 
 } // namespace
+
+Raspon RavanStanja(const Raspon& r, const Opterecenja& o, bool led)
+{
+    if (!led || o.wVetar == 0)
+        return r;
+    const Broj uspravno = o.w + o.wLed;
+    const Broj bocno = r.h * o.wVetar / o.qLed;
+    return {Koren(r.a * r.a + bocno * bocno), r.h * (uspravno / o.qLed)};
+}
 
 RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator)
 {

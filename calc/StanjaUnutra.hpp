@@ -18,4 +18,9 @@ CelijaMontazne StrelaElasticne(const ElasticnaLancanica& l);
 // point) from a solved catenary; S is the cross-section [mm^2].
 void PopuniIzElasticne(Stanje& stanje, const ElasticnaLancanica& l, Broj S);
 
+// The plane of a span with wind: the cable hangs in the plane of the chord and the load. In it the
+// load acts along the "vertical"; the chord's component along it is h g/q, the rest is the span.
+// Without wind, or outside the ice state, the span itself.
+Raspon RavanStanja(const Raspon& r, const Opterecenja& o, bool led);
+
 } // namespace lancanica

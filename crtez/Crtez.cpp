@@ -328,6 +328,8 @@ Izgled IzgledVrste(Vrsta vrsta)
     case Vrsta::Sila: return {0xc0392b, 1.5};
     case Vrsta::Oslonac: return {0x000000, 1};
     case Vrsta::Teme: return {0x1f3f8f, 1};
+    case Vrsta::Mreza: return {0xdcdcdc, 0.7};
+    case Vrsta::DrugaKriva: return {0xb3401e, 1.6};
     }
     return {};
 }

@@ -34,6 +34,8 @@ enum class Vrsta {
     Sila,       // support forces
     Oslonac,    // the supports and their names
     Teme,       // the lowest point
+    Mreza,      // the grid of a plot
+    DrugaKriva, // a second curve (a plot's right axis, a second state)
 };
 
 // Which point of a text's box sits at its place.
@@ -195,6 +197,8 @@ Slika Rasporedi(const Crtez& crtez, double sirina, double visina, const Margine&
 
 // The drawing as an SVG 1.1 document of sirina x visina pixels.
 std::string UpisiSvg(const Crtez& crtez, int sirina, int visina);
+// A laid-out page (a drawing or a plot) as an SVG 1.1 document of its size.
+std::string UpisiSvg(const Slika& slika);
 
 // Colour (0xRRGGBB) and line width in pixels of each kind of element, for both renderers.
 struct Izgled {

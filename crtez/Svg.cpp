@@ -119,7 +119,15 @@ void UpisiPotez(std::string& s, const Potez2D& p)
 
 std::string UpisiSvg(const Crtez& crtez, int sirina, int visina)
 {
-    const Slika slika = Rasporedi(crtez, sirina, visina);
+    Slika slika = Rasporedi(crtez, sirina, visina);
+    slika.sirina = sirina;
+    slika.visina = visina;
+    return UpisiSvg(slika);
+}
+
+std::string UpisiSvg(const Slika& slika)
+{
+    const int sirina = static_cast<int>(slika.sirina), visina = static_cast<int>(slika.visina);
     std::string s;
     s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"";

@@ -18,7 +18,12 @@ std::string Broj4(Broj v, char separator)
 
 std::string ImeStanja(const TackaDijagrama& t, char separator)
 {
-    return t.led ? "-5 [C] + led" : Broj4(t.t, separator) + " [C]";
+    if (t.led)
+        return "-5 [C] + led";
+    std::string ime = t.t > 0 ? "+" : "";
+    ime += Broj4(t.t, separator);
+    ime += " [C]";
+    return ime;
 }
 
 const RezultatMetode& Metoda(const RezultatStanja& r, MetodaStanja metoda)

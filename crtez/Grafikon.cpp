@@ -20,6 +20,9 @@ constexpr double razmakLegende = 16;
 constexpr double duzinaVrha = 8;                // arrowhead
 constexpr double poluSirinaVrha = 3;
 constexpr double visinaRazmere = 0.85;          // of the plot's height, for heights to scale
+constexpr double poluprecnikOznake = 5.5;       // the ring of a marked point
+// The numbers of the axes stand off the frame by more than a ring on it reaches.
+constexpr double odmakBrojeva = poluprecnikOznake + 2.5;
 
 // A closed octagon of radius r about c (no trigonometry: its corners are fixed).
 std::vector<Tacka> Osmougao(Tacka c, double r)
@@ -220,8 +223,8 @@ public:
         for (int i = 0; i < 2; ++i) {
             Polje(levo, desno);
             Skale();
-            levo = rub + NajsiriBroj(s_.podelaLevo, g_.separator) + duzinaPodeoka + 4;
-            desno = g_.desno ? rub + NajsiriBroj(s_.podelaDesno, g_.separator) + duzinaPodeoka + 4
+            levo = rub + NajsiriBroj(s_.podelaLevo, g_.separator) + odmakBrojeva;
+            desno = g_.desno ? rub + NajsiriBroj(s_.podelaDesno, g_.separator) + odmakBrojeva
                              : rub + SirinaTeksta(TekstPodeoka(s_.podelaX.kDo, s_.podelaX.korak,
                                                                g_.separator)) / 2;
             levo = std::max(levo, rub + SirinaTeksta(TekstPodeoka(s_.podelaX.kOd, s_.podelaX.korak,
@@ -420,7 +423,7 @@ private:
     {
         for (const OznakaGrafikona& o : g_.oznake) {
             const Tacka t = UPiksele(o.mesto, o.osa);
-            std::vector<Tacka> prsten = Osmougao(t, 6);
+            std::vector<Tacka> prsten = Osmougao(t, poluprecnikOznake);
             prsten.push_back(prsten.front());
             Crtaj(std::move(prsten), Potez::Puna, o.vrsta, true);
         }
@@ -441,12 +444,12 @@ private:
             // A text moved away from its mark is tied to it by a thin line.
             const Pravougaonik r = OkvirTeksta(tekst);
             const Tacka najbliza{std::clamp(t.x, r.levo, r.desno), std::clamp(t.y, r.gore, r.dole)};
-            if (std::hypot(najbliza.x - t.x, najbliza.y - t.y) > 2.5 * visinaReda) {
-                const double d = std::hypot(najbliza.x - t.x, najbliza.y - t.y);
-                s_.slika.potezi.push_back({{{t.x + (najbliza.x - t.x) * 7 / d, t.y + (najbliza.y - t.y) * 7 / d},
-                                            najbliza},
-                                           Potez::Tackasta,
-                                           o.vrsta});
+            const double d = std::hypot(najbliza.x - t.x, najbliza.y - t.y);
+            if (d > 2.5 * visinaReda) {
+                const double od = poluprecnikOznake + 1, doD = d - 2;
+                Crtaj({{t.x + (najbliza.x - t.x) * od / d, t.y + (najbliza.y - t.y) * od / d},
+                       {t.x + (najbliza.x - t.x) * doD / d, t.y + (najbliza.y - t.y) * doD / d}},
+                      Potez::Tackasta, Vrsta::Pomocna, true);
             }
             s_.slika.tekstovi.push_back(std::move(tekst));
         }
@@ -469,7 +472,7 @@ private:
               Potez::Puna, Vrsta::Osa, false);
         auto& tekstovi = s_.slika.tekstovi;
         // The numbers of x begin below the lowest reach of those of y.
-        const double redX = p.dole + visinaReda / 2 + 2;
+        const double redX = p.dole + std::max(visinaReda / 2 + 2, odmakBrojeva);
         for (long long k = s_.podelaX.kOd; k <= s_.podelaX.kDo; ++k) {
             const double x = s_.x.UPiksel(s_.podelaX.Vrednost(k));
             Crtaj({{x, p.dole}, {x, p.dole + duzinaPodeoka}}, Potez::Puna, Vrsta::Osa, false);
@@ -482,14 +485,14 @@ private:
         for (long long k = s_.podelaLevo.kOd; k <= s_.podelaLevo.kDo; ++k) {
             const double y = s_.levo.UPiksel(s_.podelaLevo.Vrednost(k));
             Crtaj({{p.levo - duzinaPodeoka, y}, {p.levo, y}}, Potez::Puna, Vrsta::Osa, false);
-            tekstovi.push_back({{p.levo - duzinaPodeoka - 2, y},
+            tekstovi.push_back({{p.levo - odmakBrojeva, y},
                                 TekstPodeoka(k, s_.podelaLevo.korak, g_.separator), Sidro::Desno,
                                 g_.levo.vrsta});
         }
         const double redImena = p.gore - visinaReda / 2 - 3;
         // The name of the left axis over its numbers, from the page's edge when it is wider.
         if (!g_.levo.naziv.empty())
-            tekstovi.push_back({{std::max(rub, p.levo - SirinaTeksta(g_.levo.naziv)), redImena},
+            tekstovi.push_back({{std::max(rub, p.levo - odmakBrojeva - SirinaTeksta(g_.levo.naziv) / 2), redImena},
                                 g_.levo.naziv, Sidro::DoleLevo, g_.levo.vrsta});
         if (!g_.desno)
             return;
@@ -497,7 +500,7 @@ private:
             for (long long k = s_.podelaDesno.kOd; k <= s_.podelaDesno.kDo; ++k) {
                 const double y = s_.desno.UPiksel(s_.podelaDesno.Vrednost(k));
                 Crtaj({{p.desno, y}, {p.desno + duzinaPodeoka, y}}, Potez::Puna, Vrsta::Osa, false);
-                tekstovi.push_back({{p.desno + duzinaPodeoka + 2, y},
+                tekstovi.push_back({{p.desno + odmakBrojeva, y},
                                     TekstPodeoka(k, s_.podelaDesno.korak, g_.separator),
                                     Sidro::Levo, g_.desno->vrsta});
             }

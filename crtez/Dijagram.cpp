@@ -13,7 +13,7 @@ namespace {
 
 std::string Broj4(Broj v, char separator)
 {
-    return BrojNaCrtezu(static_cast<double>(v), separator);
+    return BrojNaCrtezu(v, separator);
 }
 
 std::string ImeStanja(const TackaDijagrama& t, char separator)

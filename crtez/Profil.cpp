@@ -12,7 +12,7 @@ namespace {
 
 std::string Broj4(Broj v, char separator)
 {
-    return BrojNaCrtezu(static_cast<double>(v), separator);
+    return BrojNaCrtezu(v, separator);
 }
 
 // The curve of one span placed at (x0, y0), sampled at n + 1 points, its ends exactly the supports.

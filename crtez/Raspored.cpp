@@ -9,56 +9,19 @@ namespace lancanica {
 
 namespace {
 
-// The renderers draw VisinaTeksta pixels high in a sans-serif face whose characters are on average
-// narrower than this.
-constexpr double sirinaZnaka = 0.6 * VisinaTeksta;
+// A row of text, as OkvirTeksta takes it.
 constexpr double visinaOkvira = VisinaTeksta + 2;
+
+bool Sadrzi(const Pravougaonik& spolja, const Pravougaonik& o)
+{
+    return o.levo >= spolja.levo && o.desno <= spolja.desno && o.gore >= spolja.gore &&
+           o.dole <= spolja.dole;
+}
 
 // Segments of an obstacle grouped under one box.
 constexpr std::size_t segmenataUDelu = 16;
 
 } // namespace
-
-void Pravougaonik::Dodaj(const Pravougaonik& o)
-{
-    levo = std::min(levo, o.levo);
-    gore = std::min(gore, o.gore);
-    desno = std::max(desno, o.desno);
-    dole = std::max(dole, o.dole);
-}
-
-Pravougaonik OkvirTeksta(const Tekst2D& t)
-{
-    const double w = sirinaZnaka * static_cast<double>(t.tekst.size()), h = visinaOkvira;
-    const int i = static_cast<int>(t.sidro);
-    const double levo = t.mesto.x - w * (i % 3) / 2.0;
-    const double gore = t.mesto.y - h * (i / 3) / 2.0;
-    return {levo, gore, levo + w, gore + h};
-}
-
-bool SeceDuz(const Pravougaonik& r, Tacka a, Tacka b)
-{
-    // The segment clipped against the box (Liang-Barsky).
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - r.levo, r.desno - a.x, a.y - r.gore, r.dole - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
 
 double KorakPodele::Vrednost() const
 {
@@ -185,7 +148,7 @@ void SlagacTekstova::DodajZauzeto(const Pravougaonik& okvir)
 
 bool SlagacTekstova::Slobodno(const Pravougaonik& okvir) const
 {
-    if (!granica_.Sadrzi(okvir))
+    if (!Sadrzi(granica_, okvir))
         return false;
     // A little room around each text.
     constexpr double vazduh = 1;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the plots share for their layout in pixels: boxes of texts, the steps and numbers of the
-// ticks (1, 2 or 5 times a power of ten, their texts written from integers), and the placing of
-// texts where they cover no other text and no line of the drawing.
+// What the plots share for their layout in pixels, beside the drawing's boxes of texts
+// (Pravougaonik, OkvirTeksta, SeceDuz): the steps and numbers of the ticks of a plot's axes (1, 2
+// or 5 times a power of ten, their texts written from integers, the range widened to whole steps),
+// and the placing of texts where they cover no other text and no line of the drawing.
 
 #include "Crtez.hpp"
 
@@ -11,27 +12,6 @@
 #include <vector>
 
 namespace lancanica {
-
-// A box in pixels (y down).
-struct Pravougaonik {
-    double levo = 0, gore = 0, desno = 0, dole = 0;
-    bool Sece(const Pravougaonik& o) const
-    {
-        return levo < o.desno && o.levo < desno && gore < o.dole && o.gore < dole;
-    }
-    bool Sadrzi(const Pravougaonik& o) const
-    {
-        return o.levo >= levo && o.desno <= desno && o.gore >= gore && o.dole <= dole;
-    }
-    void Dodaj(const Pravougaonik& o);
-};
-
-// The box a text takes on the page, estimated from its length (a little wider than the renderers
-// draw it at VisinaTeksta pixels).
-Pravougaonik OkvirTeksta(const Tekst2D& t);
-
-// Whether the segment a-b passes through the box.
-bool SeceDuz(const Pravougaonik& r, Tacka a, Tacka b);
 
 // A step of ticks: mantisa (1, 2 or 5) times 10^eksponent.
 struct KorakPodele {

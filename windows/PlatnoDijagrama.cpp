@@ -68,7 +68,7 @@ void TPlatnoDijagrama::Prikazi(const RezultatStanja& rezultat, MetodaStanja meto
         if (rasponi.size() > 1)
             for (std::size_t i = 0; i < rasponi.size(); ++i)
                 comboRaspon_->addItem(UQString("Raspon " + std::to_string(i + 1) + ": a = " +
-                                               BrojNaCrtezu(double(rasponi[i].a), separator) + " m"));
+                                               BrojNaCrtezu(rasponi[i].a, separator) + " m"));
         if (istiRasponi && izabran && static_cast<int>(*izabran) + 1 < comboRaspon_->count())
             comboRaspon_->setCurrentIndex(static_cast<int>(*izabran) + 1);
     }

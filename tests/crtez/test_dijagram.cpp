@@ -17,7 +17,7 @@ using namespace lancanica;
 
 namespace {
 
-std::string N4(Broj v) { return BrojNaCrtezu(static_cast<double>(v), '.'); }
+std::string N4(Broj v) { return BrojNaCrtezu(v, '.'); }
 
 // The exercise: d = 14 mm, S = 150 mm2, w = 5.25 N/m, E = 78000, alfa = 18.9e-6, sigma_m = 110,
 // k = 2.5, on the spans given.
@@ -220,8 +220,8 @@ TEST(Dijagram, OcitavanjeNajblizegStanja)
     EXPECT_EQ(o->tacka.t, 15);
     EXPECT_DOUBLE_EQ(o->naStreli.y, s.levo.UPiksel(double(o->tacka.strela)));
     EXPECT_EQ(OpisTackeDijagrama(o->tacka, ','),
-              "t = 15 [C]: f = " + BrojNaCrtezu(double(o->tacka.strela), ',') +
-                  " m, sigma = " + BrojNaCrtezu(double(o->tacka.sigma), ',') + " N/mm2");
+              "t = 15 [C]: f = " + BrojNaCrtezu(o->tacka.strela, ',') +
+                  " m, sigma = " + BrojNaCrtezu(o->tacka.sigma, ',') + " N/mm2");
     // On the ice state's point: that state, though -5 C without ice lies under it too.
     const auto led = OcitajDijagram(d, s, {s.x.UPiksel(-5) + 2, s.levo.UPiksel(double(d.led->strela))}, 6);
     ASSERT_TRUE(led);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Grafikon.hpp"
 
+#include "Aritmetika.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +58,12 @@ double SirinaTeksta(const std::string& tekst)
 {
     const Pravougaonik o = OkvirTeksta({{0, 0}, tekst, Sidro::GoreLevo, Vrsta::Osa});
     return o.desno - o.levo;
+}
+
+// The length of (dx, dy) in pixels, through the core's square root.
+double Duzina(double dx, double dy)
+{
+    return static_cast<double>(Koren(Broj(dx) * dx + Broj(dy) * dy));
 }
 
 bool Konacna(double v)
@@ -396,7 +404,7 @@ private:
     {
         for (const Kota& k : g_.kote) {
             const Tacka a = UPiksele(k.od, OsaY::Leva), b = UPiksele(k.doTacke, OsaY::Leva);
-            const double duzina = std::hypot(b.x - a.x, b.y - a.y);
+            const double duzina = Duzina(b.x - a.x, b.y - a.y);
             double dx = 0, dy = -1;
             if (duzina > 0) {
                 dx = (b.x - a.x) / duzina;
@@ -444,7 +452,7 @@ private:
             // A text moved away from its mark is tied to it by a thin line.
             const Pravougaonik r = OkvirTeksta(tekst);
             const Tacka najbliza{std::clamp(t.x, r.levo, r.desno), std::clamp(t.y, r.gore, r.dole)};
-            const double d = std::hypot(najbliza.x - t.x, najbliza.y - t.y);
+            const double d = Duzina(najbliza.x - t.x, najbliza.y - t.y);
             if (d > 2.5 * visinaReda) {
                 const double od = poluprecnikOznake + 1, doD = d - 2;
                 Crtaj({{t.x + (najbliza.x - t.x) * od / d, t.y + (najbliza.y - t.y) * od / d},

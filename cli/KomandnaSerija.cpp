@@ -23,16 +23,6 @@ constexpr int kodSviRedovi = 0;
 constexpr int kodGreskaURedu = 2;
 constexpr int kodNemaUlaza = 66; // EX_NOINPUT
 constexpr int kodUlazIzlaz = 74; // EX_IOERR
-constexpr unsigned najviseNiti = 256;
-
-std::optional<unsigned> BrojNiti(std::string_view tekst)
-{
-    unsigned n = 0;
-    const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
-    if (greska != std::errc() || kraj != tekst.data() + tekst.size() || n < 1 || n > najviseNiti)
-        return std::nullopt;
-    return n;
-}
 
 int Poruka(const std::string& tekst, int kod)
 {
@@ -42,53 +32,19 @@ int Poruka(const std::string& tekst, int kod)
 
 } // namespace
 
-std::optional<ZahtevSerije> ProcitajZahtevSerije(std::span<const std::string_view> argumenti)
+std::optional<unsigned> BrojNitiSerije(std::string_view tekst)
 {
-    bool imaOpcija = false;
-    for (const std::string_view a : argumenti)
-        if (a == "--csv" || a.starts_with("--csv=") || a == "--niti" || a.starts_with("--niti="))
-            imaOpcija = true;
-    if (!imaOpcija)
+    unsigned n = 0;
+    const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+    if (greska != std::errc() || kraj != tekst.data() + tekst.size() || n < 1 || n > NajviseNiti)
         return std::nullopt;
+    return n;
+}
 
-    ZahtevSerije z;
+unsigned PodrazumevanoNiti()
+{
     const unsigned jezgara = std::thread::hardware_concurrency();
-    z.niti = jezgara == 0 ? 1 : std::min(jezgara, najviseNiti);
-    bool imaCsv = false;
-    for (std::size_t i = 0; i < argumenti.size(); ++i) {
-        const std::string_view a = argumenti[i];
-        auto vrednost = [&](std::string_view ime) -> std::optional<std::string_view> {
-            if (a.size() > ime.size() && a.starts_with(ime) && a[ime.size()] == '=')
-                return a.substr(ime.size() + 1);
-            if (a == ime && i + 1 < argumenti.size())
-                return argumenti[++i];
-            return std::nullopt;
-        };
-        if (a == "--csv" || a.starts_with("--csv=")) {
-            const auto d = vrednost("--csv");
-            if (!d || d->empty()) {
-                z.greska = "--csv trazi datoteku ili - (standardni ulaz)";
-                return z;
-            }
-            z.datoteka = *d;
-            imaCsv = true;
-        } else if (a == "--niti" || a.starts_with("--niti=")) {
-            const auto n = vrednost("--niti");
-            const auto broj = n ? BrojNiti(*n) : std::nullopt;
-            if (!broj) {
-                z.greska = "--niti trazi ceo broj od 1 do " + std::to_string(najviseNiti);
-                return z;
-            }
-            z.niti = *broj;
-        } else {
-            z.greska = "uz --csv brojevi dolaze iz redova datoteke, ne iz argumenata (" +
-                       std::string(a) + ")";
-            return z;
-        }
-    }
-    if (!imaCsv)
-        z.greska = "--niti vazi samo uz --csv";
-    return z;
+    return jezgara == 0 ? 1 : std::min(jezgara, NajviseNiti);
 }
 
 int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char decimalniSeparator)

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The batch options of lancanica-cli: PRORACUN --csv DATOTEKA|- [--niti N], files and exit codes
-// around IzvrsiSeriju.
+// The batch of lancanica-cli: PRORACUN --csv DATOTEKA|- [--niti N], files, signals and exit
+// codes around IzvrsiSeriju.
 
 #include "Serija.hpp"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,12 +14,14 @@ namespace lancanica {
 struct ZahtevSerije {
     std::string datoteka; // "-" for the standard input
     unsigned niti = 1;
-    std::string greska; // a usage error, when not empty
 };
 
-// The batch asked for by the arguments after the calculation's name: nullopt when they hold
-// neither --csv nor --niti (then they are the calculation's numbers).
-std::optional<ZahtevSerije> ProcitajZahtevSerije(std::span<const std::string_view> argumenti);
+// The value of --niti (1 to NajviseNiti), nullopt when it is not one.
+std::optional<unsigned> BrojNitiSerije(std::string_view tekst);
+inline constexpr unsigned NajviseNiti = 256;
+
+// The threads of a batch without --niti: one per core.
+unsigned PodrazumevanoNiti();
 
 // Runs the batch from the file (or standard input) to standard output. Returns the exit status:
 // 0 every row computed, 2 some row has a message in "greska", 66 the file cannot be opened,

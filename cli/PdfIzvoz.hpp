@@ -12,8 +12,9 @@ namespace lancanica {
 // True when this build can write PDF.
 bool PdfDostupan();
 
-// Writes the document (A4) into the file `putanja`; an existing file is replaced only by a
-// complete one. Returns an empty text on success, else the reason.
-std::string SacuvajPdf(const Dokument& dokument, const char* putanja);
+// Writes the document (A4) into the file `putanja` through UpisiDatoteku: an existing regular
+// file is replaced only by a complete one, a link followed, a device or FIFO written in place.
+// Returns an empty text on success, else the reason.
+std::string SacuvajPdf(const Dokument& dokument, const std::string& putanja);
 
 } // namespace lancanica

@@ -10,7 +10,7 @@ bool PdfDostupan()
     return false;
 }
 
-std::string SacuvajPdf(const Dokument&, const char*)
+std::string SacuvajPdf(const Dokument&, const std::string&)
 {
     return "PDF nije dostupan: lancanica-cli je preveden bez Qt";
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// lancanica-cli built with Qt: the PDF through StampanjeDokumenta, with a window-less Qt.
+// lancanica-cli built with Qt: the PDF painted by StampanjeDokumenta (pdf/) with a window-less
+// Qt, written by UpisiDatoteku.
 
 #include "PdfIzvoz.hpp"
 
-#include "Konverzija.hpp"
 #include "StampanjeDokumenta.hpp"
+#include "UpisDatoteke.hpp"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -32,7 +31,7 @@ bool PdfDostupan()
     return true;
 }
 
-std::string SacuvajPdf(const Dokument& dokument, const char* putanja)
+std::string SacuvajPdf(const Dokument& dokument, const std::string& putanja)
 {
     // Fonts need a Qt Gui application; no window is shown, so no display is needed either.
     std::unique_ptr<QGuiApplication> aplikacija;
@@ -45,15 +44,12 @@ std::string SacuvajPdf(const Dokument& dokument, const char* putanja)
         static char* argv[] = {ime, nullptr};
         aplikacija = std::make_unique<QGuiApplication>(argc, argv);
     }
-    QSaveFile datoteka(QFile::decodeName(putanja));
-    if (!datoteka.open(QIODevice::WriteOnly))
-        return UStdString(datoteka.errorString());
-    if (!UpisiPdf(dokument, datoteka)) {
-        datoteka.cancelWriting();
+    const QByteArray pdf = PdfDokumenta(dokument);
+    if (pdf.isEmpty())
         return "PDF se ne moze nacrtati";
-    }
-    if (!datoteka.commit())
-        return UStdString(datoteka.errorString());
+    if (const std::error_code greska = UpisiDatoteku(
+            putanja, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
+        return greska.message();
     return {};
 }
 

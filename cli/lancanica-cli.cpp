@@ -2,16 +2,15 @@
 // lancanica-cli: the calculations of Lancanica from the command line, for scripts and batch
 // work. Each argument is read like the text of an entry field; the report goes to standard output
 // line by line, exactly as the result box of the program shows it, or with --json as one object.
+// The calculations are the rows of the table in Komande.cpp; here are only the options that every
+// calculation shares, the run on a stoppable thread and the writing of the results.
 
-#include "Dokument.hpp"
+#include "Brojevi.hpp"
 #include "Json.hpp"
 #include "KomandnaSerija.hpp"
+#include "Komande.hpp"
 #include "PdfIzvoz.hpp"
-#include "ProracunObicne.hpp"
-#include "ProracunParabolicne.hpp"
-#include "Crtez.hpp"
-#include "ProracunTacne.hpp"
-#include "ProracunTrazenjaC.hpp"
+#include "UpisDatoteke.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -19,7 +18,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <iostream>
@@ -46,38 +44,14 @@ constexpr int kodObustavljeno = 3;
 constexpr int kodUpotreba = 64;
 constexpr int kodNedostupno = 69; // EX_UNAVAILABLE: --pdf in a build without Qt
 constexpr int kodPisanje = 74;    // EX_IOERR
-constexpr int kodNeUpisujeCrtez = 73; // the drawing's file could not be written (EX_CANTCREAT)
+constexpr int kodNeUpisujeCrtez = 73; // a file of the calculation could not be written (EX_CANTCREAT)
 
-// The page of the drawing written with --svg, in pixels.
-constexpr int sirinaSvg = 800, visinaSvg = 500;
-
-constexpr std::string_view tekstUpotrebe =
-    "Upotreba:\n"
-    "  lancanica-cli [--separator=Z] [--json] parabolicna Q0 LRASPON H SO\n"
-    "  lancanica-cli [--separator=Z] [--json] obicna Q0 LRASPON LUZETA H C\n"
-    "  lancanica-cli [--separator=Z] [--json] trazi-c Q0 LRASPON LUZETA H CPOC CKRAJ CKORAK TACNOST\n"
-    "  lancanica-cli [--separator=Z] [--json] --doslovno trazi-c ...\n"
-    "  lancanica-cli [--separator=Z] [--json] tacna Q0 LRASPON H ZADATO VREDNOST [--svg DATOTEKA]\n"
-    "  lancanica-cli [--separator=Z] PRORACUN --csv DATOTEKA|- [--niti N]\n"
-    "  (svaki proracun i sa --pdf DATOTEKA)\n"
-    "  lancanica-cli --help | --version\n"
-    "\n"
-    "  parabolicna  parabolicna lancanica: opterecenje q0 [kN/m], raspon [m],\n"
-    "               visinska razlika h [m], sila u temenu So [kN]\n"
-    "  obicna       obicna lancanica za pretpostavljeno c: q0 [kN/m], raspon [m],\n"
-    "               duzina uzeta [m], visinska razlika H [m], parametar c [m]\n"
-    "  trazi-c      obicna lancanica, c se trazi od CPOC do CKRAJ sa korakom CKORAK\n"
-    "               dok duzina uzeta ne odgovara zadatoj u granicama TACNOST [m]\n"
-    "  tacna        tacna lancanica, c se resava: q0 [kN/m], raspon [m], visina B\n"
-    "               iznad A H [m] (bilo kog znaka) i ZADATO, jedno od: duzina (uzeta,\n"
-    "               [m]), strela [m], sila (horizontalna So, [kN]), c [m]; sa --svg\n"
-    "               jos i crtez uzeta u razmeri (SVG, 800x500) u DATOTEKA\n"
-    "\n"
+// --help: the usage lines and descriptions of the table's rows between the shared texts.
+constexpr std::string_view pomocOpcije =
     "  --separator=Z  decimalni separator ulaznih brojeva i izvestaja\n"
     "  --json         umesto izvestaja jedan JSON objekat sa brojevima izvestaja\n"
-    "                 (17 cifara, tacka kao separator) ili {\"greska\": \"...\"}\n"
-    "  --doslovno     trazi-c proverava kandidata po kandidata, bez preskakanja\n"
-    "                 (sporo, za proveru rucno; ne obustavlja se)\n"
+    "                 (17 cifara, tacka kao separator) ili {\"greska\": \"...\"}\n";
+constexpr std::string_view pomocSerija =
     "  --csv          serija: svaki red datoteke (- je standardni ulaz) nosi polja\n"
     "                 proracuna redom kao argumenti (tacna: Q0,LRASPON,H,ZADATO,\n"
     "                 VREDNOST); izlaz je zaglavlje pa po jedan red rezultata za svaki\n"
@@ -85,21 +59,61 @@ constexpr std::string_view tekstUpotrebe =
     "                 poruku u koloni greska. Polja se odvajaju zarezom, a tackom-\n"
     "                 zarezom kada je decimalni separator zarez. Prazni redovi, redovi\n"
     "                 koji pocinju sa # i prvi red sa imenima kolona ulaza se\n"
-    "                 preskacu. Brojevi su najkraci zapisi koji se citaju tacno.\n"
+    "                 preskacu. Red ima najvise 262144 znaka (bez kraja reda); duzi red\n"
+    "                 i red sa znakom NUL su redovi sa greskom. Brojevi su najkraci\n"
+    "                 zapisi koji se citaju tacno.\n"
     "  --niti N       broj niti serije (podrazumevano: broj jezgara)\n"
     "  --pdf DATOTEKA (ili --pdf=DATOTEKA) upisuje i dokument izvestaja (naslov,\n"
     "                 datum, ulazni podaci, izvestaj, slika) kao PDF, A4, isti kao\n"
     "                 \"Sacuvaj izvestaj...\" programa\n"
+    "  --help, -h     ovo uputstvo\n"
     "\n"
+    "Opcije mogu da stoje i pre i posle imena proracuna i njegovih brojeva; posle\n"
+    "-- sve su brojevi (broj koji pocinje sa - nikad nije opcija).\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
+    "Datoteka koja se upisuje zamenjuje se tek cela; simbolicka veza vodi do svog\n"
+    "cilja, a uredjaj i FIFO se pisu na mestu.\n"
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
     "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
     "samo zaokruzivanje), 64 pogresni argumenti, 69 PDF nije dostupan (preveden bez\n"
     "Qt), 73 crtez (--svg) nije upisan, 74 izlaz ili PDF se ne moze upisati,\n"
-    "130/143 prekinuto signalom SIGINT/SIGTERM (nista se ne upisuje).\n"
+    "130/143 prekinuto signalom SIGINT/SIGTERM (proracun ne upisuje nista).\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
-    "ne moze da se otvori, 74 greska citanja ili pisanja.\n";
+    "ne moze da se otvori, 74 greska citanja ili pisanja, 130/143 prekinuta\n"
+    "signalom: redovi koji su vec upisani ostaju, svaki ceo.\n";
+
+std::string TekstUpotrebe()
+{
+    std::string tekst = "Upotreba:\n";
+    for (const Komanda& k : Komande()) {
+        tekst += "  lancanica-cli [--separator=Z] [--json] ";
+        tekst += k.ime;
+        tekst += ' ';
+        tekst += k.polja;
+        for (const OpcijaKomande& o : k.opcije) {
+            tekst += " [";
+            tekst += o.ime;
+            if (!o.vrednost.empty())
+                tekst += ' ' + std::string(o.vrednost);
+            tekst += ']';
+        }
+        tekst += '\n';
+    }
+    tekst += "  lancanica-cli [--separator=Z] PRORACUN --csv DATOTEKA|- [--niti N]\n"
+             "  (svaki proracun i sa --pdf DATOTEKA)\n"
+             "  lancanica-cli --help | --version\n"
+             "\n";
+    for (const Komanda& k : Komande())
+        tekst += k.opis;
+    tekst += '\n';
+    tekst += pomocOpcije;
+    for (const Komanda& k : Komande())
+        for (const OpcijaKomande& o : k.opcije)
+            tekst += o.opis;
+    tekst += pomocSerija;
+    return tekst;
+}
 
 // The signal that asked the program to stop, 0 while none did.
 std::atomic<int> primljenSignal{0};
@@ -122,27 +136,18 @@ int IspisiIliJavi(std::string_view tekst, int kod)
 
 // Runs the calculation in a thread of its own, so that SIGINT and SIGTERM can stop it: the
 // handler only records the signal, this thread passes it on as a stop request.
-Ishod IzvrsiPrekidivo(const std::function<Ishod(std::stop_token)>& proracun)
+IzlazKomande IzvrsiPrekidivo(const std::function<IzlazKomande(std::stop_token)>& proracun)
 {
     std::signal(SIGINT, PrimiSignal);
     std::signal(SIGTERM, PrimiSignal);
     std::stop_source zaustavi;
-    std::packaged_task<Ishod()> zadatak([&] { return proracun(zaustavi.get_token()); });
-    std::future<Ishod> ishod = zadatak.get_future();
+    std::packaged_task<IzlazKomande()> zadatak([&] { return proracun(zaustavi.get_token()); });
+    std::future<IzlazKomande> izlaz = zadatak.get_future();
     std::jthread racun(std::move(zadatak));
-    while (ishod.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+    while (izlaz.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (primljenSignal.load() != 0)
             zaustavi.request_stop();
-    return ishod.get();
-}
-
-// Writes the SVG text to the file; false when it cannot be written completely.
-bool UpisiDatoteku(const std::string& ime, const std::string& tekst)
-{
-    std::ofstream izlaz(ime, std::ios::binary | std::ios::trunc);
-    izlaz << tekst;
-    izlaz.close();
-    return !izlaz.fail();
+    return izlaz.get();
 }
 
 // The decimal separator of the user's regional settings; the point where the locale's is not a
@@ -159,8 +164,177 @@ char SeparatorIzPodesavanja()
 
 int Upotreba(std::string_view greska)
 {
-    std::cerr << "lancanica-cli: " << greska << "\n\n" << tekstUpotrebe;
+    std::cerr << "lancanica-cli: " << greska << "\n\n" << TekstUpotrebe();
     return kodUpotreba;
+}
+
+// The options that every calculation shares; the table's rows add their own.
+enum class Zajednicka { Separator, Json, Pdf, Csv, Niti, Pomoc, Verzija };
+struct OpisZajednicke {
+    std::string_view ime;
+    Zajednicka vrsta;
+    std::string_view vrednost; // what it takes, for the message when it is missing
+};
+constexpr OpisZajednicke zajednicke[] = {
+    {"--separator", Zajednicka::Separator, "jedan znak (--separator=Z)"},
+    {"--json", Zajednicka::Json, ""},
+    {"--pdf", Zajednicka::Pdf, "ime datoteke"},
+    {"--csv", Zajednicka::Csv, "datoteku ili - (standardni ulaz)"},
+    {"--niti", Zajednicka::Niti, "ceo broj od 1 do 256"},
+    {"--help", Zajednicka::Pomoc, ""},
+    {"-h", Zajednicka::Pomoc, ""},
+    {"--version", Zajednicka::Verzija, ""},
+};
+static_assert(NajviseNiti == 256);
+
+// The command line sorted: the shared options, the calculations' own, and the other words (the
+// calculation's name, then its fields).
+struct Linija {
+    std::optional<char> separator;
+    bool json = false;
+    std::optional<std::string> pdf;
+    std::optional<std::string> csv;
+    std::optional<std::string_view> niti;
+    std::vector<std::pair<std::string_view, std::string_view>> opcijeProracuna;
+    std::vector<std::string_view> reci;
+};
+
+// An own option of some calculation in the table, the first that declares `ime`.
+const OpcijaKomande* OpcijaProracuna(std::string_view ime)
+{
+    for (const Komanda& k : Komande())
+        for (const OpcijaKomande& o : k.opcije)
+            if (o.ime == ime)
+                return &o;
+    return nullptr;
+}
+
+// A word that is an option: "--..." or "-h". Any other word that starts with '-' is a number.
+bool JeOpcija(std::string_view a)
+{
+    return (a.starts_with("--") && a.size() > 2) || a == "-h";
+}
+
+// Reads the options anywhere on the line. Returns an exit status when the program is done
+// (--help, --version, a usage error), else nullopt with `linija` filled.
+std::optional<int> ProcitajLiniju(const std::vector<std::string_view>& argumenti, Linija& linija)
+{
+    bool krajOpcija = false;
+    for (std::size_t i = 0; i < argumenti.size(); ++i) {
+        const std::string_view a = argumenti[i];
+        if (!krajOpcija && a == "--") {
+            krajOpcija = true;
+            continue;
+        }
+        if (krajOpcija || !JeOpcija(a)) {
+            linija.reci.push_back(a);
+            continue;
+        }
+        const std::size_t jednako = a.find('=');
+        const std::string_view ime = a.substr(0, jednako);
+        const OpisZajednicke* zajednicka = nullptr;
+        for (const OpisZajednicke& z : zajednicke)
+            if (z.ime == ime)
+                zajednicka = &z;
+        const OpcijaKomande* sopstvena = zajednicka ? nullptr : OpcijaProracuna(ime);
+        if (zajednicka == nullptr && sopstvena == nullptr)
+            return Upotreba("nepoznata opcija " + std::string(a));
+        const std::string_view trazi = zajednicka ? zajednicka->vrednost
+                                       : sopstvena->vrednost == "DATOTEKA" ? "ime datoteke"
+                                                                           : sopstvena->vrednost;
+        std::string_view vrednost;
+        if (trazi.empty()) {
+            if (jednako != std::string_view::npos)
+                return Upotreba("opcija " + std::string(ime) + " ne prima vrednost (" +
+                                std::string(a) + ")");
+        } else {
+            if (jednako != std::string_view::npos)
+                vrednost = a.substr(jednako + 1);
+            else if (i + 1 < argumenti.size())
+                vrednost = argumenti[++i];
+            if (vrednost.empty())
+                return Upotreba(std::string(ime) + " trazi " + std::string(trazi));
+        }
+        if (sopstvena != nullptr) {
+            if (sopstvena->pise)
+                for (const auto& [drugo, v] : linija.opcijeProracuna)
+                    if (drugo == ime)
+                        return Upotreba(std::string(ime) + " je zadato dvaput");
+            linija.opcijeProracuna.emplace_back(ime, vrednost);
+            continue;
+        }
+        switch (zajednicka->vrsta) {
+        case Zajednicka::Pomoc:
+            return IspisiIliJavi(TekstUpotrebe(), 0);
+        case Zajednicka::Verzija:
+            return IspisiIliJavi(std::string("lancanica-cli ") + LANCANICA_VERZIJA + '\n', 0);
+        case Zajednicka::Json:
+            linija.json = true;
+            break;
+        case Zajednicka::Separator:
+            if (vrednost.size() != 1 || !MozeBitiSeparator(vrednost[0]))
+                return Upotreba("separator mora biti jedan znak (ne cifra, znak, E ni razmak)");
+            linija.separator = vrednost[0];
+            break;
+        case Zajednicka::Pdf:
+            if (linija.pdf)
+                return Upotreba("--pdf je zadato dvaput");
+            linija.pdf = std::string(vrednost);
+            if (!PdfDostupan()) {
+                std::cerr << "lancanica-cli: " << SacuvajPdf({}, *linija.pdf) << '\n';
+                return kodNedostupno;
+            }
+            break;
+        case Zajednicka::Csv:
+            if (linija.csv)
+                return Upotreba("--csv je zadato dvaput");
+            linija.csv = std::string(vrednost);
+            break;
+        case Zajednicka::Niti:
+            linija.niti = vrednost;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// The batch of `komanda` over --csv: the options that go with it, then the run.
+int Serija(const Komanda& komanda, const Linija& linija, char separator)
+{
+    if (!komanda.serija)
+        return Upotreba(std::string(komanda.ime) + " nema seriju (--csv)");
+    const std::string_view uzCsv =
+        linija.json ? "--json" : linija.pdf ? "--pdf"
+        : !linija.opcijeProracuna.empty()   ? linija.opcijeProracuna.front().first
+                                            : "";
+    if (!uzCsv.empty())
+        return Upotreba("uz --csv ne ide " + std::string(uzCsv) +
+                        " (--json, --pdf, --svg i --doslovno ne idu uz --csv)");
+    if (linija.reci.size() > 1)
+        return Upotreba("uz --csv brojevi dolaze iz redova datoteke, ne iz argumenata (" +
+                        std::string(linija.reci[1]) + ")");
+    ZahtevSerije zahtev{*linija.csv, PodrazumevanoNiti()};
+    if (linija.niti) {
+        const auto n = BrojNitiSerije(*linija.niti);
+        if (!n)
+            return Upotreba("--niti trazi ceo broj od 1 do " + std::to_string(NajviseNiti));
+        zahtev.niti = *n;
+    }
+    return PokreniSeriju(*komanda.serija, zahtev, separator);
+}
+
+int KodIshoda(Ishod ishod)
+{
+    switch (ishod) {
+    case Ishod::Izvestaj:
+        return kodIzvestaj;
+    case Ishod::NijeNadjeno:
+        return kodNijeNadjeno;
+    case Ishod::Obustavljeno:
+        return kodObustavljeno;
+    default:
+        return kodGreska;
+    }
 }
 
 } // namespace
@@ -172,175 +346,83 @@ int main(int argc, char* argv[])
     // mode of the C runtime would write.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::vector<std::string_view> argumenti(argv + 1, argv + argc);
-    std::optional<char> separator;
-    bool json = false;
-    bool doslovno = false;
-    std::optional<std::string> pdf;
-    std::size_t i = 0;
-    for (; i < argumenti.size() && argumenti[i].starts_with("--"); ++i) {
-        const std::string_view a = argumenti[i];
-        if (a == "--") {
-            ++i;
-            break;
-        }
-        if (a == "--help")
-            return IspisiIliJavi(tekstUpotrebe, 0);
-        if (a == "--version")
-            return IspisiIliJavi(std::string("lancanica-cli ") + LANCANICA_VERZIJA + '\n', 0);
-        if (a == "--doslovno") {
-            doslovno = true;
-            continue;
-        }
-        if (a == "--json") {
-            json = true;
-            continue;
-        }
-        if (a.starts_with("--separator=")) {
-            const std::string_view z = a.substr(std::strlen("--separator="));
-            if (z.size() != 1 || !MozeBitiSeparator(z[0]))
-                return Upotreba("separator mora biti jedan znak (ne cifra, znak, E ni razmak)");
-            separator = z[0];
-            continue;
-        }
-        if (a == "--pdf" || a.starts_with("--pdf=")) {
-            if (a == "--pdf") {
-                if (++i >= argumenti.size())
-                    return Upotreba("--pdf trazi ime datoteke");
-                pdf = std::string(argumenti[i]);
-            } else {
-                pdf = std::string(a.substr(std::strlen("--pdf=")));
-            }
-            if (pdf->empty())
-                return Upotreba("--pdf trazi ime datoteke");
-            if (!PdfDostupan()) {
-                std::cerr << "lancanica-cli: " << SacuvajPdf({}, pdf->c_str()) << '\n';
-                return kodNedostupno;
-            }
-            continue;
-        }
-        return Upotreba("nepoznata opcija " + std::string(a));
-    }
-    if (i >= argumenti.size())
+    const std::vector<std::string_view> argumenti(argv + 1, argv + argc);
+    Linija linija;
+    if (const std::optional<int> kraj = ProcitajLiniju(argumenti, linija))
+        return *kraj;
+    if (linija.reci.empty())
         return Upotreba("nedostaje proracun");
-    const std::string_view proracun = argumenti[i++];
-    const std::vector<std::string_view> t(argumenti.begin() + static_cast<std::ptrdiff_t>(i),
-                                          argumenti.end());
-    auto brojArgumenata = [&](std::size_t potrebno) {
-        return t.size() == potrebno;
-    };
-    const char sep = separator ? *separator : SeparatorIzPodesavanja();
-    if (const auto serija = ProcitajZahtevSerije(t)) {
-        const auto vrsta = ProracunPoImenu(proracun);
-        if (!vrsta)
-            return Upotreba("nepoznat proracun " + std::string(proracun));
-        if (!serija->greska.empty())
-            return Upotreba(serija->greska);
-        if (json || doslovno)
-            return Upotreba("--json i --doslovno ne idu uz --csv");
-        return PokreniSeriju(*vrsta, *serija, sep);
+    const Komanda* komanda = KomandaPoImenu(linija.reci.front());
+    if (komanda == nullptr)
+        return Upotreba("nepoznat proracun " + std::string(linija.reci.front()));
+    for (const auto& [ime, vrednost] : linija.opcijeProracuna) {
+        bool svoja = false;
+        for (const OpcijaKomande& o : komanda->opcije)
+            svoja = svoja || o.ime == ime;
+        if (!svoja)
+            return Upotreba("opcija " + std::string(ime) + " ne vazi za " +
+                            std::string(komanda->ime));
     }
+    if (linija.niti && !linija.csv)
+        return Upotreba("--niti vazi samo uz --csv");
+    const char separator = linija.separator ? *linija.separator : SeparatorIzPodesavanja();
+    if (linija.csv)
+        return Serija(*komanda, linija, separator);
 
-    ListaRezultata lista;
-    Ishod ishod{};
-    std::string objekat; // the JSON of a report
-    std::optional<std::string> svg; // where the drawing goes
-    std::string crtez;
-    Dokument dokument;   // for --pdf: the same document as the window's
-    if (proracun == "parabolicna") {
-        if (!brojArgumenata(4))
-            return Upotreba("parabolicna trazi 4 broja");
-        const TekstoviParabolicne tekstovi{t[0], t[1], t[2], t[3]};
-        RezultatParabolicne r{};
-        ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunParabolicne(tekstovi, sep, lista, &r);
-        });
-        if (ishod == Ishod::Izvestaj)
-            objekat = json::Parabolicna(r);
-        dokument = DokumentParabolicne(tekstovi, lista, sep, DanasnjiDatum());
-    } else if (proracun == "obicna") {
-        if (!brojArgumenata(5))
-            return Upotreba("obicna trazi 5 brojeva");
-        const TekstoviPretpostavljenoC tekstovi{t[0], t[1], t[2], t[3], t[4]};
-        RezultatObicne r{};
-        ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunZaPretpostavljenoC(tekstovi, sep, lista, &r);
-        });
-        if (ishod == Ishod::Izvestaj)
-            objekat = json::Obicna(r);
-        dokument = DokumentPretpostavljenogC(tekstovi, lista, sep, DanasnjiDatum());
-    } else if (proracun == "trazi-c") {
-        if (!brojArgumenata(8))
-            return Upotreba("trazi-c trazi 8 brojeva");
-        // Fields in the order of the window: ... CPOC CKRAJ CKORAK TACNOST.
-        RezultatObicne r{};
-        const TekstoviTrazenjaC tekstovi{.q0 = t[0], .lRaspon = t[1], .luzeta = t[2], .h = t[3],
-                                         .korak = t[6], .cpoc = t[4], .ckraj = t[5], .tacnost = t[7]};
-        ishod = IzvrsiPrekidivo([&](std::stop_token prekid) {
-            return doslovno ? ProracunSaDoslovnimTrazenjemC(tekstovi, sep, lista, prekid, &r)
-                            : ProracunSaTrazenjemC(tekstovi, sep, lista, prekid, &r);
-        });
-        if (ishod == Ishod::Izvestaj)
-            objekat = json::Obicna(r);
-        dokument = DokumentTrazenjaC(tekstovi, lista, sep, DanasnjiDatum());
-    } else if (proracun == "tacna") {
-        const bool saCrtezom = t.size() == 7 && t[5] == "--svg";
-        if (saCrtezom)
-            svg = std::string(t[6]);
-        if (!brojArgumenata(5) && !saCrtezom)
-            return Upotreba("tacna trazi Q0 LRASPON H ZADATO VREDNOST [--svg DATOTEKA]");
-        const std::optional<ZadataVelicina> zadato = ZadataVelicinaPoImenu(t[3]);
-        if (!zadato)
-            return Upotreba("ZADATO mora biti duzina, strela, sila ili c, ne " + std::string(t[3]));
-        const TekstoviTacne tekstovi{t[0], t[1], t[2], *zadato, t[4]};
-        RezultatTacne r;
-        ishod = IzvrsiPrekidivo([&](std::stop_token) {
-            return ProracunTacne(tekstovi, sep, lista, &r);
-        });
-        if (ishod == Ishod::Izvestaj)
-            objekat = json::Tacna(r);
-        if (ishod == Ishod::Izvestaj && svg)
-            crtez = UpisiSvg(NacrtajTacnu(r, sep), sirinaSvg, visinaSvg);
-        dokument = DokumentTacne(tekstovi, lista, sep, DanasnjiDatum());
-    } else {
-        return Upotreba("nepoznat proracun " + std::string(proracun));
-    }
+    // No two outputs into one file: the later would silently replace the earlier.
+    std::vector<std::pair<std::string_view, std::string_view>> izlazi;
+    if (linija.pdf)
+        izlazi.emplace_back("--pdf", *linija.pdf);
+    for (const auto& [ime, vrednost] : linija.opcijeProracuna)
+        for (const OpcijaKomande& o : komanda->opcije)
+            if (o.ime == ime && o.pise)
+                izlazi.emplace_back(ime, vrednost);
+    for (std::size_t a = 0; a < izlazi.size(); ++a)
+        for (std::size_t b = a + 1; b < izlazi.size(); ++b)
+            if (IstaDatoteka(std::string(izlazi[a].second), std::string(izlazi[b].second)))
+                return Upotreba(std::string(izlazi[a].first) + " i " +
+                                std::string(izlazi[b].first) + " imenuju istu datoteku (" +
+                                std::string(izlazi[b].second) + ")");
+
+    Poziv poziv{.polja = {linija.reci.begin() + 1, linija.reci.end()},
+                .opcije = linija.opcijeProracuna,
+                .separator = separator,
+                .prekid = {}};
+    if (const std::string greska = komanda->proveri(poziv); !greska.empty())
+        return Upotreba(greska);
+    const IzlazKomande izlaz = IzvrsiPrekidivo([&](std::stop_token prekid) {
+        Poziv p = poziv;
+        p.prekid = std::move(prekid);
+        return komanda->izvrsi(p);
+    });
 
     if (const int signal = primljenSignal.load(); signal != 0)
         return 128 + signal; // stopped: nothing is written
-    std::string izlaz;
-    if (json) {
+    std::string tekst;
+    if (linija.json) {
         // A report's numbers, or the single line that took its place.
-        izlaz = (ishod == Ishod::Izvestaj ? objekat
-                                          : json::Greska(lista.empty() ? "" : lista.front())) +
+        tekst = (izlaz.ishod == Ishod::Izvestaj
+                     ? izlaz.json
+                     : json::Greska(izlaz.lista.empty() ? "" : izlaz.lista.front())) +
                 '\n';
     } else {
-        for (const std::string& red : lista)
-            izlaz += red + '\n';
+        for (const std::string& red : izlaz.lista)
+            tekst += red + '\n';
     }
-    const int kod = [&] {
-        switch (ishod) {
-        case Ishod::Izvestaj:
-            return kodIzvestaj;
-        case Ishod::NijeNadjeno:
-            return kodNijeNadjeno;
-        case Ishod::Obustavljeno:
-            return kodObustavljeno;
-        default:
-            return kodGreska;
-        }
-    }();
-    if (const int ispisano = IspisiIliJavi(izlaz, kod); ispisano != kod)
+    const int kod = KodIshoda(izlaz.ishod);
+    if (const int ispisano = IspisiIliJavi(tekst, kod); ispisano != kod)
         return ispisano;
-    if (!crtez.empty() && !UpisiDatoteku(*svg, crtez)) {
-        std::cerr << "lancanica-cli: nije moguce upisati crtez u " << *svg << '\n';
-        return kodNeUpisujeCrtez;
-    }
-    if (!pdf)
+    for (const IzlaznaDatoteka& d : izlaz.datoteke)
+        if (const std::error_code greska = UpisiDatoteku(d.putanja, d.sadrzaj)) {
+            std::cerr << "lancanica-cli: nije moguce upisati " << d.sta << " u " << d.putanja
+                      << ": " << greska.message() << '\n';
+            return kodNeUpisujeCrtez;
+        }
+    if (!linija.pdf)
         return kod;
-    if (const std::string razlog = SacuvajPdf(dokument, pdf->c_str()); !razlog.empty()) {
-        std::cerr << "lancanica-cli: izvestaj nije sacuvan u datoteku " << *pdf << ": " << razlog
-                  << '\n';
+    if (const std::string razlog = SacuvajPdf(izlaz.dokument, *linija.pdf); !razlog.empty()) {
+        std::cerr << "lancanica-cli: izvestaj nije sacuvan u datoteku " << *linija.pdf << ": "
+                  << razlog << '\n';
         return kodPisanje;
     }
     return kod;

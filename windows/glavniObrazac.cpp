@@ -8,6 +8,7 @@
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
+#include "UpisDatoteke.hpp"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -372,36 +372,29 @@ bool TFormGlavnaForma::SacuvajDokument(const Dokument& dokument, const QString& 
                                           ".txt ili .csv)"));
         return false;
     }
-    // Written beside the file and renamed over it only when complete: a failure leaves the old
-    // file, or none, as it was.
-    QSaveFile datoteka(putanja);
-    if (!datoteka.open(QIODevice::WriteOnly)) {
-        PrikaziGreskuCuvanja(putanja, datoteka.errorString());
-        return false;
-    }
-    bool upisano = true;
+    // A regular file is written beside and renamed over the old one only when complete, so a
+    // failure leaves the old file, or none, as it was; a link is followed, a device written in
+    // place (UpisiDatoteku).
+    std::string bajtovi;
     switch (*format) {
-    case FormatDokumenta::Pdf:
-        upisano = UpisiPdf(dokument, datoteka);
-        break;
-    case FormatDokumenta::Tekst: {
-        const std::string tekst = TekstDokumenta(dokument);
-        upisano = datoteka.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
-                  static_cast<qint64>(tekst.size());
-        break;
-    }
-    case FormatDokumenta::Csv: {
-        const std::string tekst = CsvDokumenta(dokument);
-        upisano = datoteka.write(tekst.data(), static_cast<qint64>(tekst.size())) ==
-                  static_cast<qint64>(tekst.size());
+    case FormatDokumenta::Pdf: {
+        const QByteArray pdf = PdfDokumenta(dokument);
+        if (pdf.isEmpty()) {
+            PrikaziGreskuCuvanja(putanja, QStringLiteral("PDF se ne moze nacrtati"));
+            return false;
+        }
+        bajtovi.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
         break;
     }
+    case FormatDokumenta::Tekst:
+        bajtovi = TekstDokumenta(dokument);
+        break;
+    case FormatDokumenta::Csv:
+        bajtovi = CsvDokumenta(dokument);
+        break;
     }
-    if (!upisano || !datoteka.commit()) {
-        const QString razlog = datoteka.errorString();
-        datoteka.cancelWriting();
-        PrikaziGreskuCuvanja(putanja, razlog.isEmpty() ? QStringLiteral("greska pri pisanju")
-                                                        : razlog);
+    if (const std::error_code greska = UpisiDatoteku(UPutanju(putanja), bajtovi)) {
+        PrikaziGreskuCuvanja(putanja, UQString(greska.message()));
         return false;
     }
     return true;

@@ -7,7 +7,8 @@
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
 //  "Datoteke" takes the active window's report out (IzvorDokumenta -> Dokument in dokument/):
-//  text and CSV written here, PDF and the printer through StampanjeDokumenta.
+//  text and CSV made here, PDF and the printer through StampanjeDokumenta (pdf/), every file
+//  written by UpisiDatoteku (datoteke/).
 
 #include "Konverzija.hpp"
 

@@ -5,6 +5,7 @@
 
 #include "Rezultati.hpp"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ std::string UStdString(const QString& tekst);
 
 // A line of the core's report as the window shows it.
 QString UQString(std::string_view tekst);
+
+// A file name from a dialog as the file system's path (its bytes where Qt would encode them).
+std::filesystem::path UPutanju(const QString& ime);
 
 // The lines of a report joined with line breaks, for the result box.
 QString SpojiLinije(const ListaRezultata& lista);

@@ -3,6 +3,7 @@
 
 #include "Brojevi.hpp"
 
+#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,15 @@ std::string UStdString(const QString& tekst)
 QString UQString(std::string_view tekst)
 {
     return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+}
+
+std::filesystem::path UPutanju(const QString& ime)
+{
+#ifdef _WIN32
+    return std::filesystem::path(ime.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(ime).toStdString());
+#endif
 }
 
 QString SpojiLinije(const ListaRezultata& lista)

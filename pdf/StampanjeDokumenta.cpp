@@ -3,6 +3,7 @@
 
 #include "Konverzija.hpp"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -161,6 +162,16 @@ bool UpisiPdf(const Dokument& d, QIODevice& izlaz)
     pisac.setTitle(UQString(d.naslov));
     pisac.setCreator(QStringLiteral("Lancanica"));
     return NacrtajDokument(d, pisac);
+}
+
+QByteArray PdfDokumenta(const Dokument& dokument)
+{
+    QByteArray bajtovi;
+    QBuffer izlaz(&bajtovi);
+    if (!izlaz.open(QIODevice::WriteOnly) || !UpisiPdf(dokument, izlaz))
+        return {};
+    izlaz.close();
+    return bajtovi;
 }
 
 } // namespace lancanica

@@ -2,9 +2,12 @@
 #pragma once
 // The document of a report on paper: painted with QPainter on the pages of a PDF writer or a
 // printer (text as text, the picture as vector drawing through QSvgRenderer). Needs Qt Gui and
-// Svg, not Widgets, so that the command-line runner can write the same PDF.
+// Svg, not Widgets, so that the command-line runner can write the same PDF. The file itself is
+// written by UpisiDatoteku (datoteke/), from the bytes of PdfDokumenta.
 
 #include "Dokument.hpp"
+
+#include <QByteArray>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -20,5 +23,9 @@ bool NacrtajDokument(const Dokument& dokument, QPagedPaintDevice& uredjaj);
 // Writes the document as a PDF of A4 pages into `izlaz`, already open for writing. False when
 // painting failed; write errors of `izlaz` are the caller's to read.
 bool UpisiPdf(const Dokument& dokument, QIODevice& izlaz);
+
+// The document as a PDF of A4 pages, in memory (as UpisiPdf writes it); empty when painting
+// failed.
+QByteArray PdfDokumenta(const Dokument& dokument);
 
 } // namespace lancanica

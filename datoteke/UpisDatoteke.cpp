@@ -241,9 +241,13 @@ bool IstaDatoteka(const std::filesystem::path& a, const std::filesystem::path& b
     struct stat sa {}, sb {};
     if (::stat(pa.c_str(), &sa) == 0 && ::stat(pb.c_str(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    // Made absolute first: weakly_canonical leaves a relative path none of whose parts exists
+    // as it is ("x.svg"), but resolves "./x.svg".
     std::error_code ga, gb;
-    const std::filesystem::path ka = std::filesystem::weakly_canonical(pa, ga);
-    const std::filesystem::path kb = std::filesystem::weakly_canonical(pb, gb);
+    const std::filesystem::path ka =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(pa, ga), ga);
+    const std::filesystem::path kb =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(pb, gb), gb);
     if (ga || gb)
         return std::filesystem::path(pa).lexically_normal() ==
                std::filesystem::path(pb).lexically_normal();
@@ -300,8 +304,10 @@ bool IstaDatoteka(const std::filesystem::path& a, const std::filesystem::path& b
     std::error_code ga, gb;
     if (std::filesystem::exists(a, ga) && std::filesystem::exists(b, gb))
         return std::filesystem::equivalent(a, b, ga);
-    const std::filesystem::path ka = std::filesystem::weakly_canonical(a, ga);
-    const std::filesystem::path kb = std::filesystem::weakly_canonical(b, gb);
+    const std::filesystem::path ka =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(a, ga), ga);
+    const std::filesystem::path kb =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(b, gb), gb);
     if (ga || gb)
         return a.lexically_normal() == b.lexically_normal();
     return ka == kb;

@@ -192,6 +192,13 @@ TEST_F(Upis, IstaDatoteka)
     EXPECT_TRUE(IstaDatoteka(folder_ / "visi", folder_ / "pod" / ".." / "nova.svg"));
     EXPECT_TRUE(IstaDatoteka(folder_ / "x.svg", folder_ / "." / "x.svg"));
     EXPECT_FALSE(IstaDatoteka(folder_ / "a.pdf", folder_ / "b.pdf"));
+    // Relative names of a file that does not exist yet.
+    const fs::path radni = fs::current_path();
+    fs::current_path(folder_);
+    EXPECT_TRUE(IstaDatoteka("x.svg", "./x.svg"));
+    EXPECT_TRUE(IstaDatoteka("x.svg", "pod/../x.svg"));
+    EXPECT_FALSE(IstaDatoteka("x.svg", "pod/x.svg"));
+    fs::current_path(radni);
     EXPECT_FALSE(IstaDatoteka(folder_ / "x.svg", folder_ / "pod" / "x.svg"));
 }
 

@@ -196,8 +196,10 @@ bool ObradiRed(const OpisProracuna& opis, const Blok& blok, const Red& red, Radn
     bool deljiv = false;
     if (!red.predug) {
         const std::string_view tekst(blok.ulaz.data() + red.pocetak, red.duzina);
-        deljiv = PodeliRed(tekst, r.separatorPolja, r.delovi, r.rezerva);
-        if (!deljiv)
+        // A NUL byte is no part of any field: the row is an error, its text not copied.
+        if (tekst.find('\0') != std::string_view::npos)
+            poruka = "red sadrzi znak NUL (red " + std::to_string(red.broj) + ")";
+        else if (deljiv = PodeliRed(tekst, r.separatorPolja, r.delovi, r.rezerva); !deljiv)
             poruka = "neispravni navodnici (red " + std::to_string(red.broj) + ")";
         else if (r.delovi.size() != ulaza)
             poruka = "pogresan broj polja: " + std::to_string(r.delovi.size()) + " umesto " +
@@ -231,7 +233,7 @@ bool ObradiRed(const OpisProracuna& opis, const Blok& blok, const Red& red, Radn
 // Lines of the input, cut from the Citac's bytes.
 class CitacRedova {
 public:
-    explicit CitacRedova(const Citac& citac) : citac_(citac), bafer_(NajduziRed) {}
+    explicit CitacRedova(const Citac& citac) : citac_(citac), bafer_(NajduziRed + 2) {}
 
     enum class Stanje { Red, Kraj, Greska };
 
@@ -246,7 +248,7 @@ public:
                 const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - p);
                 red = Iseci(poc_, n);
                 poc_ = n + 1;
-                return Stanje::Red;
+                return Duzina(red, predug);
             }
             if (kraj_ == bafer_.size() && poc_ == 0) {
                 // A line longer than the buffer: skip to its end.
@@ -261,7 +263,7 @@ public:
                     return Stanje::Kraj;
                 red = Iseci(poc_, kraj_);
                 poc_ = kraj_;
-                return Stanje::Red;
+                return Duzina(red, predug);
             }
             if (Dopuni() < 0)
                 return Stanje::Greska;
@@ -275,6 +277,17 @@ public:
     }
 
 private:
+    // A line longer than NajduziRed (which the buffer, with room for its CR LF, may still hold)
+    // is too long all the same.
+    static Stanje Duzina(std::string_view& red, bool& predug)
+    {
+        if (red.size() > NajduziRed) {
+            predug = true;
+            red = {};
+        }
+        return Stanje::Red;
+    }
+
     std::string_view Iseci(std::size_t od, std::size_t doKraja) const
     {
         std::size_t n = doKraja;

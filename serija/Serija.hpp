@@ -46,7 +46,8 @@ struct IshodSerije {
     std::uint64_t redovaSaGreskom = 0; // of them with a message in "greska"
 };
 
-// Longest line taken as a row; the rest of a longer line is skipped and the row is an error row.
+// Longest line taken as a row, in characters without its end (LF or CR LF); a longer line is
+// skipped and its row is an error row. So is a line holding a NUL byte, whose text is not copied.
 inline constexpr std::size_t NajduziRed = std::size_t{1} << 18;
 
 // Writes the header, then one row per input row, in input order. Each input line holds the

@@ -416,6 +416,36 @@ TEST(Serija, PredugRedJeGreskaINeRasteMemorija)
     EXPECT_EQ(iz.ishod.redovaSaGreskom, 1u);
 }
 
+// The limit is exact: a line of NajduziRed characters (a comment here, skipped) is read, with LF or
+// CR LF, and one character more makes an error row.
+TEST(Serija, NajduziRedNaGranici)
+{
+    const std::string granica = "#" + std::string(NajduziRed - 1, '7');
+    const std::string ulaz = granica + "\n" + granica + "\r\n" + granica + "7\n" + granica + "7\r\n" +
+                             "20,10,1,60\n" + granica;
+    const Izlaz iz = Serija(VrstaProracuna::Parabolicna, ulaz, '.', 2, 1000);
+    const auto redovi = Redovi(iz.tekst);
+    ASSERT_EQ(redovi.size(), 4u);
+    EXPECT_EQ(redovi[1], ",,,,,,,,,,,,,,red duzi od 262144 znakova (red 3)");
+    EXPECT_EQ(redovi[2], ",,,,,,,,,,,,,,red duzi od 262144 znakova (red 4)");
+    EXPECT_EQ(redovi[3].substr(0, 11), "20,10,1,60,");
+}
+
+// A NUL byte makes its row an error and never reaches the output, quoted or not.
+TEST(Serija, ZnakNulJeGreskaReda)
+{
+    constexpr char tekst[] = "20,10\0,1,50\n\"2\0\",10,1,50\n20,10,1,60\n";
+    const std::string ulaz(tekst, sizeof tekst - 1);
+    const Izlaz iz = Serija(VrstaProracuna::Parabolicna, ulaz, '.', 2, 1000);
+    EXPECT_EQ(iz.tekst.find('\0'), std::string::npos);
+    const auto redovi = Redovi(iz.tekst);
+    ASSERT_EQ(redovi.size(), 4u);
+    EXPECT_EQ(redovi[1], ",,,,,,,,,,,,,,red sadrzi znak NUL (red 1)");
+    EXPECT_EQ(redovi[2], ",,,,,,,,,,,,,,red sadrzi znak NUL (red 2)");
+    EXPECT_EQ(redovi[3].substr(0, 11), "20,10,1,60,");
+    EXPECT_EQ(iz.ishod.redovaSaGreskom, 2u);
+}
+
 TEST(Serija, PrazanUlazDajeSamoZaglavlje)
 {
     EXPECT_EQ(Serija(VrstaProracuna::Tacna, "").tekst,

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lancanica-cli: a report that cannot be written is an error (exit 74, a message on standard
 # error), also for --help; SIGINT and SIGTERM stop a running search with 130 and 143 and leave
-# standard output empty.
+# standard output empty, and stop a batch with 130 and 143 leaving the rows written so far, each
+# whole.
 program="$1"
 privremeno=$(mktemp -d)
 trap 'rm -rf "$privremeno"' EXIT
@@ -40,4 +41,38 @@ for signal in INT TERM; do
         neuspeh=1
     fi
 done
+# A batch waiting for more input: the rows it was given are there.
+mkfifo "$privremeno/ulaz"
+"$program" --separator=. parabolicna --csv - <"$privremeno/ulaz" >"$privremeno/izlaz" 2>/dev/null &
+pid=$!
+exec 3>"$privremeno/ulaz"
+printf '20,10,1,50\n20,10,-1,50\n' >&3
+sleep 0.5
+kill -s INT "$pid"
+sleep 0.5
+exec 3>&- # a batch that went on would end here, not hang
+wait "$pid"
+proveri "serija, SIGINT" 130 $?
+[ "$(wc -l <"$privremeno/izlaz")" = 3 ] || { echo "serija: nisu upisana oba reda"; neuspeh=1; }
+
+# A batch whose output waits on a slow reader: stopped between two blocks, never inside a row.
+yes 20,10,1,50 | head -n 50000 >"$privremeno/ulaz.csv"
+mkfifo "$privremeno/cev"
+(sleep 1; cat) <"$privremeno/cev" >"$privremeno/izlaz" &
+citac=$!
+"$program" --separator=. parabolicna --csv "$privremeno/ulaz.csv" --niti 2 >"$privremeno/cev" \
+    2>/dev/null &
+pid=$!
+sleep 0.5
+kill -s TERM "$pid"
+wait "$pid"
+proveri "serija, SIGTERM" 143 $?
+wait "$citac"
+redova=$(wc -l <"$privremeno/izlaz")
+if [ "$redova" -lt 2 ] || [ "$redova" -gt 50000 ] ||
+    [ -n "$(tail -c 1 "$privremeno/izlaz")" ] ||
+    awk -F, 'NR > 1 && NF != 15 { nasao = 1 } END { exit !nasao }' "$privremeno/izlaz"; then
+    echo "serija, SIGTERM: $redova redova, poslednji: $(tail -c 80 "$privremeno/izlaz")"
+    neuspeh=1
+fi
 exit "$neuspeh"

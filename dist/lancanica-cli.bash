@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for lancanica-cli: its options and calculations, read from what the program
 # itself prints for --help, so the completion knows every option the installed program has.
-# The numbers after a calculation are not completed.
+# The numbers after a calculation are not completed; options are, before and after it.
 
 # Options and calculations of the program $1, one a line: every "--name" (with its '=' when it
 # takes a value) and the first word after the options on each usage line ("  lancanica-cli ...").
@@ -23,34 +23,43 @@ _lancanica_cli()
     local tekuca=${COMP_WORDS[COMP_CWORD]}
     COMPREPLY=()
 
-    # After the calculation come its numbers (not completed) or the options of a batch (--csv
-    # FILE, --niti N); after "--" only the calculation.
-    local i rec posle_crte=0 proracun=
+    # After the calculation come its numbers (not completed) and options anywhere (a word that
+    # starts with "--"; "-5" is a number); after "--" no word is an option.
+    local i rec posle_crte=0 proracun= brojevi=0
     for ((i = 1; i < COMP_CWORD; i++)); do
         rec=${COMP_WORDS[i]}
+        if [ "$posle_crte" = 1 ]; then
+            [ -z "$proracun" ] && proracun=$rec || brojevi=1
+            continue
+        fi
         case $rec in
-            --) [ -n "$proracun" ] || posle_crte=1 ;;
-            -*) [ "$posle_crte" = 1 ] && [ -z "$proracun" ] && return 0 ;;
+            --) posle_crte=1 ;;
+            --* | -h) ;;
             '' | = | ,) ;;
             *)
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
+                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg)$ ]] && continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
-                elif [[ ! ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf)$ ]]; then
-                    return 0
+                else
+                    brojevi=1
                 fi
                 ;;
         esac
     done
+    [ "$posle_crte" = 1 ] && [ -n "$proracun" ] && return 0
     case ${COMP_WORDS[COMP_CWORD - 1]} in
-        --csv | --pdf)
+        --csv | --pdf | --svg)
             compopt -o filenames 2>/dev/null || true
             mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
             return 0
             ;;
         --niti) return 0 ;;
     esac
-    [ -n "$proracun" ] && [[ $tekuca != -* ]] && return 0
+    # After the name an option is completed from "--" on, or from "-" before the first number.
+    if [ -n "$proracun" ] && [[ $tekuca != --* ]]; then
+        [[ $tekuca == -* ]] && [ "$brojevi" = 0 ] || return 0
+    fi
 
     local reci
     reci=$(_lancanica_cli_reci "${COMP_WORDS[0]}")

@@ -57,5 +57,12 @@ dopuni '' 'trazi-c' '1' '-'
 dopuni '--csv' 'parabolicna' '--cs'
 dopuni 'dopuna.sh' 'tacna' '--csv' 'dopu'
 dopuni '' 'tacna' '--csv' 'dopuna.sh' '--niti' ''
+# Options after the numbers from "--" on; a negative number is no option; a file after --svg.
+dopuni 'SADRZI --json --svg= --pdf=' 'tacna' '1' '100' '-5' 'c' '100' '--'
+dopuni '--doslovno' 'trazi-c' '1' '2' '--dos'
+dopuni '' 'tacna' '1' '100' '-5' '-'
+dopuni 'dopuna.sh' 'tacna' '1' '--svg' 'dopu'
+dopuni '' 'tacna' '--' '1' '--'
+dopuni 'parabolicna' '--json' '--' 'par'
 
 [ "$greske" -eq 0 ]

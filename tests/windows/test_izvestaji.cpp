@@ -25,7 +25,14 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace lancanica;
 using namespace lancanica::test;
@@ -372,6 +379,7 @@ private slots:
         QTest::addColumn<QString>("razlog");
         QTest::newRow("nepostojeci folder") << "nema/izvestaj.pdf" << "";
         QTest::newRow("folder umesto datoteke") << "folder.txt" << "";
+        QTest::newRow("pod obicnom datotekom") << "obicna.txt/izvestaj.pdf" << "Not a directory";
         QTest::newRow("nepoznata vrsta") << "izvestaj.doc" << "nepoznata vrsta datoteke";
         QTest::newRow("bez nastavka") << "izvestaj" << "nepoznata vrsta datoteke";
     }
@@ -382,6 +390,9 @@ private slots:
         QFETCH(QString, razlog);
         QTemporaryDir prazan;
         QVERIFY(QDir(prazan.path()).mkdir(QStringLiteral("folder.txt")));
+        QFile obicna(prazan.filePath(QStringLiteral("obicna.txt")));
+        QVERIFY(obicna.open(QIODevice::WriteOnly));
+        obicna.close();
         const QString putanja = prazan.filePath(ime);
         const QStringList pre = QDir(prazan.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QWidget* forma = OtvoriIProracunaj("parabolicna");
@@ -406,6 +417,44 @@ private slots:
         QCOMPARE(Linije(forma), linije);
         QVERIFY(Omoguceno());
     }
+
+#ifdef Q_OS_UNIX
+    // A symbolic link is followed and stays a link; a FIFO gets the report in place.
+    void cuvanjeKrozVezuIUFifo()
+    {
+        QTemporaryDir radni;
+        const QString cilj = radni.filePath(QStringLiteral("cilj.txt"));
+        const QString veza = radni.filePath(QStringLiteral("veza.txt"));
+        const QString cev = radni.filePath(QStringLiteral("cev.txt"));
+        QVERIFY(QFile::link(QStringLiteral("cilj.txt"), veza));
+        QVERIFY(::mkfifo(QFile::encodeName(cev).constData(), 0600) == 0);
+        QWidget* forma = OtvoriIProracunaj("parabolicna");
+        const QString tekst = OcekivaniTekst("parabolicna");
+
+        Izaberi(veza);
+        Aktiviraj(forma);
+        QTest::keyClick(Kontrola(forma, "ButtonProracun"), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo(veza).isSymLink());
+        QCOMPARE(Procitaj(cilj), tekst);
+
+        QString procitano;
+        std::thread citac([&] {
+            std::ifstream ulaz(QFile::encodeName(cev).toStdString(), std::ios::binary);
+            procitano = QString::fromStdString(
+                std::string(std::istreambuf_iterator<char>(ulaz), std::istreambuf_iterator<char>()));
+        });
+        Izaberi(cev);
+        QTest::keyClick(Kontrola(forma, "ButtonProracun"), Qt::Key_S, Qt::ControlModifier);
+        citac.join();
+        QCOMPARE(procitano, tekst);
+        struct stat podaci {};
+        QVERIFY(::stat(QFile::encodeName(cev).constData(), &podaci) == 0 && S_ISFIFO(podaci.st_mode));
+        QCOMPARE(QDir(radni.path()).entryList(QDir::AllEntries | QDir::System |
+                                              QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("cev.txt"), QStringLiteral("cilj.txt"),
+                              QStringLiteral("veza.txt")}));
+    }
+#endif
 
     void odustanakNistaNePise()
     {

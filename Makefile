@@ -14,6 +14,8 @@ PAKETI := cmake make g++ pkg-config git ca-certificates \
           libgtest-dev libgmock-dev libbenchmark-dev \
           qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation \
           dpkg-dev file desktop-file-utils appstream groff-base
+# The line-design data (vod/): the conductor catalogue and the .lanc files are JSON.
+PAKETI += nlohmann-json3-dev
 # The PDF tests read the text and page size of the written files.
 PAKETI += poppler-utils
 # The fuzz targets and `make test-clang`: clang and its runtime (libFuzzer, sanitizers), the
@@ -23,7 +25,8 @@ PAKETI += clang libclang-rt-dev
 PAKETI_PAKETA := lintian man-db
 
 # `make test-windows` and `make package-windows`: MinGW-w64, GoogleTest's sources, Wine, zip.
-PAKETI_WINDOWS := cmake make g++-mingw-w64-x86-64-posix googletest wine64 zip unzip
+PAKETI_WINDOWS := cmake make g++-mingw-w64-x86-64-posix googletest wine64 zip unzip \
+                  nlohmann-json3-dev
 
 # WERROR=ON: warnings of our own code as errors (CI turns it on); once given, a build folder keeps
 # it until WERROR=OFF.

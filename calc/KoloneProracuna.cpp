@@ -21,6 +21,14 @@ constexpr std::string_view izlaziTacne[] = {
     "strela", "xStrele", "strelaUSredini", "Sa",     "SaH",     "SaV",     "Sb",
     "SbH",    "SbV",     "nagibA",         "nagibB", "Smax"};
 
+// One change of state of a single span (the batch of `stanje`): the conductor, the span, sigma_m,
+// k, the method and the temperature; the governing state's name, then the state at T.
+constexpr std::string_view ulaziStanja[] = {"PRESEK", "PRECNIK",    "MASA", "MODUL",
+                                            "ALFA",   "RASPON",     "VISINA",
+                                            "NAPREZANJE", "LED",    "METODA", "T"};
+constexpr std::string_view izlaziStanja[] = {"merodavnoStanje", "sigma",   "H",
+                                             "strela",          "xStrele", "Tmax"};
+
 static_assert(std::size(izlaziParabolicne) == 10 && std::size(izlaziTrazenjaC) == 14 &&
               std::size(izlaziTacne) == 19);
 
@@ -36,6 +44,8 @@ std::optional<VrstaProracuna> ProracunPoImenu(std::string_view ime)
         return VrstaProracuna::TraziC;
     if (ime == "tacna")
         return VrstaProracuna::Tacna;
+    if (ime == "stanje")
+        return VrstaProracuna::Stanje;
     return std::nullopt;
 }
 
@@ -48,6 +58,8 @@ KoloneProracuna Kolone(VrstaProracuna proracun)
         return {ulaziObicne, std::span(izlaziTrazenjaC).subspan(1)};
     case VrstaProracuna::TraziC:
         return {ulaziTrazenjaC, izlaziTrazenjaC};
+    case VrstaProracuna::Stanje:
+        return {ulaziStanja, izlaziStanja};
     case VrstaProracuna::Tacna:
         break;
     }

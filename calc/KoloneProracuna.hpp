@@ -16,9 +16,10 @@
 
 namespace lancanica {
 
-enum class VrstaProracuna { Parabolicna, Obicna, TraziC, Tacna };
+enum class VrstaProracuna { Parabolicna, Obicna, TraziC, Tacna, Stanje };
 
-// The calculation of a command-line name ("parabolicna", "obicna", "trazi-c", "tacna").
+// The calculation of a command-line name ("parabolicna", "obicna", "trazi-c", "tacna",
+// "stanje").
 std::optional<VrstaProracuna> ProracunPoImenu(std::string_view ime);
 
 struct KoloneProracuna {

@@ -3,6 +3,7 @@
 
 #include "Crtez.hpp"
 #include "Json.hpp"
+#include "KomandaStanje.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
@@ -175,6 +176,26 @@ const std::array komande{
         .serija = VrstaProracuna::Tacna,
         .proveri = ProveriTacnu,
         .izvrsi = Tacna,
+    },
+    Komanda{
+        .ime = "stanje",
+        .polja = "OPCIJE",
+        .opis = "  stanje       jednacina stanja provodnika zateznog polja: merodavno stanje,\n"
+                "               kriticni raspon i temperatura, stanja, najveca strela i montazna\n"
+                "               tablica, tacnom i/ili parabolicnom metodom (opcije ispod)\n",
+        .opcije = opcijeStanja,
+        .serija = VrstaProracuna::Stanje,
+        .proveri = ProveriStanje,
+        .izvrsi = IzvrsiStanje,
+    },
+    Komanda{
+        .ime = "provodnici",
+        .polja = "",
+        .opis = "  provodnici   katalog provodnika: ime, S, d, masa, E, alfa, Fp\n",
+        .opcije = {},
+        .serija = std::nullopt,
+        .proveri = ProveriProvodnike,
+        .izvrsi = IzvrsiProvodnike,
     },
 };
 

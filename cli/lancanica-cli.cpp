@@ -79,6 +79,10 @@ constexpr std::string_view pomocSerija =
     "samo zaokruzivanje), 64 pogresni argumenti, 69 PDF nije dostupan (preveden bez\n"
     "Qt), 73 crtez (--svg) nije upisan, 74 izlaz ili PDF se ne moze upisati,\n"
     "130/143 prekinuto signalom SIGINT/SIGTERM (proracun ne upisuje nista).\n"
+    "Stanje: 1 stanje ne postoji (bez resenja ili pritisnuto uze), 2 greska u\n"
+    "ulaznim podacima, nepoznat provodnik, datoteka .lanc koja se ne moze\n"
+    "procitati, nije nasa, nije ispravan JSON ili je iz novije verzije (poruka\n"
+    "imenuje datoteku, red i kolonu).\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja, 130/143 prekinuta\n"
     "signalom: redovi koji su vec upisani ostaju, svaki ceo.\n";
@@ -89,8 +93,10 @@ std::string TekstUpotrebe()
     for (const Komanda& k : Komande()) {
         tekst += "  lancanica-cli [--separator=Z] [--json] ";
         tekst += k.ime;
-        tekst += ' ';
-        tekst += k.polja;
+        if (!k.polja.empty()) {
+            tekst += ' ';
+            tekst += k.polja;
+        }
         for (const OpcijaKomande& o : k.opcije) {
             tekst += " [";
             tekst += o.ime;

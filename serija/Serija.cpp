@@ -2,6 +2,7 @@
 #include "Serija.hpp"
 
 #include "Aritmetika.hpp"
+#include "JednacinaStanja.hpp"
 #include "KratkiZapis.hpp"
 #include "PoljaCsv.hpp"
 #include "ProracunObicne.hpp"
@@ -146,9 +147,79 @@ const OpisProracuna tacna{
     },
 };
 
+// One change of state of a single span: from the governing state at sigma_m to the temperature T,
+// by the method the row names (tacna or parabolicna).
+const OpisProracuna stanje{
+    Kolone(VrstaProracuna::Stanje),
+    [](const std::string_view* p, Radnik& r, std::string& izlaz) {
+        static constexpr std::string_view imena[] = {"PRESEK", "PRECNIK",    "MASA", "MODUL",
+                                                     "ALFA",   "RASPON",     "VISINA",
+                                                     "NAPREZANJE", "LED"};
+        UlazStanja u;
+        Broj v[9];
+        Broj t = 0;
+        try {
+            const ZastitaAritmetike punaPreciznost;
+            for (std::size_t i = 0; i < 9; ++i) {
+                try {
+                    v[i] = ProcitajBroj(p[i], r.decimalni);
+                } catch (const std::exception&) {
+                    r.greska = "Neispravan broj u polju " + std::string(imena[i]);
+                    return false;
+                }
+            }
+            try {
+                t = ProcitajBroj(p[10], r.decimalni);
+            } catch (const std::exception&) {
+                r.greska = "Neispravan broj u polju T";
+                return false;
+            }
+        } catch (const std::exception&) {
+            r.greska = std::string(GreskaUUlaznimPodacima);
+            return false;
+        }
+        std::string_view metoda = p[9];
+        while (!metoda.empty() && metoda.front() == ' ')
+            metoda.remove_prefix(1);
+        while (!metoda.empty() && metoda.back() == ' ')
+            metoda.remove_suffix(1);
+        if (metoda == "tacna")
+            u.metoda = MetodaStanja::Tacna;
+        else if (metoda == "parabolicna")
+            u.metoda = MetodaStanja::Parabolicna;
+        else {
+            r.greska = "METODA mora biti tacna ili parabolicna";
+            return false;
+        }
+        u.provodnik.S = v[0];
+        u.provodnik.d = v[1];
+        u.provodnik.masa = v[2];
+        u.provodnik.E = v[3];
+        u.provodnik.alfa = v[4];
+        u.rasponi = {{v[5], v[6]}};
+        u.sigmaM = v[7];
+        u.k = v[8];
+        u.tOd = u.tDo = t;
+        try {
+            const RezultatStanja x = RacunajStanja(u, r.decimalni);
+            const RezultatMetode& m = x.tacna ? *x.tacna : *x.parabolicna;
+            const Stanje& s = m.stanja.back();
+            izlaz += r.separatorPolja;
+            izlaz += ImeMerodavnog(m.merodavno);
+            r.DodajBrojeve(izlaz, {s.sigma, s.H, s.strela, s.xStrele, s.Tmax});
+            return true;
+        } catch (const std::exception& e) {
+            r.greska = e.what();
+            return false;
+        }
+    },
+};
+
 const OpisProracuna& Opis(VrstaProracuna v)
 {
     switch (v) {
+    case VrstaProracuna::Stanje:
+        return stanje;
     case VrstaProracuna::Tacna:
         return tacna;
     case VrstaProracuna::Obicna:

@@ -216,7 +216,7 @@ TEST(Katalog, GreskeSadrzaja)
          "k.json: nedostaje niz provodnici"},
         {R"({"format": "lancanica-provodnici", "verzija": 3, "provodnici": []})",
          KodGreskePodataka::NovijaVerzija,
-         "k.json je iz novije verzije Lancanice (verzija 3; ova cita do verzije 1)"},
+         "k.json je iz novije verzije Lancanice (verzija 3, a ova cita do verzije 1)"},
         {R"({"format": "lancanica-zatezno-polje", "verzija": 1})", KodGreskePodataka::NijeNasa,
          "k.json nije katalog provodnika Lancanice (nema \"format\": \"lancanica-provodnici\")"},
     };
@@ -311,7 +311,7 @@ TEST(ZateznoPolje, LoseDatoteke)
     const Slucaj slucajevi[] = {
         {"neispravan.lanc", KodGreskePodataka::NeispravanJson, ": neispravan JSON u redu 5, kolona 26"},
         {"novija.lanc", KodGreskePodataka::NovijaVerzija,
-         " je iz novije verzije Lancanice (verzija 2; ova cita do verzije 1)"},
+         " je iz novije verzije Lancanice (verzija 2, a ova cita do verzije 1)"},
         {"tudja.lanc", KodGreskePodataka::NijeNasa,
          " nije datoteka zateznog polja Lancanice (nema \"format\": \"lancanica-zatezno-polje\")"},
         {"nema.lanc", KodGreskePodataka::NeOtvara, ""},

@@ -38,7 +38,8 @@ _lancanica_cli()
             '' | = | ,) ;;
             *)
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
-                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg)$ ]] && continue
+                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|ulaz|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
+                    continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
                 else
@@ -54,7 +55,23 @@ _lancanica_cli()
             mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
             return 0
             ;;
-        --niti) return 0 ;;
+        --ulaz)
+            compopt -o filenames 2>/dev/null || true
+            mapfile -t COMPREPLY < <(compgen -f -X '!*.lanc' -- "$tekuca"; compgen -d -- "$tekuca")
+            return 0
+            ;;
+        --metoda)
+            mapfile -t COMPREPLY < <(compgen -W 'tacna parabolicna obe' -- "$tekuca")
+            return 0
+            ;;
+        --provodnik)
+            # The short names of the catalogue ("240/40" for "Al/C 240/40"), without spaces.
+            mapfile -t COMPREPLY < <(compgen -W "$(LC_ALL=C "${COMP_WORDS[0]}" provodnici \
+                2>/dev/null | awk 'NR > 1 && $1 == "Al/C" { print $2 }')" -- "$tekuca")
+            return 0
+            ;;
+        --niti | --presek | --precnik | --masa | --tezina | --modul | --alfa | --prekidna | \
+            --raspon | --visina | --naprezanje | --led | --vetar | --temperature) return 0 ;;
     esac
     # After the name an option is completed from "--" on, or from "-" before the first number.
     if [ -n "$proracun" ] && [[ $tekuca != --* ]]; then

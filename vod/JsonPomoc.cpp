@@ -86,7 +86,7 @@ void ProveriZaglavlje(const Json& koren, std::string_view ime, std::string_view 
     if (const auto verzija = v->get<std::int64_t>(); verzija > najvisaVerzija)
         throw EGreskaPodataka(KodGreskePodataka::NovijaVerzija,
                               std::string(ime) + " je iz novije verzije Lancanice (verzija " +
-                                  std::to_string(verzija) + "; ova cita do verzije " +
+                                  std::to_string(verzija) + ", a ova cita do verzije " +
                                   std::to_string(najvisaVerzija) + ")");
 }
 

@@ -48,7 +48,7 @@ dopuni 'obicna' '--separator' '=' '.' 'ob'
 cd "$(dirname "$0")"
 dopuni 'dopuna.sh' '--druga' '=' 'dopu'
 # After "--" only a calculation; after a calculation its numbers, which are not completed.
-dopuni 'parabolicna' '--' 'p'
+dopuni 'parabolicna provodnici' '--' 'p'
 dopuni '' '--' '--h'
 dopuni '' 'parabolicna' ''
 dopuni '' 'obicna' '17.678' '4' ''
@@ -64,5 +64,10 @@ dopuni '' 'tacna' '1' '100' '-5' '-'
 dopuni 'dopuna.sh' 'tacna' '1' '--svg' 'dopu'
 dopuni '' 'tacna' '--' '1' '--'
 dopuni 'parabolicna' '--json' '--' 'par'
+# The change of state: the methods, the catalogue's short names, an option after a value.
+dopuni 'parabolicna' 'stanje' '--metoda' 'par'
+dopuni '240/40' 'stanje' '--provodnik' '240/4'
+dopuni '--naprezanje' 'stanje' '--raspon' '300' '--napr'
+dopuni '' 'stanje' '--raspon' ''
 
 [ "$greske" -eq 0 ]

@@ -55,6 +55,11 @@ std::string Redovi(VrstaProracuna proracun)
                           std::hypot(L, H) * (1 + u(0.015, 0.025)));
             break;
         }
+        case VrstaProracuna::Stanje:
+            // Al/C 240/40 on spans of 100 to 500 m, one state change each, the exact method.
+            std::snprintf(red, sizeof red, "282.5,21.9,987,77000,18.9e-6,%.2f,%.2f,90,1.6,tacna,%.1f\n",
+                          u(100, 500), u(-20, 20), u(-20, 40));
+            break;
         }
         tekst += red;
     }
@@ -103,6 +108,11 @@ BENCHMARK_CAPTURE(Serija, obicna, VrstaProracuna::Obicna)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Serija, trazi_c, VrstaProracuna::TraziC)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Serija, stanje, VrstaProracuna::Stanje)
     ->Arg(1)
     ->Arg(0)
     ->UseRealTime()

@@ -11,6 +11,7 @@
 #include "ProracunTrazenjaC.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <condition_variable>
 #include <cstring>
@@ -206,7 +207,7 @@ const OpisProracuna stanje{
             const Stanje& s = m.stanja.back();
             izlaz += r.separatorPolja;
             izlaz += ImeMerodavnog(m.merodavno);
-            r.DodajBrojeve(izlaz, {s.sigma, s.H, s.strela, s.xStrele, s.Tmax});
+            r.DodajBrojeve(izlaz, std::array<Broj, 5>{s.sigma, s.H, s.strela, s.xStrele, s.Tmax});
             return true;
         } catch (const std::exception& e) {
             r.greska = e.what();

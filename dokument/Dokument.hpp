@@ -28,6 +28,17 @@ struct UlazDokumenta {
     bool operator==(const UlazDokumenta&) const = default;
 };
 
+// A table of a report (the states of a conductor, its stringing table): a title, the column
+// headers (the first names the row headers' column) and the rows, each beginning with its header.
+// Every cell is text as the window shows it.
+struct TabelaDokumenta {
+    std::string naslov;
+    std::vector<std::string> zaglavlje;
+    std::vector<std::vector<std::string>> redovi;
+
+    bool operator==(const TabelaDokumenta&) const = default;
+};
+
 struct Dokument {
     std::string naslov;                // the calculation, as the window's title
     std::string rezim;                 // the window's mode; empty where it has one only
@@ -40,6 +51,8 @@ struct Dokument {
     // The quantities of the report in the order of Kolone(vrsta).izlazi, as the report prints
     // them (TekstoviVelicina); empty when the calculation gave no report.
     std::vector<std::string> velicine;
+    std::vector<TabelaDokumenta> tabele; // after the report, in this order; most documents none
+    std::vector<std::string> crteziSvg;  // drawings after the tables, as SVG text
 
     bool operator==(const Dokument&) const = default;
 };

@@ -46,6 +46,37 @@ std::string RedCsv(const std::vector<std::string>& polja, char separatorPolja)
     return red;
 }
 
+// A table as text: its title, then the header and the rows in columns padded with blanks to the
+// widest cell (counted in bytes; the cells are ASCII), two blanks between columns.
+std::string TekstTabele(const TabelaDokumenta& t)
+{
+    std::vector<std::size_t> sirine(t.zaglavlje.size(), 0);
+    const auto prosiri = [&sirine](const std::vector<std::string>& red) {
+        if (red.size() > sirine.size())
+            sirine.resize(red.size(), 0);
+        for (std::size_t i = 0; i < red.size(); ++i)
+            sirine[i] = std::max(sirine[i], red[i].size());
+    };
+    prosiri(t.zaglavlje);
+    for (const std::vector<std::string>& red : t.redovi)
+        prosiri(red);
+    const auto upisi = [&sirine](const std::vector<std::string>& red) {
+        std::string linija;
+        for (std::size_t i = 0; i < red.size(); ++i) {
+            if (i > 0)
+                linija += "  ";
+            linija += red[i];
+            if (i + 1 < red.size())
+                linija.append(sirine[i] - red[i].size(), ' ');
+        }
+        return linija + '\n';
+    };
+    std::string tekst = t.naslov + '\n' + upisi(t.zaglavlje);
+    for (const std::vector<std::string>& red : t.redovi)
+        tekst += upisi(red);
+    return tekst;
+}
+
 } // namespace
 
 std::optional<FormatDokumenta> FormatPoImenu(std::string_view imeDatoteke)
@@ -76,6 +107,8 @@ std::string TekstDokumenta(const Dokument& d)
     tekst += '\n';
     for (const std::string& red : d.izvestaj)
         tekst += red + '\n';
+    for (const TabelaDokumenta& t : d.tabele)
+        tekst += '\n' + TekstTabele(t);
     return tekst;
 }
 
@@ -84,9 +117,33 @@ char SeparatorPolja(char decimalniSeparator)
     return decimalniSeparator == ',' ? ';' : ',';
 }
 
+namespace {
+
+// The CSV of a document with tables: its inputs as a header and a row, then each table.
+std::string CsvTabela(const Dokument& d, char sep)
+{
+    std::vector<std::string> zaglavlje;
+    std::vector<std::string> vrednosti;
+    for (const UlazDokumenta& u : d.ulazi) {
+        zaglavlje.push_back(SaJedinicom(u.labela, u.jedinica));
+        vrednosti.push_back(u.tekst);
+    }
+    std::string csv = RedCsv(zaglavlje, sep) + RedCsv(vrednosti, sep);
+    for (const TabelaDokumenta& t : d.tabele) {
+        csv += "\r\n" + RedCsv({t.naslov}, sep) + RedCsv(t.zaglavlje, sep);
+        for (const std::vector<std::string>& red : t.redovi)
+            csv += RedCsv(red, sep);
+    }
+    return csv;
+}
+
+} // namespace
+
 std::string CsvDokumenta(const Dokument& d)
 {
     const char sep = SeparatorPolja(d.separator);
+    if (!d.tabele.empty())
+        return CsvTabela(d, sep);
     const KoloneProracuna kolone = Kolone(d.vrsta);
     std::vector<std::string> zaglavlje(kolone.ulazi.begin(), kolone.ulazi.end());
     zaglavlje.insert(zaglavlje.end(), kolone.izlazi.begin(), kolone.izlazi.end());

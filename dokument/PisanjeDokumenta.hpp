@@ -17,7 +17,7 @@ enum class FormatDokumenta { Pdf, Tekst, Csv };
 std::optional<FormatDokumenta> FormatPoImenu(std::string_view imeDatoteke);
 
 // Title, mode, date, the inputs one a line ("labela = tekst [jedinica]"), then the report lines
-// exactly; UTF-8 (a field text is written as typed), every line ended by '\n'.
+// exactly, then each table (after an empty line: its title, its rows in columns); UTF-8 (a field text is written as typed), every line ended by '\n'.
 std::string TekstDokumenta(const Dokument& dokument);
 
 // The field separator of the CSV: ';' when the report's decimal separator is a comma, else ','.
@@ -28,6 +28,9 @@ char SeparatorPolja(char decimalniSeparator);
 // "greska". A report without quantities (an error, "Nije nadjeno c!!!", a stopped search) leaves
 // the quantities empty and gives its lines in "greska". A field that holds the field separator,
 // a quote or a line break is quoted.
+// A document with tables (the mechanical design) has columns of its own: the header of its
+// inputs ("labela [jedinica]") and their row, then each table after an empty line: a row with
+// its title, its header row, its rows.
 std::string CsvDokumenta(const Dokument& dokument);
 
 } // namespace lancanica

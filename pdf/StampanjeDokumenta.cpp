@@ -12,7 +12,11 @@
 #include <QPdfWriter>
 #include <QSvgRenderer>
 
+#include <QColor>
+#include <QPen>
+
 #include <algorithm>
+#include <vector>
 
 namespace lancanica {
 
@@ -23,6 +27,9 @@ constexpr double sirinaSlikeMm = 110;  // the picture's width on the page, at mo
 constexpr double razmakMm = 5;         // between the blocks of the page
 constexpr double najmanjiFontIzvestaja = 6.5; // points; a longer line is broken
 constexpr double fontIzvestaja = 10;
+constexpr double fontTabele = 8;             // points, the cells of a table
+constexpr double najmanjiFontTabele = 6;     // a wider table is split into column groups
+constexpr double razmakCelijeMm = 1.2;       // padding left and right of a cell's text
 
 QFont Font(const char* porodica, QFont::StyleHint vrsta, double tacaka, bool podebljano = false)
 {
@@ -69,14 +76,102 @@ public:
         y_ += velicina.height();
     }
 
+    // A table in a grid: the header row on a grey ground, repeated at the top of every page the
+    // table runs onto. Columns narrower than the page at `font` as they are; otherwise the font
+    // shrinks to najmanjiFontTabele, and what still does not fit goes on in further groups of
+    // columns below, each led by the first column (the row headers).
+    void Tabela(const TabelaDokumenta& t, const QFont& naslov, QFont font)
+    {
+        std::vector<double> sirine = SirineKolona(t, font);
+        double ukupno = 0;
+        for (double s : sirine)
+            ukupno += s;
+        if (ukupno > sirina_) {
+            font.setPointSizeF(std::max(najmanjiFontTabele,
+                                        font.pointSizeF() * sirina_ / ukupno * 0.99));
+            sirine = SirineKolona(t, font);
+        }
+        std::size_t prva = 1;
+        bool nastavak = false;
+        do {
+            std::vector<std::size_t> kolone{0};
+            double zauzeto = sirine.empty() ? 0 : sirine[0];
+            while (prva < sirine.size() &&
+                   (kolone.size() == 1 || zauzeto + sirine[prva] <= sirina_)) {
+                zauzeto += sirine[prva];
+                kolone.push_back(prva++);
+            }
+            Red(UQString(t.naslov) + (nastavak ? QStringLiteral(" (nastavak)") : QString()),
+                naslov);
+            GrupaKolona(t, kolone, sirine, font);
+            nastavak = true;
+            if (prva < sirine.size())
+                Razmak(razmakMm / 2);
+        } while (prva < sirine.size());
+    }
+
 private:
-    // Starts a new page when `visina` no longer fits under the current position.
-    void Mesto(double visina)
+    std::vector<double> SirineKolona(const TabelaDokumenta& t, const QFont& font) const
+    {
+        QFont podebljan = font;
+        podebljan.setBold(true);
+        const QFontMetricsF mere(font, &uredjaj_), mereZaglavlja(podebljan, &uredjaj_);
+        std::vector<double> sirine(t.zaglavlje.size(), 0);
+        for (std::size_t i = 0; i < t.zaglavlje.size(); ++i)
+            sirine[i] = mereZaglavlja.horizontalAdvance(UQString(t.zaglavlje[i]));
+        for (const std::vector<std::string>& red : t.redovi)
+            for (std::size_t i = 0; i < red.size() && i < sirine.size(); ++i)
+                sirine[i] = std::max(sirine[i], mere.horizontalAdvance(UQString(red[i])));
+        for (double& s : sirine)
+            s += 2 * Mm(razmakCelijeMm);
+        return sirine;
+    }
+
+    void GrupaKolona(const TabelaDokumenta& t, const std::vector<std::size_t>& kolone,
+                     const std::vector<double>& sirine, const QFont& font)
+    {
+        QFont podebljan = font;
+        podebljan.setBold(true);
+        const double visinaReda = QFontMetricsF(font, &uredjaj_).lineSpacing() * 1.35;
+        const auto red = [&](const std::vector<std::string>& celije, bool zaglavlje) {
+            slikar_.setFont(zaglavlje ? podebljan : font);
+            double x = 0;
+            for (std::size_t k : kolone) {
+                const QRectF celija(x, y_, sirine[k], visinaReda);
+                if (zaglavlje)
+                    slikar_.fillRect(celija, QColor(225, 225, 225));
+                slikar_.drawRect(celija);
+                const QString tekst = k < celije.size() ? UQString(celije[k]) : QString();
+                // Row headers and column headers to the left, numbers to the right.
+                const Qt::Alignment poravnanje =
+                    (zaglavlje || k == 0) ? Qt::AlignLeft : Qt::AlignRight;
+                slikar_.drawText(celija.adjusted(Mm(razmakCelijeMm), 0, -Mm(razmakCelijeMm), 0),
+                                 static_cast<int>(poravnanje | Qt::AlignVCenter), tekst);
+                x += sirine[k];
+            }
+            y_ += visinaReda;
+        };
+        const QPen pero(Qt::black, Mm(0.15));
+        slikar_.setPen(pero);
+        Mesto(2 * visinaReda);
+        red(t.zaglavlje, true);
+        for (const std::vector<std::string>& celije : t.redovi) {
+            if (Mesto(visinaReda))
+                red(t.zaglavlje, true);
+            red(celije, false);
+        }
+    }
+
+    // Starts a new page when `visina` no longer fits under the current position; true when it
+    // did.
+    bool Mesto(double visina)
     {
         if (y_ > 0 && y_ + visina > visina_) {
             uredjaj_.newPage();
             y_ = 0;
+            return true;
         }
+        return false;
     }
 
     QPainter& slikar_;
@@ -150,7 +245,47 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         }
         strana.Red(red, izvestaj);
     }
+
+    const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
+    for (const TabelaDokumenta& t : d.tabele) {
+        strana.Razmak(razmakMm);
+        strana.Tabela(t, podnaslov, tabela);
+    }
+    for (const std::string& svg : d.crteziSvg) {
+        QSvgRenderer crtac(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+        if (crtac.isValid()) {
+            strana.Razmak(razmakMm);
+            strana.Slika(crtac);
+        }
+    }
     return slikar.end();
+}
+
+void UsmeriStrane(const Dokument& d, QPagedPaintDevice& uredjaj)
+{
+    QPageLayout raspored = uredjaj.pageLayout();
+    raspored.setOrientation(QPageLayout::Portrait);
+    uredjaj.setPageLayout(raspored);
+    const QFont font = Font("Liberation Sans", QFont::SansSerif, fontTabele);
+    QFont podebljan = font;
+    podebljan.setBold(true);
+    const QFontMetricsF mere(font, &uredjaj), mereZaglavlja(podebljan, &uredjaj);
+    const double razmak = 2 * razmakCelijeMm * uredjaj.logicalDpiX() / milimetaraUPalcu;
+    for (const TabelaDokumenta& t : d.tabele) {
+        double ukupno = 0;
+        for (std::size_t i = 0; i < t.zaglavlje.size(); ++i) {
+            double sirina = mereZaglavlja.horizontalAdvance(UQString(t.zaglavlje[i]));
+            for (const std::vector<std::string>& red : t.redovi)
+                if (i < red.size())
+                    sirina = std::max(sirina, mere.horizontalAdvance(UQString(red[i])));
+            ukupno += sirina + razmak;
+        }
+        if (ukupno > uredjaj.width()) {
+            raspored.setOrientation(QPageLayout::Landscape);
+            uredjaj.setPageLayout(raspored);
+            return;
+        }
+    }
 }
 
 bool UpisiPdf(const Dokument& d, QIODevice& izlaz)
@@ -159,6 +294,8 @@ bool UpisiPdf(const Dokument& d, QIODevice& izlaz)
     pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                     QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter));
     pisac.setResolution(600);
+    if (!d.tabele.empty())
+        UsmeriStrane(d, pisac);
     pisac.setTitle(UQString(d.naslov));
     pisac.setCreator(QStringLiteral("Lancanica"));
     return NacrtajDokument(d, pisac);

@@ -17,8 +17,13 @@ namespace lancanica {
 // Paints the document from the current page of `uredjaj` on, whose page size and margins are
 // already set: title, mode, date, the picture, the inputs, then the report lines in a fixed-width
 // font (smaller, down to a limit, when the longest line would not fit the width; a line still too
-// wide goes on in the next one); a new page where the next item no longer fits. False when the device cannot be painted on.
+// wide goes on in the next one), the tables in grids (their header row again on every page they
+// run onto), the drawings; a new page where the next item no longer fits. False when the device cannot be painted on.
 bool NacrtajDokument(const Dokument& dokument, QPagedPaintDevice& uredjaj);
+
+// Turns the pages of `uredjaj` (its size and margins set) to landscape when a table of the
+// document is wider than a portrait page at the tables' normal font, else to portrait.
+void UsmeriStrane(const Dokument& dokument, QPagedPaintDevice& uredjaj);
 
 // Writes the document as a PDF of A4 pages into `izlaz`, already open for writing. False when
 // painting failed; write errors of `izlaz` are the caller's to read.

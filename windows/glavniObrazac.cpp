@@ -5,6 +5,7 @@
 #include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
 #include "StampanjeDokumenta.hpp"
+#include "UnitMehanickiProracun.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -59,6 +62,15 @@ QString PredlogImena(const Dokument& dokument)
 {
     return UQString(dokument.naslov).toLower().replace(QLatin1Char(' '), QLatin1Char('-')) +
            QStringLiteral(".pdf");
+}
+
+// The recent tension-section files, newest first, in the user's settings of the program.
+constexpr char kljucNedavnih[] = "MehanickiProracun/nedavneDatoteke";
+constexpr int najviseNedavnih = 8;
+
+QSettings Podesavanja()
+{
+    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
 }
 
 } // namespace
@@ -121,6 +133,14 @@ TFormGlavnaForma::TFormGlavnaForma(QWidget* roditelj)
         return static_cast<QMessageBox::StandardButton>(pitanje.exec());
     };
     izborDatoteke_ = [this](const QString& predlog) { return IzaberiDatoteku(this, predlog); };
+    izborOtvaranja_ = [this](const QString& predlog) {
+        return IzaberiZateznoPolje(this, false, predlog);
+    };
+    porukaOtvaranja_ = [this](const QString& tekst) {
+        QMessageBox poruka(QMessageBox::Warning, QLatin1String(NaslovAplikacije), tekst,
+                           QMessageBox::Ok, this);
+        poruka.exec();
+    };
     createOkvir();
     createMeni();
     OsveziStavkeIzvestaja();
@@ -177,6 +197,16 @@ void TFormGlavnaForma::createMeni()
     Kopirajizvestaj1 = stavka(Datoteke1, "Kopirajizvestaj1", "Kopiraj izvestaj",
                               &TFormGlavnaForma::Kopirajizvestaj1Click);
     Kopirajizvestaj1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    // The input of the mechanical design as a file.
+    Otvori1 = stavka(Datoteke1, "Otvori1", "Otvori...", &TFormGlavnaForma::Otvori1Click);
+    Otvori1->setShortcut(QKeySequence::Open);
+    Sacuvajulaz1 = stavka(Datoteke1, "Sacuvajulaz1", "Sacuvaj ulazne podatke...",
+                          &TFormGlavnaForma::Sacuvajulaz1Click);
+    Sacuvajulazkao1 = stavka(Datoteke1, "Sacuvajulazkao1", "Sacuvaj ulazne podatke kao...",
+                             &TFormGlavnaForma::Sacuvajulazkao1Click);
+    Nedavnedatoteke1 = Datoteke1->addMenu(QStringLiteral("Nedavne datoteke"));
+    Nedavnedatoteke1->setObjectName(QStringLiteral("Nedavnedatoteke1"));
+    connect(Nedavnedatoteke1, &QMenu::aboutToShow, this, &TFormGlavnaForma::Nedavnedatoteke1Show);
     Izlaz1 = stavka(Datoteke1, "Izlaz1", "Izlaz", &TFormGlavnaForma::Izlaz1Click);
     Parabolicnalancanica1 = stavka(Proracun1, "Parabolicnalancanica1", "Parabolicna lancanica",
                                    &TFormGlavnaForma::Parabolicnalancanica1Click);
@@ -184,6 +214,8 @@ void TFormGlavnaForma::createMeni()
                               &TFormGlavnaForma::Obicnalancanica1Click);
     Tacnalancanica1 = stavka(Proracun1, "Tacnalancanica1", "Tacna lancanica",
                              &TFormGlavnaForma::Tacnalancanica1Click);
+    Mehanickiproracun1 = stavka(Proracun1, "Mehanickiproracun1", "Mehanicki proracun provodnika",
+                                &TFormGlavnaForma::Mehanickiproracun1Click);
     Standardniraspored1 = stavka(Prozori1, "Standardniraspored1", "Standardni raspored",
                                  &TFormGlavnaForma::Standardniraspored1Click);
     Oprogramu2 = stavka(Oprogramu1, "Oprogramu2", "O programu", &TFormGlavnaForma::Oprogramu2Click);
@@ -228,6 +260,21 @@ TFormObicnaLancanica* TFormGlavnaForma::Obicna() const
 TFormTacnaLancanica* TFormGlavnaForma::Tacna() const
 {
     return tacna;
+}
+
+TFormMehanickiProracun* TFormGlavnaForma::Mehanicki() const
+{
+    return mehanicki;
+}
+
+void TFormGlavnaForma::ZameniIzborOtvaranja(IzborDatoteke izbor)
+{
+    izborOtvaranja_ = std::move(izbor);
+}
+
+void TFormGlavnaForma::ZameniPorukuOtvaranja(std::function<void(const QString& tekst)> poruka)
+{
+    porukaOtvaranja_ = std::move(poruka);
 }
 
 IzvorSeparatora TFormGlavnaForma::IzvorSeparatoraOkvira()
@@ -324,6 +371,104 @@ void TFormGlavnaForma::Tacnalancanica1Click()
     DodajProzor(forma, true);
 }
 
+TFormMehanickiProracun* TFormGlavnaForma::NoviMehanicki()
+{
+    // The user's catalogue file is read again for each window, so that a change shows at once;
+    // a file that cannot be read leaves the shipped catalogue, with a word why.
+    vod::Katalog katalog;
+    try {
+        katalog = vod::UcitajKatalog();
+    } catch (const std::exception& e) {
+        katalog = vod::UgradjeniKatalog();
+        porukaOtvaranja_(QStringLiteral("Katalog korisnika nije ucitan: %1").arg(UQString(e.what())));
+    }
+    auto* forma = new TFormMehanickiProracun(std::move(katalog), IzvorSeparatoraOkvira());
+    forma->setAttribute(Qt::WA_DeleteOnClose);
+    mehanicki = forma;
+    connect(forma, &TFormMehanickiProracun::SacuvanaDatoteka, this,
+            &TFormGlavnaForma::ZapamtiDatoteku);
+    DodajProzor(forma, true);
+    return forma;
+}
+
+void TFormGlavnaForma::Mehanickiproracun1Click()
+{
+    NoviMehanicki();
+}
+
+TFormMehanickiProracun* TFormGlavnaForma::AktivniMehanicki() const
+{
+    QMdiSubWindow* podprozor = okvir_->currentSubWindow();
+    return podprozor == nullptr ? nullptr
+                                : qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
+}
+
+bool TFormGlavnaForma::OtvoriZateznoPolje(const QString& putanja)
+{
+    vod::ZateznoPolje polje;
+    try {
+        polje = vod::UcitajZateznoPolje(UPutanju(putanja));
+    } catch (const std::exception& e) {
+        porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena:\n%1\n\n%2")
+                             .arg(putanja, UQString(e.what())));
+        return false;
+    }
+    TFormMehanickiProracun* forma = NoviMehanicki();
+    forma->PostaviPolje(polje);
+    forma->PostaviPutanju(QFileInfo(putanja).absoluteFilePath());
+    ZapamtiDatoteku(forma->Putanja());
+    return true;
+}
+
+void TFormGlavnaForma::Otvori1Click()
+{
+    const QStringList nedavne = Podesavanja().value(QLatin1String(kljucNedavnih)).toStringList();
+    const QString putanja =
+        izborOtvaranja_(nedavne.isEmpty() ? QString() : QFileInfo(nedavne.front()).path());
+    if (!putanja.isEmpty())
+        OtvoriZateznoPolje(putanja);
+}
+
+void TFormGlavnaForma::Sacuvajulaz1Click()
+{
+    if (TFormMehanickiProracun* forma = AktivniMehanicki())
+        forma->Sacuvaj();
+}
+
+void TFormGlavnaForma::Sacuvajulazkao1Click()
+{
+    if (TFormMehanickiProracun* forma = AktivniMehanicki())
+        forma->SacuvajKao();
+}
+
+void TFormGlavnaForma::ZapamtiDatoteku(const QString& putanja)
+{
+    QSettings podesavanja = Podesavanja();
+    QStringList nedavne = podesavanja.value(QLatin1String(kljucNedavnih)).toStringList();
+    const QString puna = QFileInfo(putanja).absoluteFilePath();
+    nedavne.removeAll(puna);
+    nedavne.prepend(puna);
+    while (nedavne.size() > najviseNedavnih)
+        nedavne.removeLast();
+    podesavanja.setValue(QLatin1String(kljucNedavnih), nedavne);
+}
+
+void TFormGlavnaForma::Nedavnedatoteke1Show()
+{
+    Nedavnedatoteke1->clear();
+    const QStringList nedavne = Podesavanja().value(QLatin1String(kljucNedavnih)).toStringList();
+    for (int i = 0; i < nedavne.size(); ++i) {
+        const QString putanja = nedavne[i];
+        QAction* a = Nedavnedatoteke1->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(putanja).fileName()));
+        a->setToolTip(putanja);
+        a->setStatusTip(putanja);
+        connect(a, &QAction::triggered, this, [this, putanja] { OtvoriZateznoPolje(putanja); });
+    }
+    if (nedavne.isEmpty())
+        Nedavnedatoteke1->addAction(QStringLiteral("(nema)"))->setEnabled(false);
+}
+
 void TFormGlavnaForma::Standardniraspored1Click()
 {
     okvir_->cascadeSubWindows();
@@ -350,6 +495,9 @@ void TFormGlavnaForma::OsveziStavkeIzvestaja()
     const bool imaIzvestaj = izvor != nullptr && !izvor->PoljeIzvestaja()->document()->isEmpty();
     for (QAction* a : {Sacuvajizvestaj1, Stampaj1, Kopirajizvestaj1})
         a->setEnabled(imaIzvestaj);
+    const bool imaUlaz = AktivniMehanicki() != nullptr;
+    Sacuvajulaz1->setEnabled(imaUlaz);
+    Sacuvajulazkao1->setEnabled(imaUlaz);
 }
 
 void TFormGlavnaForma::Sacuvajizvestaj1Click()
@@ -419,6 +567,8 @@ void TFormGlavnaForma::Stampaj1Click()
     QPrinter stampac(QPrinter::HighResolution);
     stampac.setPageSize(QPageSize(QPageSize::A4));
     stampac.setDocName(UQString(dokument.naslov));
+    if (!dokument.tabele.empty())
+        UsmeriStrane(dokument, stampac);
     QPrintPreviewDialog pregled(&stampac, this);
     pregled.setWindowTitle(QStringLiteral("Stampanje izvestaja"));
     connect(&pregled, &QPrintPreviewDialog::paintRequested, this,
@@ -476,10 +626,20 @@ void TFormGlavnaForma::Izlaz1Click()
 
 void TFormGlavnaForma::closeEvent(QCloseEvent* dogadjaj)
 {
-    if (izlazPotvrdjen_ || ZatvaranjePrograma())
-        dogadjaj->accept();
-    else
+    if (!(izlazPotvrdjen_ || ZatvaranjePrograma())) {
         dogadjaj->ignore();
+        return;
+    }
+    // Windows with unsaved input ask each; "Otkazi" in one keeps the program open.
+    for (QMdiSubWindow* podprozor : okvir_->subWindowList()) {
+        auto* forma = qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
+        if (forma != nullptr && !forma->SmeDaSeZatvori()) {
+            izlazPotvrdjen_ = false;
+            dogadjaj->ignore();
+            return;
+        }
+    }
+    dogadjaj->accept();
 }
 
 void TFormGlavnaForma::changeEvent(QEvent* dogadjaj)

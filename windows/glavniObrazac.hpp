@@ -3,7 +3,7 @@
 // How the program fits together:
 //  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.
 //  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica,
-//  UnitTacnaLancanica) in the frame.
+//  UnitTacnaLancanica, UnitMehanickiProracun) in the frame; a .lanc file opens in the last one.
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
 //  "Datoteke" takes the active window's report out (IzvorDokumenta -> Dokument in dokument/):
@@ -30,6 +30,7 @@ namespace lancanica {
 
 class IzvorDokumenta;
 struct Dokument;
+class TFormMehanickiProracun;
 class TFormObicnaLancanica;
 class TFormParabolicnaLancanica;
 class TFormTacnaLancanica;
@@ -68,6 +69,16 @@ public:
     void ZameniPitanje(Pitanje pitanje);
     // Replaces the file dialog of "Sacuvaj izvestaj..." (for tests).
     void ZameniIzborDatoteke(IzborDatoteke izbor);
+    // Replaces the file dialog of "Otvori..." and the box of a file that could not be opened
+    // (for tests).
+    void ZameniIzborOtvaranja(IzborDatoteke izbor);
+    void ZameniPorukuOtvaranja(std::function<void(const QString& tekst)> poruka);
+
+    // Opens a tension-section file (.lanc) in a new window of the mechanical design and puts it
+    // first in the recent files. A file that cannot be read, is not ours, is malformed or comes
+    // from a newer version opens nothing: a message names the file and the problem. True when
+    // opened.
+    bool OtvoriZateznoPolje(const QString& putanja);
 
     // Writes the document into the file the user chose, its format by the extension (.pdf,
     // .txt, .csv). On failure a message box names the file and the reason, and nothing is
@@ -78,6 +89,7 @@ public:
     TFormParabolicnaLancanica* Parabolicna() const;
     TFormObicnaLancanica* Obicna() const;
     TFormTacnaLancanica* Tacna() const;
+    TFormMehanickiProracun* Mehanicki() const;
 
 protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
@@ -88,6 +100,11 @@ private slots:
     void Parabolicnalancanica1Click();
     void Obicnalancanica1Click();
     void Tacnalancanica1Click();
+    void Mehanickiproracun1Click();
+    void Otvori1Click();
+    void Sacuvajulaz1Click();
+    void Sacuvajulazkao1Click();
+    void Nedavnedatoteke1Show();
     void Standardniraspored1Click();
     void Oprogramu2Click();
     void Pomoc1Click();
@@ -114,6 +131,10 @@ private:
     // The calculation window that is current in the frame, if it offers a document.
     IzvorDokumenta* AktivniIzvor() const;
     IzvorSeparatora IzvorSeparatoraOkvira();
+    // The mechanical-design window that is current in the frame, if it is one.
+    TFormMehanickiProracun* AktivniMehanicki() const;
+    TFormMehanickiProracun* NoviMehanicki();
+    void ZapamtiDatoteku(const QString& putanja);
 
     QMenuBar* MainMenuGlavni = nullptr;
     QMenu* Datoteke1 = nullptr;
@@ -123,6 +144,11 @@ private:
     QAction* Parabolicnalancanica1 = nullptr;
     QAction* Obicnalancanica1 = nullptr;
     QAction* Tacnalancanica1 = nullptr;
+    QAction* Mehanickiproracun1 = nullptr;
+    QAction* Otvori1 = nullptr;
+    QAction* Sacuvajulaz1 = nullptr;
+    QAction* Sacuvajulazkao1 = nullptr;
+    QMenu* Nedavnedatoteke1 = nullptr;
     QAction* Standardniraspored1 = nullptr;
     QAction* Oprogramu2 = nullptr;
     QAction* Sacuvajizvestaj1 = nullptr;
@@ -135,11 +161,14 @@ private:
     QPointer<TFormParabolicnaLancanica> parabolicna;
     QPointer<TFormObicnaLancanica> obicna;
     QPointer<TFormTacnaLancanica> tacna;
+    QPointer<TFormMehanickiProracun> mehanicki;
 
     QMdiArea* okvir_ = nullptr;
     char separator_ = '.';        // the regional decimal separator, read again on every change
     Pitanje pitanje_;
     IzborDatoteke izborDatoteke_;
+    IzborDatoteke izborOtvaranja_;
+    std::function<void(const QString& tekst)> porukaOtvaranja_;
     QMetaObject::Connection pracenjeIzvestaja_; // the active window's result box
     int nizProzora_ = 0;  // new windows: the cascade they are placed in
     int uNizu_ = 0;       // and their number in it

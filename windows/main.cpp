@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -20,5 +21,13 @@ int main(int argc, char* argv[])
 
     auto* glavna = new lancanica::TFormGlavnaForma; // releases itself when closed
     glavna->showMaximized();
+    // `lancanica FILE.lanc ...` (and a file manager's "open with") opens each file in a window of
+    // the mechanical design, once the frame is on screen to hold a message about a bad one.
+    const QStringList datoteke = QApplication::arguments().mid(1);
+    if (!datoteke.isEmpty())
+        QTimer::singleShot(0, glavna, [glavna, datoteke] {
+            for (const QString& datoteka : datoteke)
+                glavna->OtvoriZateznoPolje(datoteka);
+        });
     return QApplication::exec();
 }

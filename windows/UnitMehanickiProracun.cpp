@@ -1,0 +1,839 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UnitMehanickiProracun.hpp"
+
+#include "DokumentStanja.hpp"
+#include "TabelaRaspona.hpp"
+#include "UpisDatoteke.hpp"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace lancanica {
+
+namespace {
+
+// The size the window opens at the first time: the inputs and the first tab whole inside a frame
+// maximised on a 1366 x 768 screen.
+constexpr QSize pocetnaVelicina{1180, 600};
+constexpr char kljucVelicine[] = "MehanickiProracun/velicina";
+
+QSettings Podesavanja()
+{
+    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
+}
+
+// The first inputs of a new window.
+constexpr char pocetniProvodnik[] = "Al/C 240/40";
+constexpr char pocetniRaspon[] = "300";
+
+// The names of the fields in messages, as the core names the same quantities.
+constexpr char imePreseka[] = "Presek S [mm2]";
+constexpr char imePrecnika[] = "Precnik d [mm]";
+constexpr char imeMase[] = "Masa provodnika [kg/km]";
+constexpr char imeTezine[] = "Tezina provodnika w [N/m]";
+constexpr char imeModula[] = "Modul elasticnosti E [N/mm2]";
+constexpr char imeAlfe[] = "Koeficijent toplotnog sirenja alfa [1/C]";
+constexpr char imePrekidne[] = "Prekidna sila Fp [kN]";
+constexpr char imeNaprezanja[] = "Dozvoljeno naprezanje sigma_m [N/mm2]";
+constexpr char imeLeda[] = "Koeficijent leda k";
+constexpr char imeVetra[] = "Pritisak vetra p [N/m2]";
+constexpr char imeOd[] = "Pocetna temperatura [C]";
+constexpr char imeDo[] = "Krajnja temperatura [C]";
+constexpr char imeKoraka[] = "Korak temperature [C]";
+
+// A field's text as a number; nullopt for an empty optional field. On a text that is no number,
+// or an empty required field, `greska` gets the message naming the field.
+std::optional<Broj> Procitaj(const QString& tekst, const QString& ime, char separator,
+                             QString& greska, bool opciono = false)
+{
+    const QString t = tekst.trimmed();
+    if (t.isEmpty()) {
+        if (!opciono && greska.isEmpty())
+            greska = ime + QStringLiteral(" nije zadat");
+        return std::nullopt;
+    }
+    try {
+        return ProcitajBroj(UStdString(t), separator);
+    } catch (const std::exception&) {
+        if (greska.isEmpty())
+            greska = ime + QStringLiteral(" nije broj (zadato: \"%1\")").arg(t);
+        return std::nullopt;
+    }
+}
+
+QString Tekst(Broj v, char separator)
+{
+    return UQString(UpisiBroj(v, separator));
+}
+
+QLineEdit* NovoPolje(QWidget* roditelj, const char* ime, const char* savet)
+{
+    auto* polje = new QLineEdit(roditelj);
+    polje->setObjectName(QLatin1String(ime));
+    polje->setToolTip(QLatin1String(savet));
+    return polje;
+}
+
+// A table of texts into a table widget: its first column as the fixed row headers, the rest as
+// cells (numbers to the right). `prefiks` goes before each row header (the method, when two are
+// shown in one table); rows are appended.
+void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& prefiks = {})
+{
+    tabela->setColumnCount(static_cast<int>(t.zaglavlje.size()) - 1);
+    QStringList zaglavlje;
+    for (std::size_t i = 1; i < t.zaglavlje.size(); ++i)
+        zaglavlje.append(UQString(t.zaglavlje[i]));
+    tabela->setHorizontalHeaderLabels(zaglavlje);
+    QStringList redovi;
+    for (int r = 0; r < tabela->rowCount(); ++r)
+        redovi.append(tabela->verticalHeaderItem(r)->text());
+    const int prvi = tabela->rowCount();
+    tabela->setRowCount(prvi + static_cast<int>(t.redovi.size()));
+    for (std::size_t r = 0; r < t.redovi.size(); ++r) {
+        const int red = prvi + static_cast<int>(r);
+        const std::vector<std::string>& celije = t.redovi[r];
+        redovi.append(prefiks + UQString(celije.front()));
+        for (std::size_t k = 1; k < celije.size(); ++k) {
+            auto* celija = new QTableWidgetItem(UQString(celije[k]));
+            celija->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            celija->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tabela->setItem(red, static_cast<int>(k) - 1, celija);
+        }
+    }
+    tabela->setVerticalHeaderLabels(redovi);
+    tabela->resizeColumnsToContents();
+}
+
+QTableWidget* TabelaRezultata(QWidget* roditelj, const char* ime)
+{
+    auto* tabela = new QTableWidget(roditelj);
+    tabela->setObjectName(QLatin1String(ime));
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().height() + 6);
+    tabela->setTabKeyNavigation(false);
+    return tabela;
+}
+
+// A table widget as tab-separated text: the header row (with the row headers' title first), then
+// each row with its header.
+QString TekstTabele(const QTableWidget* tabela, const QString& ugao)
+{
+    QStringList linije;
+    QStringList zaglavlje{ugao};
+    for (int k = 0; k < tabela->columnCount(); ++k)
+        zaglavlje.append(tabela->horizontalHeaderItem(k)->text());
+    linije.append(zaglavlje.join(QLatin1Char('\t')));
+    for (int r = 0; r < tabela->rowCount(); ++r) {
+        QStringList red{tabela->verticalHeaderItem(r)->text()};
+        for (int k = 0; k < tabela->columnCount(); ++k)
+            red.append(tabela->item(r, k) == nullptr ? QString() : tabela->item(r, k)->text());
+        linije.append(red.join(QLatin1Char('\t')));
+    }
+    return linije.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& predlog)
+{
+    const QString filter = QStringLiteral("Zatezno polje (*.lanc)");
+    if (!sacuvaj)
+        return QFileDialog::getOpenFileName(roditelj, QStringLiteral("Otvori zatezno polje"),
+                                            predlog, filter);
+    QFileDialog dijalog(roditelj, QStringLiteral("Sacuvaj ulazne podatke"));
+    dijalog.setAcceptMode(QFileDialog::AcceptSave);
+    dijalog.setNameFilter(filter);
+    dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+    dijalog.selectFile(predlog);
+    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+        return QString();
+    return dijalog.selectedFiles().constFirst();
+}
+
+TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
+                                               QWidget* roditelj)
+    : QWidget(roditelj), katalog_(std::move(katalog)), separator_(std::move(separator))
+{
+    setObjectName(QStringLiteral("FormMehanickiProracun"));
+    pitanje_ = [this](const QString& tekst) {
+        QMessageBox pitanje(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                            tekst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        pitanje.setDefaultButton(QMessageBox::Yes);
+        return static_cast<QMessageBox::StandardButton>(pitanje.exec());
+    };
+    izbor_ = [this](const QString& predlog) { return IzaberiZateznoPolje(this, true, predlog); };
+    poruka_ = [this](const QString& tekst) {
+        QMessageBox poruka(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+                           tekst, QMessageBox::Ok, this);
+        poruka.exec();
+    };
+
+    createProvodnik();
+    createParametri();
+    createRasponi();
+    createRezultati();
+    createRaspored();
+
+    // The first conductor, the usual section of a 110 kV line, one span.
+    punim_ = true;
+    const vod::StavkaKataloga* prvi = katalog_.Nadji(pocetniProvodnik);
+    if (prvi == nullptr && !katalog_.stavke.empty())
+        prvi = &katalog_.stavke.front();
+    if (prvi != nullptr) {
+        ComboBoxProvodnik->setCurrentText(UQString(prvi->provodnik.ime));
+        PrikaziProvodnik(prvi->provodnik);
+    }
+    EditNaprezanje->setText(QStringLiteral("90"));
+    EditLed->setText(QStringLiteral("1.6"));
+    EditTemperaturaOd->setText(QStringLiteral("-20"));
+    EditTemperaturaDo->setText(QStringLiteral("40"));
+    EditTemperaturaKorak->setText(QStringLiteral("5"));
+    TabelaRaspona->PostaviTekstove({{QLatin1String(pocetniRaspon), QStringLiteral("0")}});
+    punim_ = false;
+    OsveziNaslov();
+    Preracunaj();
+}
+
+void TFormMehanickiProracun::createProvodnik()
+{
+    ComboBoxProvodnik = new QComboBox(this);
+    ComboBoxProvodnik->setObjectName(QStringLiteral("ComboBoxProvodnik"));
+    ComboBoxProvodnik->setEditable(true);
+    ComboBoxProvodnik->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxProvodnik->setMaxVisibleItems(20);
+    for (const vod::StavkaKataloga& s : katalog_.stavke)
+        ComboBoxProvodnik->addItem(UQString(s.provodnik.ime));
+    // Typing filters the names that hold the text anywhere ("240" finds "Al/C 240/40").
+    auto* dopuna = new QCompleter(ComboBoxProvodnik->model(), ComboBoxProvodnik);
+    dopuna->setCaseSensitivity(Qt::CaseInsensitive);
+    dopuna->setFilterMode(Qt::MatchContains);
+    dopuna->setCompletionMode(QCompleter::PopupCompletion);
+    ComboBoxProvodnik->setCompleter(dopuna);
+    connect(ComboBoxProvodnik, &QComboBox::currentTextChanged, this,
+            &TFormMehanickiProracun::ComboBoxProvodnikChange);
+
+    LabelIzmenjen = new QLabel(this);
+    LabelIzmenjen->setObjectName(QStringLiteral("LabelIzmenjen"));
+
+    EditPresek = NovoPolje(this, "EditPresek", "ukupni presek S [mm2]");
+    EditPrecnik = NovoPolje(this, "EditPrecnik", "precnik d [mm]");
+    EditMasa = NovoPolje(this, "EditMasa", "masa [kg/km]");
+    EditModul = NovoPolje(this, "EditModul", "modul elasticnosti E [N/mm2]");
+    EditAlfa = NovoPolje(this, "EditAlfa", "koeficijent toplotnog sirenja alfa [1/C]");
+    EditPrekidna = NovoPolje(this, "EditPrekidna", "prekidna sila Fp [kN]; prazno: bez sigurnosti");
+}
+
+void TFormMehanickiProracun::createParametri()
+{
+    EditNaprezanje = NovoPolje(this, "EditNaprezanje", "normalno dozvoljeno naprezanje [N/mm2]");
+    EditLed = NovoPolje(this, "EditLed", "koeficijent dodatnog opterecenja od leda, k >= 1");
+    EditVetar = NovoPolje(this, "EditVetar", "pritisak vetra [N/m2]; prazno: bez vetra");
+    ComboBoxMetoda = new QComboBox(this);
+    ComboBoxMetoda->setObjectName(QStringLiteral("ComboBoxMetoda"));
+    ComboBoxMetoda->addItems({QStringLiteral("tacna"), QStringLiteral("parabolicna"),
+                              QStringLiteral("obe")});
+    connect(ComboBoxMetoda, &QComboBox::currentIndexChanged, this,
+            &TFormMehanickiProracun::PoljeChange);
+    EditTemperaturaOd = NovoPolje(this, "EditTemperaturaOd", "prva temperatura montazne tablice [C]");
+    EditTemperaturaDo = NovoPolje(this, "EditTemperaturaDo", "poslednja temperatura [C]");
+    EditTemperaturaKorak = NovoPolje(this, "EditTemperaturaKorak", "korak temperature [C]");
+    for (QLineEdit* e : {EditPresek, EditPrecnik, EditMasa, EditModul, EditAlfa, EditPrekidna,
+                         EditNaprezanje, EditLed, EditVetar, EditTemperaturaOd, EditTemperaturaDo,
+                         EditTemperaturaKorak}) {
+        connect(e, &QLineEdit::textChanged, this, &TFormMehanickiProracun::PoljeChange);
+        connect(e, &QLineEdit::returnPressed, this, &TFormMehanickiProracun::Preracunaj);
+    }
+}
+
+void TFormMehanickiProracun::createRasponi()
+{
+    TabelaRaspona = new TTabelaRaspona(this);
+    TabelaRaspona->setObjectName(QStringLiteral("TabelaRaspona"));
+    TabelaRaspona->setToolTip(QStringLiteral(
+        "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele"));
+    connect(TabelaRaspona, &TTabelaRaspona::PromenjeniRasponi, this,
+            &TFormMehanickiProracun::PoljeChange);
+    ButtonDodajRaspon = new QPushButton(QStringLiteral("Dodaj &raspon"), this);
+    ButtonDodajRaspon->setObjectName(QStringLiteral("ButtonDodajRaspon"));
+    ButtonUkloniRaspon = new QPushButton(QStringLiteral("&Ukloni raspon"), this);
+    ButtonUkloniRaspon->setObjectName(QStringLiteral("ButtonUkloniRaspon"));
+    connect(ButtonDodajRaspon, &QPushButton::clicked, this,
+            &TFormMehanickiProracun::ButtonDodajRasponClick);
+    connect(ButtonUkloniRaspon, &QPushButton::clicked, this,
+            &TFormMehanickiProracun::ButtonUkloniRasponClick);
+
+    LabelGreska = new QLabel(this);
+    LabelGreska->setObjectName(QStringLiteral("LabelGreska"));
+    LabelGreska->setStyleSheet(QStringLiteral("color: #b00000"));
+    LabelGreska->setWordWrap(true);
+
+    MemoRezultat = new QPlainTextEdit(this);
+    MemoRezultat->setObjectName(QStringLiteral("MemoRezultat"));
+    MemoRezultat->setReadOnly(true);
+    MemoRezultat->hide();
+}
+
+void TFormMehanickiProracun::createRezultati()
+{
+    TabRezultati = new QTabWidget(this);
+    TabRezultati->setObjectName(QStringLiteral("TabRezultati"));
+
+    auto* stanja = new QWidget;
+    stanja->setObjectName(QStringLiteral("StranaStanja"));
+    LabelOpis = new QLabel(stanja);
+    LabelOpis->setObjectName(QStringLiteral("LabelOpis"));
+    LabelOpis->setWordWrap(true);
+    LabelOpis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    TabelaStanja = TabelaRezultata(stanja, "TabelaStanja");
+    auto* s = new QVBoxLayout(stanja);
+    s->addWidget(LabelOpis);
+    s->addWidget(TabelaStanja, 1);
+    TabRezultati->addTab(stanja, QStringLiteral("&Stanja"));
+
+    auto* montazna = new QWidget;
+    montazna->setObjectName(QStringLiteral("StranaMontazne"));
+    TabelaMontazne = TabelaRezultata(montazna, "TabelaMontazne");
+    TabelaMontazne->installEventFilter(this);
+    ButtonKopirajTablicu = new QPushButton(QStringLiteral("&Kopiraj tablicu"), montazna);
+    ButtonKopirajTablicu->setObjectName(QStringLiteral("ButtonKopirajTablicu"));
+    ButtonKopirajTablicu->setToolTip(
+        QStringLiteral("montazna tablica u clipboard, kolone odvojene tabulatorom (Ctrl+C)"));
+    connect(ButtonKopirajTablicu, &QPushButton::clicked, this,
+            &TFormMehanickiProracun::ButtonKopirajTablicuClick);
+    auto* m = new QVBoxLayout(montazna);
+    m->addWidget(TabelaMontazne, 1);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addStretch(1);
+    dugmad->addWidget(ButtonKopirajTablicu);
+    m->addLayout(dugmad);
+    TabRezultati->addTab(montazna, QStringLiteral("&Montazna tablica"));
+
+    // The drawings go into these two containers.
+    PanelDijagram = new QWidget;
+    PanelDijagram->setObjectName(QStringLiteral("PanelDijagram"));
+    new QVBoxLayout(PanelDijagram);
+    TabRezultati->addTab(PanelDijagram, QStringLiteral("&Dijagram"));
+    PanelProfil = new QWidget;
+    PanelProfil->setObjectName(QStringLiteral("PanelProfil"));
+    new QVBoxLayout(PanelProfil);
+    TabRezultati->addTab(PanelProfil, QStringLiteral("&Profil"));
+}
+
+void TFormMehanickiProracun::createRaspored()
+{
+    const auto labela = [this](const char* tekst, QWidget* polje) {
+        auto* l = new QLabel(QLatin1String(tekst), this);
+        l->setBuddy(polje);
+        return l;
+    };
+
+    auto* provodnik = new QGroupBox(QStringLiteral("Provodnik"), this);
+    auto* p = new QGridLayout(provodnik);
+    p->addWidget(labela("Ime (&katalog):", ComboBoxProvodnik), 0, 0);
+    p->addWidget(ComboBoxProvodnik, 0, 1, 1, 2);
+    p->addWidget(LabelIzmenjen, 0, 3);
+    p->addWidget(labela("S [mm2]:", EditPresek), 1, 0);
+    p->addWidget(EditPresek, 1, 1);
+    p->addWidget(labela("d [mm]:", EditPrecnik), 1, 2);
+    p->addWidget(EditPrecnik, 1, 3);
+    p->addWidget(labela("masa [kg/km]:", EditMasa), 2, 0);
+    p->addWidget(EditMasa, 2, 1);
+    p->addWidget(labela("E [N/mm2]:", EditModul), 2, 2);
+    p->addWidget(EditModul, 2, 3);
+    p->addWidget(labela("alfa [1/C]:", EditAlfa), 3, 0);
+    p->addWidget(EditAlfa, 3, 1);
+    p->addWidget(labela("Fp [kN]:", EditPrekidna), 3, 2);
+    p->addWidget(EditPrekidna, 3, 3);
+
+    auto* uslovi = new QGroupBox(QStringLiteral("Uslovi"), this);
+    auto* u = new QGridLayout(uslovi);
+    u->addWidget(labela("sigma_&m [N/mm2]:", EditNaprezanje), 0, 0);
+    u->addWidget(EditNaprezanje, 0, 1);
+    u->addWidget(labela("&led k:", EditLed), 0, 2);
+    u->addWidget(EditLed, 0, 3);
+    u->addWidget(labela("&vetar p [N/m2]:", EditVetar), 1, 0);
+    u->addWidget(EditVetar, 1, 1);
+    u->addWidget(labela("m&etoda:", ComboBoxMetoda), 1, 2);
+    u->addWidget(ComboBoxMetoda, 1, 3);
+    u->addWidget(labela("t &od [C]:", EditTemperaturaOd), 2, 0);
+    u->addWidget(EditTemperaturaOd, 2, 1);
+    u->addWidget(labela("t d&o [C]:", EditTemperaturaDo), 2, 2);
+    u->addWidget(EditTemperaturaDo, 2, 3);
+    u->addWidget(labela("korak [C]:", EditTemperaturaKorak), 3, 0);
+    u->addWidget(EditTemperaturaKorak, 3, 1);
+
+    auto* polje = new QGroupBox(QStringLiteral("Zatezno polje"), this);
+    auto* z = new QVBoxLayout(polje);
+    z->addWidget(TabelaRaspona, 1);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addWidget(ButtonDodajRaspon);
+    dugmad->addWidget(ButtonUkloniRaspon);
+    z->addLayout(dugmad);
+
+    auto* ulazi = new QWidget(this);
+    auto* levo = new QVBoxLayout(ulazi);
+    levo->setContentsMargins(0, 0, 0, 0);
+    levo->addWidget(provodnik);
+    levo->addWidget(uslovi);
+    levo->addWidget(polje, 1);
+    levo->addWidget(LabelGreska);
+    ulazi->setMinimumWidth(360);
+    ulazi->setMaximumWidth(440);
+
+    auto* glavni = new QHBoxLayout(this);
+    glavni->addWidget(ulazi);
+    glavni->addWidget(TabRezultati, 1);
+
+    setTabOrder(ComboBoxProvodnik, EditPresek);
+    setTabOrder(EditPresek, EditPrecnik);
+    setTabOrder(EditPrecnik, EditMasa);
+    setTabOrder(EditMasa, EditModul);
+    setTabOrder(EditModul, EditAlfa);
+    setTabOrder(EditAlfa, EditPrekidna);
+    setTabOrder(EditPrekidna, EditNaprezanje);
+    setTabOrder(EditNaprezanje, EditLed);
+    setTabOrder(EditLed, EditVetar);
+    setTabOrder(EditVetar, ComboBoxMetoda);
+    setTabOrder(ComboBoxMetoda, EditTemperaturaOd);
+    setTabOrder(EditTemperaturaOd, EditTemperaturaDo);
+    setTabOrder(EditTemperaturaDo, EditTemperaturaKorak);
+    setTabOrder(EditTemperaturaKorak, TabelaRaspona);
+    setTabOrder(TabelaRaspona, ButtonDodajRaspon);
+    setTabOrder(ButtonDodajRaspon, ButtonUkloniRaspon);
+    setTabOrder(ButtonUkloniRaspon, TabRezultati);
+    setTabOrder(TabRezultati, TabelaStanja);
+    setTabOrder(TabelaStanja, TabelaMontazne);
+    setTabOrder(TabelaMontazne, ButtonKopirajTablicu);
+}
+
+QSize TFormMehanickiProracun::sizeHint() const
+{
+    const QSize zapamcena = Podesavanja().value(QLatin1String(kljucVelicine)).toSize();
+    return zapamcena.isValid() && !zapamcena.isEmpty() ? zapamcena : pocetnaVelicina;
+}
+
+void TFormMehanickiProracun::resizeEvent(QResizeEvent* dogadjaj)
+{
+    QWidget::resizeEvent(dogadjaj);
+    if (isVisible())
+        Podesavanja().setValue(QLatin1String(kljucVelicine), size());
+}
+
+void TFormMehanickiProracun::PrikaziProvodnik(const Provodnik& p)
+{
+    const char sep = separator_();
+    const bool punim = punim_;
+    punim_ = true;
+    EditPresek->setText(Tekst(p.S, sep));
+    EditPrecnik->setText(Tekst(p.d, sep));
+    EditMasa->setText(p.masa ? Tekst(*p.masa, sep) : QString());
+    tezina_ = p.masa ? std::nullopt : p.tezina;
+    EditMasa->setPlaceholderText(tezina_ ? QStringLiteral("w = %1 N/m").arg(Tekst(*tezina_, sep))
+                                         : QString());
+    EditModul->setText(Tekst(p.E, sep));
+    EditAlfa->setText(Tekst(p.alfa, sep));
+    EditPrekidna->setText(p.Fp ? Tekst(*p.Fp, sep) : QString());
+    punim_ = punim;
+}
+
+bool TFormMehanickiProracun::ProvodnikIzmenjen() const
+{
+    const vod::StavkaKataloga* s = katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText()));
+    if (s == nullptr)
+        return false;
+    const char sep = separator_();
+    QString greska;
+    const auto isto = [&](const QLineEdit* e, const std::optional<Broj>& v) {
+        const std::optional<Broj> u = Procitaj(e->text(), QString(), sep, greska, true);
+        return u == v;
+    };
+    const Provodnik& p = s->provodnik;
+    const bool masaIsta = tezina_ ? (EditMasa->text().trimmed().isEmpty() && tezina_ == p.tezina)
+                                  : isto(EditMasa, p.masa);
+    return !(isto(EditPresek, p.S) && isto(EditPrecnik, p.d) && masaIsta &&
+             isto(EditModul, p.E) && isto(EditAlfa, p.alfa) && isto(EditPrekidna, p.Fp));
+}
+
+void TFormMehanickiProracun::ComboBoxProvodnikChange()
+{
+    if (!punim_) {
+        if (const vod::StavkaKataloga* s =
+                katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText())))
+            PrikaziProvodnik(s->provodnik);
+    }
+    PoljeChange();
+}
+
+void TFormMehanickiProracun::PoljeChange()
+{
+    if (punim_)
+        return;
+    OznaciIzmenu();
+    Preracunaj();
+}
+
+void TFormMehanickiProracun::OznaciIzmenu()
+{
+    if (!izmenjen_) {
+        izmenjen_ = true;
+        OsveziNaslov();
+    }
+}
+
+void TFormMehanickiProracun::OsveziNaslov()
+{
+    QString naslov = UQString(NaslovMehanickogProracuna);
+    if (!putanja_.isEmpty())
+        naslov += QStringLiteral(" - ") + QFileInfo(putanja_).fileName();
+    setWindowTitle(naslov + QStringLiteral("[*]"));
+    setWindowModified(izmenjen_);
+}
+
+void TFormMehanickiProracun::PostaviPutanju(const QString& putanja)
+{
+    putanja_ = putanja;
+    OsveziNaslov();
+}
+
+std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
+{
+    const char sep = separator_();
+    QString g;
+    UlazStanja u;
+    Provodnik& p = u.provodnik;
+    const QString ime = ComboBoxProvodnik->currentText().trimmed();
+    if (const vod::StavkaKataloga* s = katalog_.Nadji(UStdString(ime)))
+        p.ime = s->provodnik.ime;
+    else
+        p.ime = UStdString(ime);
+    const auto broj = [&](const QLineEdit* e, const char* naziv, bool opciono = false) {
+        return Procitaj(e->text(), QLatin1String(naziv), sep, g, opciono);
+    };
+    p.S = broj(EditPresek, imePreseka).value_or(0);
+    p.d = broj(EditPrecnik, imePrecnika).value_or(0);
+    p.masa = broj(EditMasa, imeMase, tezina_.has_value());
+    if (!p.masa && tezina_)
+        p.tezina = tezina_;
+    p.E = broj(EditModul, imeModula).value_or(0);
+    p.alfa = broj(EditAlfa, imeAlfe).value_or(0);
+    p.Fp = broj(EditPrekidna, imePrekidne, true);
+    u.sigmaM = broj(EditNaprezanje, imeNaprezanja).value_or(0);
+    u.k = broj(EditLed, imeLeda).value_or(0);
+    u.p = broj(EditVetar, imeVetra, true).value_or(0);
+    u.metoda = static_cast<MetodaStanja>(ComboBoxMetoda->currentIndex());
+    u.tOd = broj(EditTemperaturaOd, imeOd).value_or(0);
+    u.tDo = broj(EditTemperaturaDo, imeDo).value_or(0);
+    u.tKorak = broj(EditTemperaturaKorak, imeKoraka).value_or(0);
+    const QList<QStringList> redovi = TabelaRaspona->Tekstovi();
+    for (int i = 0; i < redovi.size(); ++i) {
+        if (redovi[i].join(QString()).isEmpty())
+            continue; // a row added and not filled yet
+        const QString redni = QString::number(i + 1);
+        Raspon r;
+        r.a = Procitaj(redovi[i][0], QStringLiteral("Raspon %1 a [m]").arg(redni), sep, g)
+                  .value_or(0);
+        r.h = Procitaj(redovi[i][1], QStringLiteral("Raspon %1 h [m]").arg(redni), sep, g, true)
+                  .value_or(0);
+        u.rasponi.push_back(r);
+    }
+    if (!g.isEmpty()) {
+        if (greska != nullptr)
+            *greska = g;
+        return std::nullopt;
+    }
+    return u;
+}
+
+void TFormMehanickiProracun::Preracunaj()
+{
+    LabelIzmenjen->setText(ProvodnikIzmenjen() ? QStringLiteral("(izmenjen)") : QString());
+    const char sep = separator_();
+    QString greska;
+    const std::optional<UlazStanja> ulaz = Ulaz(&greska);
+    if (!ulaz) {
+        PrikaziGresku(greska);
+        return;
+    }
+    try {
+        RezultatStanja r = RacunajStanja(*ulaz, sep);
+        separatorRezultata_ = sep;
+        PrikaziRezultat(r);
+        rezultat_ = std::move(r);
+    } catch (const std::exception& e) {
+        PrikaziGresku(UQString(e.what()));
+    }
+}
+
+void TFormMehanickiProracun::PrikaziGresku(const QString& poruka)
+{
+    greska_ = poruka;
+    LabelGreska->setText(poruka);
+    for (int i = 0; i < TabRezultati->count(); ++i)
+        TabRezultati->widget(i)->setEnabled(false);
+}
+
+QString TFormMehanickiProracun::Greska() const
+{
+    return greska_;
+}
+
+void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
+{
+    const char sep = separatorRezultata_;
+    greska_.clear();
+    LabelGreska->clear();
+    for (int i = 0; i < TabRezultati->count(); ++i)
+        TabRezultati->widget(i)->setEnabled(true);
+
+    QStringList opis;
+    for (const std::string& red : OpisStanja(r, sep))
+        opis.append(UQString(red));
+    LabelOpis->setText(opis.join(QLatin1Char('\n')));
+
+    const std::vector<IzracunataMetoda> metode = IzracunateMetode(r);
+    const bool obe = metode.size() > 1;
+    for (QTableWidget* t : {TabelaStanja, TabelaMontazne}) {
+        t->clear();
+        t->setRowCount(0);
+    }
+    for (const IzracunataMetoda& m : metode) {
+        // Two methods: each row header names its method.
+        const QString prefiks =
+            obe ? UQString(m.ime).section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral(": ")
+                : QString();
+        DodajTabelu(TabelaStanja, lancanica::TabelaStanja(m, sep), prefiks);
+        DodajTabelu(TabelaMontazne, lancanica::TabelaMontazne(r, m, sep), prefiks);
+    }
+
+    ListaRezultata izvestaj;
+    IzvestajStanja(r, sep, izvestaj);
+    MemoRezultat->setPlainText(SpojiLinije(izvestaj));
+
+    // The inputs of the document as the fields show them now.
+    ulaziRezultata_.clear();
+    const auto ulaz = [this](const char* labela, const QString& tekst, const char* jedinica) {
+        ulaziRezultata_.push_back({labela, UStdString(tekst), jedinica});
+    };
+    ulaz("Provodnik", ComboBoxProvodnik->currentText() + (LabelIzmenjen->text().isEmpty()
+                                                              ? QString()
+                                                              : QStringLiteral(" (izmenjen)")),
+         "");
+    ulaz("Presek S", EditPresek->text(), "mm2");
+    ulaz("Precnik d", EditPrecnik->text(), "mm");
+    ulaz("Masa", EditMasa->text(), "kg/km");
+    ulaz("Modul elasticnosti E", EditModul->text(), "N/mm2");
+    ulaz("Koeficijent sirenja alfa", EditAlfa->text(), "1/C");
+    if (!EditPrekidna->text().trimmed().isEmpty())
+        ulaz("Prekidna sila Fp", EditPrekidna->text(), "kN");
+    ulaz("Dozvoljeno naprezanje sigma_m", EditNaprezanje->text(), "N/mm2");
+    ulaz("Koeficijent leda k", EditLed->text(), "");
+    if (!EditVetar->text().trimmed().isEmpty())
+        ulaz("Pritisak vetra p", EditVetar->text(), "N/m2");
+    ulaz("Metoda", ComboBoxMetoda->currentText(), "");
+    ulaz("Temperature od", EditTemperaturaOd->text(), "C");
+    ulaz("Temperature do", EditTemperaturaDo->text(), "C");
+    ulaz("Korak temperature", EditTemperaturaKorak->text(), "C");
+    QStringList a, h;
+    for (const QStringList& red : TabelaRaspona->Tekstovi()) {
+        if (red.join(QString()).isEmpty())
+            continue;
+        a.append(red[0]);
+        h.append(red[1].isEmpty() ? QStringLiteral("0") : red[1]);
+    }
+    ulaz("Rasponi a", a.join(QStringLiteral("; ")), "m");
+    ulaz("Visinske razlike h", h.join(QStringLiteral("; ")), "m");
+}
+
+void TFormMehanickiProracun::ButtonDodajRasponClick()
+{
+    TabelaRaspona->DodajRed();
+    TabelaRaspona->setFocus();
+}
+
+void TFormMehanickiProracun::ButtonUkloniRasponClick()
+{
+    TabelaRaspona->UkloniRedove();
+    TabelaRaspona->setFocus();
+}
+
+void TFormMehanickiProracun::ButtonKopirajTablicuClick()
+{
+    QApplication::clipboard()->setText(TekstTabele(TabelaMontazne, QStringLiteral("t [C]")));
+}
+
+bool TFormMehanickiProracun::eventFilter(QObject* objekat, QEvent* dogadjaj)
+{
+    if (objekat == TabelaMontazne && dogadjaj->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(dogadjaj)->matches(QKeySequence::Copy)) {
+        ButtonKopirajTablicuClick();
+        return true;
+    }
+    return QWidget::eventFilter(objekat, dogadjaj);
+}
+
+std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) const
+{
+    const std::optional<UlazStanja> u = Ulaz(greska);
+    if (!u)
+        return std::nullopt;
+    vod::ZateznoPolje z;
+    const Provodnik& p = u->provodnik;
+    // A name the catalogue does not know stays out of the file: its values describe the conductor.
+    if (katalog_.Nadji(p.ime) != nullptr)
+        z.provodnik.ime = p.ime;
+    z.provodnik.izmenjen = ProvodnikIzmenjen();
+    z.provodnik.S = p.S;
+    z.provodnik.d = p.d;
+    z.provodnik.masa = p.masa;
+    z.provodnik.tezina = p.tezina;
+    z.provodnik.E = p.E;
+    z.provodnik.alfa = p.alfa;
+    z.provodnik.Fp = p.Fp;
+    z.rasponi = u->rasponi;
+    z.sigmaM = u->sigmaM;
+    z.k = u->k;
+    z.p = u->p;
+    z.metoda = u->metoda;
+    z.tOd = u->tOd;
+    z.tDo = u->tDo;
+    z.tKorak = u->tKorak;
+    return z;
+}
+
+void TFormMehanickiProracun::PostaviPolje(const vod::ZateznoPolje& z)
+{
+    const char sep = separator_();
+    punim_ = true;
+    Provodnik p;
+    try {
+        p = vod::SastaviProvodnik(z.provodnik, katalog_);
+    } catch (const std::exception&) {
+        // A name this catalogue lacks: what the file gives, the rest empty for the user to fill.
+        p.ime = z.provodnik.ime;
+        p.S = z.provodnik.S.value_or(0);
+        p.d = z.provodnik.d.value_or(0);
+        p.masa = z.provodnik.masa;
+        p.E = z.provodnik.E.value_or(0);
+        p.alfa = z.provodnik.alfa.value_or(0);
+        p.Fp = z.provodnik.Fp;
+    }
+    ComboBoxProvodnik->setCurrentText(UQString(p.ime));
+    PrikaziProvodnik(p);
+    EditNaprezanje->setText(Tekst(z.sigmaM, sep));
+    EditLed->setText(Tekst(z.k, sep));
+    EditVetar->setText(z.p > 0 ? Tekst(z.p, sep) : QString());
+    ComboBoxMetoda->setCurrentIndex(static_cast<int>(z.metoda));
+    EditTemperaturaOd->setText(Tekst(z.tOd, sep));
+    EditTemperaturaDo->setText(Tekst(z.tDo, sep));
+    EditTemperaturaKorak->setText(Tekst(z.tKorak, sep));
+    QList<QStringList> redovi;
+    for (const Raspon& r : z.rasponi)
+        redovi.append({Tekst(r.a, sep), Tekst(r.h, sep)});
+    TabelaRaspona->PostaviTekstove(redovi);
+    punim_ = false;
+    izmenjen_ = false;
+    OsveziNaslov();
+    Preracunaj();
+}
+
+bool TFormMehanickiProracun::Sacuvaj(const QString& putanja)
+{
+    QString greska;
+    const std::optional<vod::ZateznoPolje> z = Polje(&greska);
+    if (!z) {
+        poruka_(QStringLiteral("Ulazni podaci nisu sacuvani: %1").arg(greska));
+        return false;
+    }
+    if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), vod::UpisiZateznoPolje(*z))) {
+        poruka_(QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n%1\n\nRazlog: %2")
+                    .arg(putanja, UQString(g.message())));
+        return false;
+    }
+    putanja_ = putanja;
+    izmenjen_ = false;
+    OsveziNaslov();
+    emit SacuvanaDatoteka(putanja);
+    return true;
+}
+
+bool TFormMehanickiProracun::Sacuvaj()
+{
+    return putanja_.isEmpty() ? SacuvajKao() : Sacuvaj(putanja_);
+}
+
+bool TFormMehanickiProracun::SacuvajKao()
+{
+    const QString predlog =
+        putanja_.isEmpty() ? QStringLiteral("zatezno-polje.lanc") : putanja_;
+    QString putanja = izbor_(predlog);
+    if (putanja.isEmpty())
+        return false;
+    if (QFileInfo(putanja).suffix().isEmpty())
+        putanja += UQString(vod::EkstenzijaZateznogPolja);
+    return Sacuvaj(putanja);
+}
+
+bool TFormMehanickiProracun::SmeDaSeZatvori()
+{
+    if (!izmenjen_)
+        return true;
+    const QString ime =
+        putanja_.isEmpty() ? QStringLiteral("novo zatezno polje") : QFileInfo(putanja_).fileName();
+    switch (pitanje_(QStringLiteral("Ulazni podaci (%1) su izmenjeni. Sacuvati izmene?").arg(ime))) {
+    case QMessageBox::Yes:
+        return Sacuvaj();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormMehanickiProracun::closeEvent(QCloseEvent* dogadjaj)
+{
+    if (!SmeDaSeZatvori()) {
+        dogadjaj->ignore();
+        return;
+    }
+    izmenjen_ = false; // asked once: the frame's closing does not ask again
+    dogadjaj->accept();
+}
+
+Dokument TFormMehanickiProracun::NapraviDokument() const
+{
+    if (!rezultat_) {
+        Dokument d;
+        d.naslov = NaslovMehanickogProracuna;
+        d.datum = DanasnjiDatum();
+        return d;
+    }
+    return DokumentStanja(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum());
+}
+
+QPlainTextEdit* TFormMehanickiProracun::PoljeIzvestaja() const
+{
+    return MemoRezultat;
+}
+
+} // namespace lancanica

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The mechanical design of a conductor: the conductor from the catalogue (its six values shown and
+// editable), sigma_m, k, the wind, the method, the temperatures and the spans of a tension section
+// in; the states, the stringing table and the drawings out, in tabs.
+//
+//   fields -> UlazStanja (texts read through Konverzija) -> RacunajStanja (calc/) -> RezultatStanja
+//          -> OpisStanja, TabelaStanja, TabelaMontazne (dokument/) -> the tabs and the document
+// Every change of a field computes again; a problem shows in the line under the inputs and greys
+// the last good results. The inputs are saved and opened as a .lanc file (vod/ZateznoPolje).
+
+#include "IzvorDokumenta.hpp"
+#include "JednacinaStanja.hpp"
+#include "Katalog.hpp"
+#include "Konverzija.hpp"
+#include "ZateznoPolje.hpp"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lancanica {
+
+class TTabelaRaspona;
+
+class TFormMehanickiProracun : public QWidget, public IzvorDokumenta {
+    Q_OBJECT
+
+public:
+    // Asks whether to save the changes (Da, Ne, Otkazi) with the given text.
+    using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
+    // Asks where to save the input (the name proposed); empty when the user cancels.
+    using IzborDatoteke = std::function<QString(const QString& predlog)>;
+    // Tells the user of a failure.
+    using Poruka = std::function<void(const QString& tekst)>;
+
+    // `katalog` is the conductor catalogue the window offers; `separator` gives the decimal
+    // separator of the fields and the results at the moment of each calculation.
+    TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
+                           QWidget* roditelj = nullptr);
+
+    // The input as a tension section; nullopt with the message of the first field that cannot be
+    // read.
+    std::optional<vod::ZateznoPolje> Polje(QString* greska = nullptr) const;
+    // Fills the fields from a section and computes; the window is then unchanged.
+    void PostaviPolje(const vod::ZateznoPolje& polje);
+
+    // The file the input was last opened from or saved to; empty when none.
+    QString Putanja() const { return putanja_; }
+    void PostaviPutanju(const QString& putanja);
+    // Whether the input changed since it was last opened, saved or the window was made.
+    bool Izmenjen() const { return izmenjen_; }
+
+    // Saves the input into `putanja` (written beside and renamed over the old file). On failure
+    // the message names the file and the reason and the old file stays as it was.
+    bool Sacuvaj(const QString& putanja);
+    // Saves into the file of the window, or asks for one when it has none.
+    bool Sacuvaj();
+    // Asks for a file and saves into it.
+    bool SacuvajKao();
+    // With unsaved changes, asks whether to save them: false when the user cancels (or saving
+    // failed), true when the window may close.
+    bool SmeDaSeZatvori();
+
+    // The last result computed; nullopt before the first good one.
+    const std::optional<RezultatStanja>& Rezultat() const { return rezultat_; }
+    // The error of the current input; empty when it computed.
+    QString Greska() const;
+
+    void ZameniPitanje(Pitanje pitanje) { pitanje_ = std::move(pitanje); }
+    void ZameniIzborDatoteke(IzborDatoteke izbor) { izbor_ = std::move(izbor); }
+    void ZameniPoruku(Poruka poruka) { poruka_ = std::move(poruka); }
+
+    // The report for "Datoteke": the inputs, the states and the stringing tables.
+    Dokument NapraviDokument() const override;
+    QPlainTextEdit* PoljeIzvestaja() const override;
+
+    QSize sizeHint() const override;
+
+signals:
+    // The file or the changed mark of the window changed (for the frame's recent files).
+    void SacuvanaDatoteka(const QString& putanja);
+
+protected:
+    void closeEvent(QCloseEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
+    bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
+
+private slots:
+    void ComboBoxProvodnikChange();
+    void PoljeChange();
+    void ButtonDodajRasponClick();
+    void ButtonUkloniRasponClick();
+    void ButtonKopirajTablicuClick();
+    void Preracunaj();
+
+private:
+    void createProvodnik();
+    void createParametri();
+    void createRasponi();
+    void createRezultati();
+    void createRaspored();
+
+    // The conductor of the catalogue entry shown in the six fields.
+    void PrikaziProvodnik(const Provodnik& p);
+    // Whether the six fields differ from the catalogue entry of the name.
+    bool ProvodnikIzmenjen() const;
+    // The input for the core; nullopt with the message naming the first field that cannot be read.
+    std::optional<UlazStanja> Ulaz(QString* greska) const;
+    void PrikaziRezultat(const RezultatStanja& r);
+    void PrikaziGresku(const QString& poruka);
+    void OsveziNaslov();
+    void OznaciIzmenu();
+
+    QComboBox* ComboBoxProvodnik = nullptr;
+    QLabel* LabelIzmenjen = nullptr;
+    QLineEdit* EditPresek = nullptr;
+    QLineEdit* EditPrecnik = nullptr;
+    QLineEdit* EditMasa = nullptr;
+    QLineEdit* EditModul = nullptr;
+    QLineEdit* EditAlfa = nullptr;
+    QLineEdit* EditPrekidna = nullptr;
+    QLineEdit* EditNaprezanje = nullptr;
+    QLineEdit* EditLed = nullptr;
+    QLineEdit* EditVetar = nullptr;
+    QComboBox* ComboBoxMetoda = nullptr;
+    QLineEdit* EditTemperaturaOd = nullptr;
+    QLineEdit* EditTemperaturaDo = nullptr;
+    QLineEdit* EditTemperaturaKorak = nullptr;
+    TTabelaRaspona* TabelaRaspona = nullptr;
+    QPushButton* ButtonDodajRaspon = nullptr;
+    QPushButton* ButtonUkloniRaspon = nullptr;
+    QLabel* LabelGreska = nullptr;
+    QTabWidget* TabRezultati = nullptr;
+    QLabel* LabelOpis = nullptr;
+    QTableWidget* TabelaStanja = nullptr;
+    QTableWidget* TabelaMontazne = nullptr;
+    QPushButton* ButtonKopirajTablicu = nullptr;
+    QWidget* PanelDijagram = nullptr;
+    QWidget* PanelProfil = nullptr;
+    QPlainTextEdit* MemoRezultat = nullptr; // the text report, not shown: what the frame follows
+
+    vod::Katalog katalog_;
+    IzvorSeparatora separator_;
+    std::optional<Broj> tezina_; // a conductor given by its weight, not its mass: used while
+                                 // the mass field is empty
+    std::optional<RezultatStanja> rezultat_;
+    QString greska_;
+    std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
+    char separatorRezultata_ = '.';
+    QString putanja_;
+    bool izmenjen_ = false;
+    bool punim_ = false; // fields being filled by the program: no recalculation per field
+    Pitanje pitanje_;
+    IzborDatoteke izbor_;
+    Poruka poruka_;
+};
+
+// The file dialog of the tension-section files, for opening (sacuvaj false) or saving; empty when
+// the user cancels.
+QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& predlog);
+
+} // namespace lancanica

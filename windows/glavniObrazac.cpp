@@ -206,6 +206,7 @@ void TFormGlavnaForma::createMeni()
                              &TFormGlavnaForma::Sacuvajulazkao1Click);
     Nedavnedatoteke1 = Datoteke1->addMenu(QStringLiteral("Nedavne datoteke"));
     Nedavnedatoteke1->setObjectName(QStringLiteral("Nedavnedatoteke1"));
+    Nedavnedatoteke1->menuAction()->setObjectName(QStringLiteral("Nedavnedatoteke1"));
     connect(Nedavnedatoteke1, &QMenu::aboutToShow, this, &TFormGlavnaForma::Nedavnedatoteke1Show);
     Izlaz1 = stavka(Datoteke1, "Izlaz1", "Izlaz", &TFormGlavnaForma::Izlaz1Click);
     Parabolicnalancanica1 = stavka(Proracun1, "Parabolicnalancanica1", "Parabolicna lancanica",
@@ -409,8 +410,8 @@ bool TFormGlavnaForma::OtvoriZateznoPolje(const QString& putanja)
     try {
         polje = vod::UcitajZateznoPolje(UPutanju(putanja));
     } catch (const std::exception& e) {
-        porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena:\n%1\n\n%2")
-                             .arg(putanja, UQString(e.what())));
+        // The message names the file and the problem.
+        porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(e.what())));
         return false;
     }
     TFormMehanickiProracun* forma = NoviMehanicki();

@@ -121,9 +121,14 @@ private slots:
         QCOMPARE(meni, QStringList({
                            "Datoteke1=Datoteke: Sacuvajizvestaj1=Sacuvaj izvestaj... (Ctrl+S), "
                            "Stampaj1=Stampaj... (Ctrl+P), "
-                           "Kopirajizvestaj1=Kopiraj izvestaj (Ctrl+Shift+C), Izlaz1=Izlaz",
+                           "Kopirajizvestaj1=Kopiraj izvestaj (Ctrl+Shift+C), "
+                           "Otvori1=Otvori... (Ctrl+O), "
+                           "Sacuvajulaz1=Sacuvaj ulazne podatke..., "
+                           "Sacuvajulazkao1=Sacuvaj ulazne podatke kao..., "
+                           "Nedavnedatoteke1=Nedavne datoteke, Izlaz1=Izlaz",
                            "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
-                           "Obicnalancanica1=Obicna lancanica, Tacnalancanica1=Tacna lancanica",
+                           "Obicnalancanica1=Obicna lancanica, Tacnalancanica1=Tacna lancanica, "
+                           "Mehanickiproracun1=Mehanicki proracun provodnika",
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "

@@ -1,0 +1,531 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The mechanical design window, opened through the menu of the main window: a conductor picked
+// from the catalogue, a section typed, pasted and edited, the tables read as the user sees them,
+// the methods switched, errors in the line under the inputs; the input saved and opened as a
+// .lanc file (round trip, bad files, a failed write) and the report as PDF, text and CSV.
+
+#include "DokumentStanja.hpp"
+#include "PisanjeDokumenta.hpp"
+#include "Pomocno.hpp"
+#include "StampanjeDokumenta.hpp"
+#include "TabelaRaspona.hpp"
+#include "UnitMehanickiProracun.hpp"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace lancanica;
+using namespace lancanica::test;
+
+namespace {
+
+QString Celija(const QTableWidget* t, int red, int kolona)
+{
+    return t->item(red, kolona) == nullptr ? QString() : t->item(red, kolona)->text();
+}
+
+QStringList ZaglavljeRedova(const QTableWidget* t)
+{
+    QStringList z;
+    for (int r = 0; r < t->rowCount(); ++r)
+        z.append(t->verticalHeaderItem(r)->text());
+    return z;
+}
+
+QString Sadrzaj(const QString& putanja)
+{
+    QFile f(putanja);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<nema>");
+}
+
+} // namespace
+
+class TestMehanicki : public QObject {
+    Q_OBJECT
+
+    TFormGlavnaForma* glavna = nullptr;
+    TFormMehanickiProracun* forma = nullptr;
+    QStringList poruke; // the boxes the window and the frame would show
+
+    QTableWidget* Stanja() const { return Kontrola<QTableWidget>(forma, "TabelaStanja"); }
+    QTableWidget* Montazna() const { return Kontrola<QTableWidget>(forma, "TabelaMontazne"); }
+    TTabelaRaspona* Rasponi() const { return Kontrola<TTabelaRaspona>(forma, "TabelaRaspona"); }
+    QString GreskaUlaza() const { return Kontrola<QLabel>(forma, "LabelGreska")->text(); }
+
+    // Types the spans into the table as a user would: a cell, Enter, the next.
+    void UpisiRaspone(const QList<QStringList>& redovi)
+    {
+        TTabelaRaspona* t = Rasponi();
+        t->PostaviTekstove({{}});
+        for (int r = 0; r < redovi.size(); ++r) {
+            if (r > 0) {
+                t->setFocus();
+                QTest::keyClick(t, Qt::Key_Insert);
+            }
+            for (int k = 0; k < redovi[r].size(); ++k) {
+                t->setCurrentCell(r, k);
+                t->editItem(t->item(r, k));
+                QLineEdit* editor = nullptr;
+                for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible())
+                        editor = e;
+                QVERIFY(editor != nullptr);
+                QTest::keyClicks(editor, redovi[r][k]);
+                QTest::keyClick(editor, Qt::Key_Return);
+                // The closed editor goes before the next one opens.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+        // Off screen the window is not active: the last editor is closed by leaving its cell.
+        t->setCurrentCell(0, 0);
+    }
+
+    void Izaberi(const QString& provodnik)
+    {
+        auto* combo = Kontrola<QComboBox>(forma, "ComboBoxProvodnik");
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), provodnik);
+    }
+
+private slots:
+    void initTestCase() { PripremiAplikaciju(); }
+
+    void init()
+    {
+        poruke.clear();
+        glavna = NovaGlavna();
+        glavna->ZameniPorukuOtvaranja([this](const QString& t) { poruke.append(t); });
+        Akcija(glavna, "Mehanickiproracun1")->trigger();
+        forma = glavna->Mehanicki();
+        QVERIFY(forma != nullptr);
+        forma->ZameniPoruku([this](const QString& t) { poruke.append(t); });
+        forma->ZameniPitanje([](const QString&) { return QMessageBox::No; });
+    }
+
+    void cleanup()
+    {
+        delete glavna;
+        glavna = nullptr;
+    }
+
+    // The fourth item of Proracun opens the window in the frame, at a size that leaves the inputs
+    // and the first tab whole in a frame maximised on 1366 x 768, with the four tabs.
+    void otvaranje()
+    {
+        QCOMPARE(Akcija(glavna, "Mehanickiproracun1")->text(),
+                 QStringLiteral("Mehanicki proracun provodnika"));
+        QCOMPARE(Kontrola<QMenu>(glavna, "Proracun1")->actions().indexOf(
+                     Akcija(glavna, "Mehanickiproracun1")),
+                 3);
+        QVERIFY(Podprozor(forma) != nullptr);
+        QCOMPARE(forma->windowTitle(), QStringLiteral("Mehanicki proracun provodnika[*]"));
+        const QSize velicina = Podprozor(forma)->size();
+        QVERIFY2(velicina.width() <= 1366 && velicina.height() <= 640,
+                 qPrintable(QStringLiteral("%1 x %2").arg(velicina.width()).arg(velicina.height())));
+        QVERIFY(forma->minimumSizeHint().height() <= velicina.height());
+        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
+        QStringList naslovi;
+        for (int i = 0; i < tabovi->count(); ++i)
+            naslovi.append(tabovi->tabText(i));
+        QCOMPARE(naslovi, QStringList({"&Stanja", "&Montazna tablica", "&Dijagram", "&Profil"}));
+        QVERIFY(GreskaUlaza().isEmpty());
+        QVERIFY(forma->Rezultat().has_value());
+        QVERIFY(!forma->Izmenjen());
+    }
+
+    // A catalogue conductor by typing its name: its six values in the fields; a changed value
+    // marks it, choosing it again restores it.
+    void provodnikIzKataloga()
+    {
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditPresek")->text(), QStringLiteral("282.5"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditPrecnik")->text(), QStringLiteral("21.9"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QString());
+        Upisi(forma, "EditModul", QStringLiteral("75000"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QStringLiteral("(izmenjen)"));
+        QVERIFY(forma->Izmenjen());
+        QVERIFY(forma->windowTitle().endsWith(QStringLiteral("[*]")) && forma->isWindowModified());
+        Izaberi(QStringLiteral("Al/C 150/25"));
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditModul")->text(), QStringLiteral("77000"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QString());
+    }
+
+    // A three-span section typed in, in each method: the tables show the core's numbers for the
+    // same input, with the rows and columns named.
+    void triRaspona_data()
+    {
+        QTest::addColumn<int>("metoda");
+        QTest::addColumn<QStringList>("redoviStanja");
+        const QStringList stanja{"-20 [C]", "-5 [C] + led", "+40 [C]", "-15 [C]", "-10 [C]",
+                                 "-5 [C]", "0 [C]", "+5 [C]", "+10 [C]", "+15 [C]", "+20 [C]",
+                                 "+25 [C]", "+30 [C]", "+35 [C]"};
+        QStringList obe;
+        for (const QString& s : stanja)
+            obe.append(QStringLiteral("tacna: ") + s);
+        for (const QString& s : stanja)
+            obe.append(QStringLiteral("parabolicna: ") + s);
+        QTest::newRow("tacna") << 0 << stanja;
+        QTest::newRow("parabolicna") << 1 << stanja;
+        QTest::newRow("obe") << 2 << obe;
+    }
+
+    void triRaspona()
+    {
+        QFETCH(int, metoda);
+        QFETCH(QStringList, redoviStanja);
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        Upisi(forma, "EditNaprezanje", QStringLiteral("90"));
+        Upisi(forma, "EditLed", QStringLiteral("1.6"));
+        Kontrola<QComboBox>(forma, "ComboBoxMetoda")->setCurrentIndex(metoda);
+        UpisiRaspone({{"300", "0"}, {"350", "0"}, {"280", "0"}});
+        QCOMPARE(GreskaUlaza(), QString());
+
+        UlazStanja u;
+        u.provodnik = vod::UgradjeniKatalog().Nadji("Al/C 240/40")->provodnik;
+        u.rasponi = {{300, 0}, {350, 0}, {280, 0}};
+        u.sigmaM = 90;
+        u.k = 1.6L;
+        u.metoda = static_cast<MetodaStanja>(metoda);
+        const RezultatStanja r = RacunajStanja(u);
+        const RezultatMetode& m = r.tacna ? *r.tacna : *r.parabolicna;
+
+        QCOMPARE(ZaglavljeRedova(Stanja()), redoviStanja);
+        QCOMPARE(Stanja()->horizontalHeaderItem(1)->text(), QStringLiteral("sigma [N/mm2]"));
+        QCOMPARE(Celija(Stanja(), 0, 1), UQString(UpisiBroj(m.minusDvadeset.sigma, '.')));
+        QCOMPARE(Celija(Stanja(), 2, 3), UQString(UpisiBroj(m.plusCetrdeset.strela, '.')));
+        QCOMPARE(Celija(Stanja(), 1, 5), UQString(UpisiBroj(*m.led.sigurnost, '.')));
+
+        QCOMPARE(Montazna()->columnCount(), 5);
+        QCOMPARE(Montazna()->horizontalHeaderItem(3)->text(), QStringLiteral("f2 (a=350)"));
+        QCOMPARE(Montazna()->verticalHeaderItem(0)->text().endsWith(QStringLiteral("-20")), true);
+        QCOMPARE(Celija(Montazna(), 12, 4), UQString(UpisiBroj(m.montazna[12].celije[2].strela, '.')));
+
+        const QString opis = Kontrola<QLabel>(forma, "LabelOpis")->text();
+        QVERIFY2(opis.startsWith(QStringLiteral("Idealni raspon zateznog polja od 3 raspona: a_id = ") +
+                                 UQString(UpisiBroj(r.idealniRaspon, '.')) + QStringLiteral(" m.")),
+                 qPrintable(opis));
+        QVERIFY(opis.contains(QStringLiteral("Kriticni raspon a_kr = ") +
+                              UQString(UpisiBroj(r.kriticniRaspon, '.'))));
+
+        // The stringing table leaves as tab-separated text, by the button and by Ctrl+C.
+        QGuiApplication::clipboard()->clear();
+        Klikni(forma, "ButtonKopirajTablicu");
+        const QStringList linije = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(linije.front(), QStringLiteral("t [C]\tsigma [N/mm2]\tH [N]\tf1 (a=300)\t"
+                                                "f2 (a=350)\tf3 (a=280)"));
+        QCOMPARE(linije.size(), Montazna()->rowCount() + 2); // and the last line break
+        QGuiApplication::clipboard()->clear();
+        Montazna()->setFocus();
+        QTest::keyClick(Montazna(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')), linije);
+    }
+
+    // The worked exercise from its file: the parabolic figures of the textbook.
+    void primerIzDatoteke()
+    {
+        QVERIFY(glavna->OtvoriZateznoPolje(QStringLiteral(LANCANICA_VOD "/primer.lanc")));
+        forma = glavna->Mehanicki();
+        QCOMPARE(forma->windowTitle(),
+                 QStringLiteral("Mehanicki proracun provodnika - primer.lanc[*]"));
+        QVERIFY(!forma->Izmenjen());
+        QCOMPARE(Kontrola<QComboBox>(forma, "ComboBoxMetoda")->currentText(),
+                 QStringLiteral("parabolicna"));
+        QCOMPARE(Celija(Stanja(), 0, 1), QStringLiteral("28.2852078330545"));
+        QCOMPARE(Celija(Stanja(), 0, 3), QStringLiteral("18.9476246087079"));
+        QCOMPARE(Celija(Stanja(), 2, 1), QStringLiteral("26.4669448981363"));
+        QCOMPARE(Celija(Stanja(), 2, 3), QStringLiteral("20.2493148363995"));
+        QVERIFY(Kontrola<QLabel>(forma, "LabelOpis")->text().contains(
+            QStringLiteral("a_kr = 63.4378951161594 m")));
+    }
+
+    // Rows by the keys and by pasting a column copied from a spreadsheet.
+    void rasponiTastaturom()
+    {
+        TTabelaRaspona* t = Rasponi();
+        t->PostaviTekstove({{"300", "0"}});
+        t->setFocus();
+        t->setCurrentCell(0, 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("250\t5\r\n310\t-4\r\n275\t0\r\n"));
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), QList<QStringList>({{"250", "5"}, {"310", "-4"}, {"275", "0"}}));
+        t->setCurrentCell(1, 0);
+        QTest::keyClick(t, Qt::Key_Insert);
+        QCOMPARE(t->rowCount(), 4);
+        QCOMPARE(t->currentRow(), 2);
+        QCOMPARE(GreskaUlaza(), QString()); // an empty row is no span yet
+        QTest::keyClick(t, Qt::Key_Delete);
+        t->setCurrentCell(0, 0);
+        Klikni(forma, "ButtonUkloniRaspon");
+        QCOMPARE(t->Tekstovi(), QList<QStringList>({{"310", "-4"}, {"275", "0"}}));
+        QVERIFY(forma->Rezultat().has_value());
+        QCOMPARE(forma->Rezultat()->ulaz.rasponi.size(), std::size_t{2});
+    }
+
+    // A problem shows in the line under the inputs, naming the field; the last good results
+    // stay, greyed, until the input is good again.
+    void greske_data()
+    {
+        QTest::addColumn<QByteArray>("polje");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("poruka");
+        QTest::newRow("presek nije broj")
+            << QByteArray("EditPresek") << "abc" << "Presek S [mm2] nije broj (zadato: \"abc\")";
+        QTest::newRow("prazno naprezanje")
+            << QByteArray("EditNaprezanje") << ""
+            << "Dozvoljeno naprezanje sigma_m [N/mm2] nije zadat";
+        QTest::newRow("led manji od 1")
+            << QByteArray("EditLed") << "0.5"
+            << QString::fromStdString([] {
+                   try {
+                       UlazStanja u;
+                       u.provodnik = vod::UgradjeniKatalog().Nadji("Al/C 240/40")->provodnik;
+                       u.rasponi = {{300, 0}};
+                       u.sigmaM = 90;
+                       u.k = 0.5L;
+                       ProveriUlazStanja(u);
+                   } catch (const std::exception& e) {
+                       return std::string(e.what());
+                   }
+                   return std::string();
+               }());
+    }
+
+    void greske()
+    {
+        QFETCH(QByteArray, polje);
+        QFETCH(QString, tekst);
+        QFETCH(QString, poruka);
+        QVERIFY(!poruka.isEmpty());
+        const RezultatStanja pre = *forma->Rezultat();
+        const QString sigma = Celija(Stanja(), 0, 1);
+        Upisi(forma, polje.constData(), tekst);
+        QCOMPARE(GreskaUlaza(), poruka);
+        QCOMPARE(Celija(Stanja(), 0, 1), sigma);
+        QVERIFY(!Kontrola<QWidget>(forma, "StranaStanja")->isEnabled());
+        QVERIFY(!Kontrola<QWidget>(forma, "StranaMontazne")->isEnabled());
+        QVERIFY(Kontrola<QTabWidget>(forma, "TabRezultati")->isEnabled());
+        QCOMPARE(forma->Rezultat()->idealniRaspon, pre.idealniRaspon);
+        QTest::keyClick(Kontrola<QLineEdit>(forma, polje.constData()), Qt::Key_Z,
+                        Qt::ControlModifier); // undo: the good text again
+        QCOMPARE(GreskaUlaza(), QString());
+        QVERIFY(Kontrola<QWidget>(forma, "StranaStanja")->isEnabled());
+    }
+
+    // An inclined span is the exact method's: the parabolic one says so, the exact one computes.
+    void kosiRaspon()
+    {
+        UpisiRaspone({{"300", "20"}});
+        QCOMPARE(Rasponi()->Tekstovi(), QList<QStringList>({{"300", "20"}}));
+        QCOMPARE(GreskaUlaza(), QString());
+        Kontrola<QComboBox>(forma, "ComboBoxMetoda")->setCurrentIndex(1);
+        QCOMPARE(GreskaUlaza(), QStringLiteral("Parabolicna metoda racuna samo raspone bez visinske "
+                                               "razlike (raspon 1 ima h=20 [m]); kose raspone "
+                                               "racuna tacna metoda"));
+        Kontrola<QComboBox>(forma, "ComboBoxMetoda")->setCurrentIndex(0);
+        QCOMPARE(GreskaUlaza(), QString());
+    }
+
+    // Saved and opened again: the same input, field for field; Ctrl+O and the recent list lead
+    // to the same file.
+    void cuvanjeIOtvaranje()
+    {
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("polje.lanc"));
+        Izaberi(QStringLiteral("Al/C 150/25"));
+        Upisi(forma, "EditAlfa", QStringLiteral("1.85E-5"));
+        Upisi(forma, "EditVetar", QStringLiteral("750"));
+        Upisi(forma, "EditTemperaturaKorak", QStringLiteral("10"));
+        Kontrola<QComboBox>(forma, "ComboBoxMetoda")->setCurrentIndex(2);
+        Rasponi()->PostaviTekstove({{"250", "0"}, {"312.5", "0"}, {"198", "0"}});
+        forma->ZameniIzborDatoteke([&](const QString&) { return folder.filePath("polje"); });
+        Akcija(glavna, "Sacuvajulazkao1")->trigger();
+        QVERIFY2(poruke.isEmpty(), qPrintable(poruke.join('\n')));
+        QCOMPARE(forma->Putanja(), putanja);
+        QVERIFY(!forma->Izmenjen());
+        const std::optional<vod::ZateznoPolje> sacuvano = forma->Polje();
+        QVERIFY(sacuvano.has_value());
+        QVERIFY(sacuvano->provodnik.izmenjen);
+
+        glavna->ZameniIzborOtvaranja([&](const QString&) { return putanja; });
+        TFormMehanickiProracun* prvi = forma;
+        QTest::keyClick(glavna, Qt::Key_O, Qt::ControlModifier);
+        forma = glavna->Mehanicki();
+        QVERIFY(forma != prvi);
+        QVERIFY(!forma->Izmenjen());
+        QCOMPARE(UQString(vod::UpisiZateznoPolje(*forma->Polje())),
+                 UQString(vod::UpisiZateznoPolje(*sacuvano)));
+        for (const char* ime : {"EditPresek", "EditAlfa", "EditVetar", "EditTemperaturaKorak"})
+            QCOMPARE(Kontrola<QLineEdit>(forma, ime)->text(), Kontrola<QLineEdit>(prvi, ime)->text());
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QStringLiteral("(izmenjen)"));
+        QCOMPARE(Rasponi()->Tekstovi(), Kontrola<TTabelaRaspona>(prvi, "TabelaRaspona")->Tekstovi());
+        QCOMPARE(ZaglavljeRedova(Stanja()),
+                 ZaglavljeRedova(Kontrola<QTableWidget>(prvi, "TabelaStanja")));
+
+        auto* nedavne = Kontrola<QMenu>(glavna, "Nedavnedatoteke1");
+        emit nedavne->aboutToShow();
+        QCOMPARE(nedavne->actions().front()->text(), QStringLiteral("&1 polje.lanc"));
+        nedavne->actions().front()->trigger();
+        QVERIFY(glavna->Mehanicki() != forma);
+        QCOMPARE(glavna->Mehanicki()->Putanja(), putanja);
+    }
+
+    // A file that is not ours, is malformed or is newer opens nothing and says why.
+    void losaDatoteka_data()
+    {
+        QTest::addColumn<QString>("datoteka");
+        QTest::addColumn<QString>("razlog");
+        QTest::newRow("tudja") << "tudja.lanc"
+                               << "tudja.lanc nije datoteka zateznog polja Lancanice (nema \"format\": "
+                                  "\"lancanica-zatezno-polje\")";
+        QTest::newRow("neispravna") << "neispravan.lanc"
+                                    << "neispravan.lanc: neispravan JSON u redu 5, kolona 26";
+        QTest::newRow("novija") << "novija.lanc"
+                                << "novija.lanc je iz novije verzije Lancanice (verzija 2, a ova "
+                                   "cita do verzije 1)";
+        QTest::newRow("nema je") << "nema.lanc" << "ne mogu da otvorim";
+    }
+
+    void losaDatoteka()
+    {
+        QFETCH(QString, datoteka);
+        QFETCH(QString, razlog);
+        const qsizetype prozora = glavna->findChild<QMdiArea*>()->subWindowList().size();
+        const QString putanja = QStringLiteral(LANCANICA_VOD "/") + datoteka;
+        QVERIFY(!glavna->OtvoriZateznoPolje(putanja));
+        QCOMPARE(glavna->findChild<QMdiArea*>()->subWindowList().size(), prozora);
+        QCOMPARE(poruke.size(), 1);
+        QVERIFY2(poruke.front().startsWith(QStringLiteral("Datoteka nije otvorena.\n\n")),
+                 qPrintable(poruke.front()));
+        QVERIFY2(poruke.front().contains(razlog), qPrintable(poruke.front()));
+    }
+
+    // A write that fails half way (the file size limit, which binds root too) leaves the old file
+    // as it was and no temporary file beside it.
+    void neuspeloCuvanje()
+    {
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("staro.lanc"));
+        QVERIFY(forma->Sacuvaj(putanja));
+        const QString staro = Sadrzaj(putanja);
+        Rasponi()->PostaviTekstove({{"250", "0"}, {"312.5", "0"}, {"198", "0"}, {"401", "0"}});
+
+        const auto staroPonasanje = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit staraGranica{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &staraGranica), 0);
+        rlimit mala = staraGranica;
+        mala.rlim_cur = 64;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &mala), 0);
+        const bool sacuvano = forma->Sacuvaj(putanja);
+        ::setrlimit(RLIMIT_FSIZE, &staraGranica);
+        std::signal(SIGXFSZ, staroPonasanje);
+
+        QVERIFY(!sacuvano);
+        QCOMPARE(Sadrzaj(putanja), staro);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"staro.lanc"}));
+        QVERIFY(forma->Izmenjen());
+        QCOMPARE(poruke.size(), 1);
+        QVERIFY2(poruke.front().startsWith(
+                     QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n") + putanja +
+                     QStringLiteral("\n\nRazlog: ")),
+                 qPrintable(poruke.front()));
+    }
+
+    // Unsaved input asks before the window closes: Otkazi keeps it, Ne lets it go.
+    void pitanjePriZatvaranju()
+    {
+        Upisi(forma, "EditNaprezanje", QStringLiteral("95"));
+        QStringList pitanja;
+        QMessageBox::StandardButton odgovor = QMessageBox::Cancel;
+        forma->ZameniPitanje([&](const QString& t) {
+            pitanja.append(t);
+            return odgovor;
+        });
+        QPointer<QWidget> prozor = forma;
+        QVERIFY(!Podprozor(forma)->close());
+        QCOMPARE(pitanja, QStringList({"Ulazni podaci (novo zatezno polje) su izmenjeni. "
+                                       "Sacuvati izmene?"}));
+        odgovor = QMessageBox::No;
+        QVERIFY(Podprozor(forma)->close());
+        QTRY_VERIFY(prozor.isNull());
+    }
+
+    // The report: its tables as text and CSV, the PDF read back by pdftotext and rendered.
+    void izvestaj()
+    {
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        QList<QStringList> rasponi;
+        for (int i = 0; i < 12; ++i)
+            rasponi.append({QString::number(250 + 10 * i), QStringLiteral("0")});
+        Rasponi()->PostaviTekstove(rasponi);
+        Upisi(forma, "EditTemperaturaKorak", QStringLiteral("1"));
+        QVERIFY(Akcija(glavna, "Sacuvajizvestaj1")->isEnabled());
+        const Dokument d = forma->NapraviDokument();
+        QCOMPARE(d.naslov, std::string("Mehanicki proracun provodnika"));
+        QCOMPARE(d.tabele.size(), std::size_t{2});
+        QCOMPARE(d.tabele[1].redovi.size(), std::size_t{61});
+
+        const std::string tekst = TekstDokumenta(d);
+        QVERIFY(tekst.find("Provodnik = Al/C 240/40\n") != std::string::npos);
+        QVERIFY(tekst.find("\nMontazna tablica - Tacna metoda (strele f [m])\nt [C]  ") !=
+                std::string::npos);
+        const std::string csv = CsvDokumenta(d);
+        QVERIFY(csv.find("\r\nStanja - Tacna metoda\r\nStanje,q [N/m],sigma [N/mm2],H [N],f [m],"
+                         "sigma_osl [N/mm2],sigurnost\r\n-20 [C],") != std::string::npos);
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("izvestaj.pdf"));
+        QVERIFY(glavna->SacuvajDokument(d, pdf));
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(p.waitForFinished());
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595"))),
+                 qPrintable(info)); // landscape A4: 12 spans do not fit across a portrait page
+        const int strana = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                               .match(info).captured(1).toInt();
+        QVERIFY(strana >= 3);
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished());
+        const QString sadrzaj = QString::fromUtf8(p.readAllStandardOutput());
+        const QStringList strane = sadrzaj.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(strane.size(), strana);
+        QVERIFY(sadrzaj.contains(QStringLiteral("Mehanicki proracun provodnika")));
+        QVERIFY(sadrzaj.contains(QStringLiteral("Kriticni raspon a_kr")));
+        // The stringing table runs over pages: each page it reaches starts with its header.
+        int saZaglavljem = 0;
+        for (const QString& s : strane)
+            if (s.contains(QStringLiteral("f12 (a=360)")))
+                ++saZaglavljem;
+        QVERIFY2(saZaglavljem >= 2, qPrintable(sadrzaj.left(3000)));
+        // Rendered: the first page has ink, the table's grid among it.
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                 QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                 pdf, folder.filePath(QStringLiteral("strana"))});
+        QVERIFY(p.waitForFinished());
+        const QStringList slike = QDir(folder.path()).entryList({QStringLiteral("strana*.png")});
+        QCOMPARE(slike.size(), 1);
+        const QImage slika(folder.filePath(slike.front()));
+        QVERIFY(slika.width() > slika.height());
+        int tamnih = 0;
+        for (int y = 0; y < slika.height(); ++y)
+            for (int x = 0; x < slika.width(); ++x)
+                tamnih += qGray(slika.pixel(x, y)) < 128 ? 1 : 0;
+        QVERIFY2(tamnih > slika.width() * slika.height() / 50, qPrintable(QString::number(tamnih)));
+    }
+};
+
+QTEST_MAIN(TestMehanicki)
+#include "test_mehanicki.moc"

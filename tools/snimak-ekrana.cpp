@@ -3,15 +3,18 @@
 // each kind, after "Proracun" in each. Run under a real display (see snimak-ekrana.sh).
 //
 //   lancanica_snimak_ekrana IZLAZ.png
-//       [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|tacna|tacna-malo]
+//       [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|tacna|tacna-malo|mehanicki]
 //
 // "oba" (the default) is the documentation picture; the others are for checking the layout: the
 // ordinary window in the assumed-c mode, one window maximised, the open "O programu" menu, or the
 // busy box of a long search for c (whole screen). "tacna" is the exact catenary window alone with
 // a zip-line drawn and the pointer over the curve (the second documentation picture),
-// "tacna-malo" the same window at its smallest size with its first texts.
+// "tacna-malo" the same window at its smallest size with its first texts. "mehanicki" is the
+// frame with the mechanical design of Al/C 240/40 on a three-span section (the third picture).
 
 #include "glavniObrazac.hpp"
+#include "TabelaRaspona.hpp"
+#include "UnitMehanickiProracun.hpp"
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
@@ -26,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -90,6 +94,26 @@ QPixmap SnimakTacne(TFormGlavnaForma* glavna, bool malo)
     return podprozor->grab();
 }
 
+// The mechanical design window at its opening size in the frame: Al/C 240/40 on three spans, two
+// of them inclined, the exact method.
+QPixmap SnimakMehanickog(TFormGlavnaForma* glavna)
+{
+    glavna->findChild<QAction*>(QStringLiteral("Mehanickiproracun1"))->trigger();
+    TFormMehanickiProracun* forma = glavna->Mehanicki();
+    Podprozor(forma)->move(0, 0);
+    forma->findChild<QComboBox*>(QStringLiteral("ComboBoxProvodnik"))
+        ->setCurrentText(QStringLiteral("Al/C 240/40"));
+    forma->findChild<QLineEdit*>(QStringLiteral("EditNaprezanje"))->setText(QStringLiteral("90"));
+    forma->findChild<QLineEdit*>(QStringLiteral("EditLed"))->setText(QStringLiteral("1.6"));
+    forma->findChild<TTabelaRaspona*>(QStringLiteral("TabelaRaspona"))
+        ->PostaviTekstove({{QStringLiteral("320"), QStringLiteral("0")},
+                           {QStringLiteral("365"), QStringLiteral("12")},
+                           {QStringLiteral("290"), QStringLiteral("-8")}});
+    Sacekaj(500);
+    QPixmap slika = QGuiApplication::primaryScreen()->grabWindow(glavna->winId());
+    return slika.isNull() ? glavna->grab() : slika;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,7 +124,7 @@ int main(int argc, char* argv[])
     if (argc < 2) {
         std::fprintf(stderr, "upotreba: %s IZLAZ.png "
                              "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|"
-                             "tacna|tacna-malo]\n",
+                             "tacna|tacna-malo|mehanicki]\n",
                      argv[0]);
         return 64;
     }
@@ -113,6 +137,13 @@ int main(int argc, char* argv[])
     glavna->showMaximized();
     Sacekaj(200);
 
+    if (varijanta == QLatin1String("mehanicki")) {
+        const bool sacuvano = SnimakMehanickog(glavna).save(izlaz, "PNG");
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
+        glavna->Mehanicki()->ZameniPitanje([](const QString&) { return QMessageBox::No; });
+        delete glavna;
+        return sacuvano ? 0 : 1;
+    }
     if (varijanta.startsWith(QLatin1String("tacna"))) {
         const QPixmap slika = SnimakTacne(glavna, varijanta == QLatin1String("tacna-malo"));
         const bool sacuvano = slika.save(izlaz, "PNG");

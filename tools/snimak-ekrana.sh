@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshot of Lancanica for the documentation, taken under Xvfb at 96 dpi:
 #   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|
-#                                      tacna|tacna-malo]
+#                                      tacna|tacna-malo|mehanicki]
 # Needs xvfb, xauth and imagemagick (not part of the build): apt-get install xvfb xauth imagemagick
 # Writes docs/snimak-ekrana.png unless told otherwise; the exact catenary window for the README is
 #   tools/snimak-ekrana.sh docs/tacna-lancanica.png tacna
+# and the mechanical design window, in a frame of 1366 x 768:
+#   EKRAN=1366x768 tools/snimak-ekrana.sh docs/mehanicki-proracun.png mehanicki
 set -euo pipefail
 koren="$(cd "$(dirname "$0")/.." && pwd)"
 izlaz="${1:-$koren/docs/snimak-ekrana.png}"
@@ -16,7 +18,7 @@ cmake -S "$koren" -B "$gradnja" -DCMAKE_BUILD_TYPE=Release -DLANCANICA_SNIMAK_EK
 cmake --build "$gradnja" --target lancanica_snimak_ekrana -j "$(nproc)" >/dev/null
 
 mkdir -p "$(dirname "$izlaz")"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${EKRAN:-1280x800}x24 -dpi 96" \
     "$gradnja/windows/lancanica_snimak_ekrana" "$izlaz" "$varijanta"
 # Smaller file, same picture.
 if command -v convert >/dev/null; then

@@ -641,7 +641,10 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
          "");
     ulaz("Presek S", EditPresek->text(), "mm2");
     ulaz("Precnik d", EditPrecnik->text(), "mm");
-    ulaz("Masa", EditMasa->text(), "kg/km");
+    if (tezina_ && EditMasa->text().trimmed().isEmpty())
+        ulaz("Tezina w", Tekst(*tezina_, separatorRezultata_), "N/m");
+    else
+        ulaz("Masa", EditMasa->text(), "kg/km");
     ulaz("Modul elasticnosti E", EditModul->text(), "N/mm2");
     ulaz("Koeficijent sirenja alfa", EditAlfa->text(), "1/C");
     if (!EditPrekidna->text().trimmed().isEmpty())

@@ -315,7 +315,7 @@ void TFormMehanickiProracun::createRezultati()
     montazna->setObjectName(QStringLiteral("StranaMontazne"));
     TabelaMontazne = TabelaRezultata(montazna, "TabelaMontazne");
     TabelaMontazne->installEventFilter(this);
-    ButtonKopirajTablicu = new QPushButton(QStringLiteral("&Kopiraj tablicu"), montazna);
+    ButtonKopirajTablicu = new QPushButton(QStringLiteral("Kopiraj ta&blicu"), montazna);
     ButtonKopirajTablicu->setObjectName(QStringLiteral("ButtonKopirajTablicu"));
     ButtonKopirajTablicu->setToolTip(
         QStringLiteral("montazna tablica u clipboard, kolone odvojene tabulatorom (Ctrl+C)"));
@@ -350,7 +350,7 @@ void TFormMehanickiProracun::createRaspored()
 
     auto* provodnik = new QGroupBox(QStringLiteral("Provodnik"), this);
     auto* p = new QGridLayout(provodnik);
-    p->addWidget(labela("Ime (&katalog):", ComboBoxProvodnik), 0, 0);
+    p->addWidget(labela("&Ime (katalog):", ComboBoxProvodnik), 0, 0);
     p->addWidget(ComboBoxProvodnik, 0, 1, 1, 2);
     p->addWidget(LabelIzmenjen, 0, 3);
     p->addWidget(labela("S [mm2]:", EditPresek), 1, 0);
@@ -368,7 +368,7 @@ void TFormMehanickiProracun::createRaspored()
 
     auto* uslovi = new QGroupBox(QStringLiteral("Uslovi"), this);
     auto* u = new QGridLayout(uslovi);
-    u->addWidget(labela("sigma_&m [N/mm2]:", EditNaprezanje), 0, 0);
+    u->addWidget(labela("si&gma_m [N/mm2]:", EditNaprezanje), 0, 0);
     u->addWidget(EditNaprezanje, 0, 1);
     u->addWidget(labela("&led k:", EditLed), 0, 2);
     u->addWidget(EditLed, 0, 3);
@@ -378,9 +378,9 @@ void TFormMehanickiProracun::createRaspored()
     u->addWidget(ComboBoxMetoda, 1, 3);
     u->addWidget(labela("t &od [C]:", EditTemperaturaOd), 2, 0);
     u->addWidget(EditTemperaturaOd, 2, 1);
-    u->addWidget(labela("t d&o [C]:", EditTemperaturaDo), 2, 2);
+    u->addWidget(labela("&t do [C]:", EditTemperaturaDo), 2, 2);
     u->addWidget(EditTemperaturaDo, 2, 3);
-    u->addWidget(labela("korak [C]:", EditTemperaturaKorak), 3, 0);
+    u->addWidget(labela("&korak [C]:", EditTemperaturaKorak), 3, 0);
     u->addWidget(EditTemperaturaKorak, 3, 1);
 
     auto* polje = new QGroupBox(QStringLiteral("Zatezno polje"), this);

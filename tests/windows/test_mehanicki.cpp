@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -142,6 +143,49 @@ private slots:
         QVERIFY(GreskaUlaza().isEmpty());
         QVERIFY(forma->Rezultat().has_value());
         QVERIFY(!forma->Izmenjen());
+    }
+
+    // Every Alt key of the window leads to one control, and Tab walks the inputs top to bottom.
+    void tastatura()
+    {
+        QStringList tekstovi;
+        for (const QLabel* l : forma->findChildren<QLabel*>())
+            if (l->buddy() != nullptr)
+                tekstovi.append(l->text());
+        for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+            tekstovi.append(b->text());
+        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
+        for (int i = 0; i < tabovi->count(); ++i)
+            tekstovi.append(tabovi->tabText(i));
+        QMap<QString, QString> precice;
+        for (const QString& t : tekstovi) {
+            const QString p = QKeySequence::mnemonic(t).toString();
+            if (p.isEmpty())
+                continue;
+            QVERIFY2(!precice.contains(p), qPrintable(t + QStringLiteral(" i ") + precice.value(p)));
+            precice.insert(p, t);
+        }
+        QVERIFY(precice.size() >= 14);
+
+        QStringList redosled;
+        QWidget* w = Kontrola<QComboBox>(forma, "ComboBoxProvodnik");
+        for (int i = 0; i < 20; ++i) {
+            redosled.append(w->objectName());
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
+                   !w->isVisibleTo(forma))
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(redosled.mid(0, 18),
+                 QStringList({"ComboBoxProvodnik", "EditPresek", "EditPrecnik", "EditMasa",
+                              "EditModul", "EditAlfa", "EditPrekidna", "EditNaprezanje", "EditLed",
+                              "EditVetar", "ComboBoxMetoda", "EditTemperaturaOd",
+                              "EditTemperaturaDo", "EditTemperaturaKorak", "TabelaRaspona",
+                              "ButtonDodajRaspon", "ButtonUkloniRaspon", "TabRezultati"}));
+
+        // Enter in a field computes (the same input: the same result, no error).
+        QTest::keyClick(Kontrola<QLineEdit>(forma, "EditNaprezanje"), Qt::Key_Return);
+        QCOMPARE(GreskaUlaza(), QString());
     }
 
     // A catalogue conductor by typing its name: its six values in the fields; a changed value

@@ -2,6 +2,8 @@
 #include "UnitMehanickiProracun.hpp"
 
 #include "DokumentStanja.hpp"
+#include "PlatnoDijagrama.hpp"
+#include "PlatnoProfila.hpp"
 #include "TabelaRaspona.hpp"
 #include "UpisDatoteke.hpp"
 
@@ -37,6 +39,8 @@ namespace {
 // maximised on a 1366 x 768 screen.
 constexpr QSize pocetnaVelicina{1180, 600};
 constexpr char kljucVelicine[] = "MehanickiProracun/velicina";
+// The drawings in a document, in pixels of the SVG (the page scales them to its width).
+constexpr QSize velicinaCrtezaUDokumentu{900, 520};
 
 QSettings Podesavanja()
 {
@@ -274,7 +278,7 @@ void TFormMehanickiProracun::createRasponi()
         "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele"));
     connect(TabelaRaspona, &TTabelaRaspona::PromenjeniRasponi, this,
             &TFormMehanickiProracun::PoljeChange);
-    ButtonDodajRaspon = new QPushButton(QStringLiteral("Dodaj &raspon"), this);
+    ButtonDodajRaspon = new QPushButton(QStringLiteral("Dod&aj raspon"), this);
     ButtonDodajRaspon->setObjectName(QStringLiteral("ButtonDodajRaspon"));
     ButtonUkloniRaspon = new QPushButton(QStringLiteral("&Ukloni raspon"), this);
     ButtonUkloniRaspon->setObjectName(QStringLiteral("ButtonUkloniRaspon"));
@@ -329,14 +333,18 @@ void TFormMehanickiProracun::createRezultati()
     m->addLayout(dugmad);
     TabRezultati->addTab(montazna, QStringLiteral("&Montazna tablica"));
 
-    // The drawings go into these two containers.
+    // The two drawings, each in a page of its own.
     PanelDijagram = new QWidget;
     PanelDijagram->setObjectName(QStringLiteral("PanelDijagram"));
-    new QVBoxLayout(PanelDijagram);
+    PlatnoDijagrama = new TPlatnoDijagrama(PanelDijagram);
+    PlatnoDijagrama->setObjectName(QStringLiteral("PlatnoDijagrama"));
+    (new QVBoxLayout(PanelDijagram))->addWidget(PlatnoDijagrama);
     TabRezultati->addTab(PanelDijagram, QStringLiteral("&Dijagram"));
     PanelProfil = new QWidget;
     PanelProfil->setObjectName(QStringLiteral("PanelProfil"));
-    new QVBoxLayout(PanelProfil);
+    PlatnoProfila = new TPlatnoProfila(PanelProfil);
+    PlatnoProfila->setObjectName(QStringLiteral("PlatnoProfila"));
+    (new QVBoxLayout(PanelProfil))->addWidget(PlatnoProfila);
     TabRezultati->addTab(PanelProfil, QStringLiteral("&Profil"));
 }
 
@@ -626,6 +634,9 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
         DodajTabelu(TabelaMontazne, lancanica::TabelaMontazne(r, m, sep), prefiks);
     }
 
+    PlatnoDijagrama->Prikazi(r, r.ulaz.metoda, sep);
+    PlatnoProfila->Prikazi(r, r.ulaz.metoda, sep);
+
     ListaRezultata izvestaj;
     IzvestajStanja(r, sep, izvestaj);
     MemoRezultat->setPlainText(SpojiLinije(izvestaj));
@@ -831,7 +842,16 @@ Dokument TFormMehanickiProracun::NapraviDokument() const
         d.datum = DanasnjiDatum();
         return d;
     }
-    return DokumentStanja(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum());
+    // The drawings as pictures of the page's proportions, as they show for the span chosen now.
+    std::vector<std::string> crtezi;
+    for (std::string svg : {PlatnoDijagrama->Svg(velicinaCrtezaUDokumentu.width(),
+                                                  velicinaCrtezaUDokumentu.height()),
+                            PlatnoProfila->Svg(velicinaCrtezaUDokumentu.width(),
+                                               velicinaCrtezaUDokumentu.height())})
+        if (!svg.empty())
+            crtezi.push_back(std::move(svg));
+    return DokumentStanja(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
+                          std::move(crtezi));
 }
 
 QPlainTextEdit* TFormMehanickiProracun::PoljeIzvestaja() const

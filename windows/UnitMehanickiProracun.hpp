@@ -31,6 +31,8 @@ class QTableWidget;
 
 namespace lancanica {
 
+class TPlatnoDijagrama;
+class TPlatnoProfila;
 class TTabelaRaspona;
 
 class TFormMehanickiProracun : public QWidget, public IzvorDokumenta {
@@ -148,6 +150,8 @@ private:
     QPushButton* ButtonKopirajTablicu = nullptr;
     QWidget* PanelDijagram = nullptr;
     QWidget* PanelProfil = nullptr;
+    TPlatnoDijagrama* PlatnoDijagrama = nullptr;
+    TPlatnoProfila* PlatnoProfila = nullptr;
     QPlainTextEdit* MemoRezultat = nullptr; // the text report, not shown: what the frame follows
 
     vod::Katalog katalog_;

@@ -519,6 +519,7 @@ private slots:
         QCOMPARE(d.naslov, std::string("Mehanicki proracun provodnika"));
         QCOMPARE(d.tabele.size(), std::size_t{2});
         QCOMPARE(d.tabele[1].redovi.size(), std::size_t{61});
+        QCOMPARE(d.crteziSvg.size(), std::size_t{2}); // the diagram and the profile
 
         const std::string tekst = TekstDokumenta(d);
         QVERIFY(tekst.find("Provodnik = Al/C 240/40\n") != std::string::npos);
@@ -543,8 +544,8 @@ private slots:
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(p.waitForFinished());
         const QString sadrzaj = QString::fromUtf8(p.readAllStandardOutput());
-        const QStringList strane = sadrzaj.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-        QCOMPARE(strane.size(), strana);
+        const QStringList strane = sadrzaj.split(QLatin1Char('\f')); // each page ends in one
+        QCOMPARE(strane.size(), strana + 1);
         QVERIFY(sadrzaj.contains(QStringLiteral("Mehanicki proracun provodnika")));
         QVERIFY(sadrzaj.contains(QStringLiteral("Kriticni raspon a_kr")));
         // The stringing table runs over pages: each page it reaches starts with its header.

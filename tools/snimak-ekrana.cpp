@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
     if (varijanta == QLatin1String("trazenje")) {
         // A search that lasts until it is stopped, to show the busy box.
         obicna->ZameniTrazenje([](const TekstoviTrazenjaC&, char, ListaRezultata&,
-                                  std::stop_token prekid) {
+                                  std::stop_token prekid, RezultatObicne*) {
             while (!prekid.stop_requested())
                 QThread::msleep(10);
             return Ishod::Prekinuto;

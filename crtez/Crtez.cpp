@@ -30,7 +30,6 @@ constexpr double odmakKoteH = 28;       // the dimension of H, right of the draw
 constexpr double duzinaVrha = 9;        // arrowhead
 constexpr double poluSirinaVrha = 3.5;
 constexpr double razmakTeksta = 5;      // between a mark and its text
-constexpr double najmanjiRazmakPodeoka = 56; // ticks at least this far apart, for their numbers
 constexpr double duzinaPodeoka = 4;
 constexpr double odmakOsa = 10;         // the axes keep this distance from the drawing
 constexpr double najviseMargine = 0.8; // of a side, both margins together

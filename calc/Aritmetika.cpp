@@ -40,6 +40,261 @@ Par Kvadrat(Broj a)
     return {p, ((vis * vis - p) + 2 * vis * niz) + niz * niz};
 }
 
+
+// a + b exactly when |a| >= |b| or a = 0 (Dekker's fast two-sum).
+Par BrziZbir(Broj a, Broj b)
+{
+    const Broj s = a + b;
+    return {s, b - (s - a)};
+}
+
+// Veltkamp's split of a (|a| below 2^16350) into two halves of 32 bits.
+Par Rastavi(Broj a)
+{
+    const Broj t = a * (0x1p32L + 1);
+    const Broj vis = t - (t - a);
+    return {vis, a - vis};
+}
+
+// a*b exactly (Dekker), where neither the product nor the halves under- or overflow.
+Par DvaProizvoda(Broj a, Broj b)
+{
+    const Par x = Rastavi(a), y = Rastavi(b);
+    const Broj p = a * b;
+    return {p, ((x.vis * y.vis - p) + x.vis * y.niz + x.niz * y.vis) + x.niz * y.niz};
+}
+
+// Arithmetic of pairs (double-extended, about 128 bits): each result normalised, relative error
+// near 2^-124 where no cancellation occurs.
+Par Zbir(Par a, Par b)
+{
+    const Par s = DvaZbira(a.vis, b.vis);
+    return BrziZbir(s.vis, s.niz + (a.niz + b.niz));
+}
+
+Par Proizvod(Par a, Par b)
+{
+    const Par p = DvaProizvoda(a.vis, b.vis);
+    return BrziZbir(p.vis, p.niz + (a.vis * b.niz + a.niz * b.vis));
+}
+
+Par Kolicnik(Par a, Par b)
+{
+    const Broj q = a.vis / b.vis;
+    const Par qb = DvaProizvoda(q, b.vis);
+    const Broj ostatak = (((a.vis - qb.vis) - qb.niz) + a.niz) - q * b.niz;
+    return BrziZbir(q, ostatak / b.vis);
+}
+
+// The square root of a pair a.vis >= 0 (one Newton step from the rounded root).
+Par KorenPara(Par a)
+{
+    const Broj s = std::sqrt(a.vis);
+    if (s == 0)
+        return {s, 0};
+    const Par kv = Kvadrat(s);
+    return BrziZbir(s, (((a.vis - kv.vis) - kv.niz) + a.niz) / (2 * s));
+}
+
+// t^3/k as a pair, for |t| well inside the range (relative error near 2^-124).
+Par KubKroz(Broj t, Broj k)
+{
+    const Par kv = Kvadrat(t);
+    const Par kub = DvaProizvoda(t, kv.vis);
+    return Kolicnik({kub.vis, kub.niz + t * kv.niz}, {k, 0});
+}
+
+Broj Zaokruzi(Par a) { return a.vis + a.niz; }
+
+// y * 2^k for y near 1 and k down to -16500 and up to 16400: one or two exact-power products,
+// of which only the last rounds (an overflow or an underflow is raised by it).
+Broj Skaliraj(Broj y, int k)
+{
+    if (k > 16000) {
+        y *= 0x1p16000L;
+        k -= 16000;
+    } else if (k < -16000) {
+        y *= 0x1p-16000L;
+        k += 16000;
+    }
+    return y * std::ldexp(Broj(1), k);
+}
+
+// An integer-valued long double nearest to x (|x| < 2^62), by the rounding of the addition.
+Broj NajblizeCelo(Broj x)
+{
+    constexpr Broj pomeraj = 0x3p62L; // 1.5 * 2^63: the sum's last bit is worth 1
+    return (x + pomeraj) - pomeraj;
+}
+
+#include "AritmetikaTabele.inc"
+
+// ---- e^x ----
+//
+// x = n ln2/128 + r, |r| <= ln2/256 (plus 2^-90): n ln2/128 from a head of 42 bits (n * head and
+// x - n * head exact for |n| < 2^22, the latter by Sterbenz's lemma) and the rest (error below
+// 2^-92);
+// e^x = 2^(n div 128) * 2^(j/128) * e^r, j = n mod 128. e^r - 1 = r + r^2/2 + r^3 P(r): r as a
+// pair, r^2 of its head exact, r^3 P(r) (terms to r^9/9!, leaving out less than 2^-106) in
+// extended precision with a relative error near 3 * 2^-64 of a term below 2^-27. The table value
+// carries 2^-128. The unrounded pair is within 2^-88 of e^x relative to it.
+
+// e^x = (vis + niz) * 2^k for finite x with |x| <= 11500.
+struct Skalirano {
+    Par v;
+    int k;
+};
+
+Skalirano EkspPar(Broj x)
+{
+    const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
+    const Broj a = x - n * ln2Kroz128.vis;
+    const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
+    const long ni = static_cast<long>(n);
+    const long j = ((ni % 128) + 128) % 128;
+    const int k = static_cast<int>((ni - j) / 128);
+
+    const Broj rh = r.vis;
+    const Par kv = Kvadrat(rh);
+    constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
+                   k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
+    const Broj treci = kv.vis * rh * (k3 + rh * (k4 + rh * (k5 + rh * (k6 + rh * (k7 + rh * (k8 + rh * k9))))));
+    const Par z = DvaZbira(rh, kv.vis * 0.5L);
+    const Par m = BrziZbir(z.vis, z.niz + (r.niz + (kv.niz * 0.5L + (rh * r.niz + treci))));
+
+    const Par t = stepen2[j];
+    const Par p = DvaProizvoda(t.vis, m.vis);
+    const Par s = DvaZbira(t.vis, p.vis);
+    const Broj rep = p.niz + (t.vis * m.niz + (t.niz + t.niz * m.vis));
+    return {BrziZbir(s.vis, s.niz + rep), k};
+}
+
+// ln: x = 2^e m, m in [0.75, 1.5), j = round(128 m) in 96..192, recip = 128/j rounded to 24 bits,
+// r = m * recip - 1 exact as a pair, |r| < 2^-7.5; ln x = e ln2 - ln(recip) + ln(1 + r).
+
+// ln(1 + r) for a pair |r| < 2^-7.5: r - r^2/2 + r^3/3 as pairs, the terms from r^4 to r^12 in
+// extended precision (relative error 2^-62 of a part below 2^-24 of r; what is left out is below
+// 2^-94 of r). Relative error below 2^-86.
+Par LnJedanPlusMalo(Par r)
+{
+    const Broj rh = r.vis;
+    const Par kv = Kvadrat(rh);
+    const Par kub = KubKroz(rh, 3);
+    const Broj r4 = kv.vis * kv.vis;
+    const Broj ostali = r4 * (-1.0L / 4 + rh * (1.0L / 5 + rh * (-1.0L / 6 + rh * (1.0L / 7 + rh * (-1.0L / 8 + rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11 + rh * (-1.0L / 12)))))))));
+    const Par t1 = DvaZbira(rh, -kv.vis * 0.5L);
+    const Par t2 = DvaZbira(t1.vis, kub.vis);
+    const Broj niz = t1.niz + t2.niz + (-kv.niz * 0.5L + (kub.niz + (r.niz * (1 - rh + kv.vis) + ostali)));
+    return BrziZbir(t2.vis, niz);
+}
+
+// ln x for finite x > 0, as a pair with relative error below 2^-86 (no cancellation: m is taken
+// in [0.75, 1.5), so e ln2 and ln m never nearly cancel).
+Par LnPar(Broj x)
+{
+    int e = 0;
+    Broj m = std::frexp(x, &e); // exact, subnormals included
+    if (m < 0.75L) {
+        m *= 2;
+        --e;
+    }
+    const int jt = static_cast<int>(m * 128 + 0.5L);
+    const Broj recip = recipLn[jt - 96];
+    const Par pr = DvaProizvoda(m, recip);
+    const Par r = DvaZbira(pr.vis - 1, pr.niz);
+    const Par l = LnJedanPlusMalo(r);
+    const Broj eb = static_cast<Broj>(e);
+    const Par t = minusLnRecip[jt - 96];
+    const Par u = DvaZbira(eb * ln2Deo.vis, t.vis);
+    const Par u2 = DvaZbira(u.vis, l.vis);
+    return BrziZbir(u2.vis, u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + l.niz))));
+}
+
+// atan of a pair y in [0, 1]: y = c + ..., c = j/64, atan y = atan c + atan t,
+// t = (y - c)/(1 + y c), |t| <= 2^-7; atan t = t - t^3/3 + t^5 R(t^2) (terms to t^13, the rest
+// below 2^-98 of t). Relative error near 2^-90.
+Par ArctgPar(Par y)
+{
+    const int j = static_cast<int>(y.vis * 64 + 0.5L);
+    const Broj c = static_cast<Broj>(j) / 64;
+    const Par brojilac = DvaZbira(y.vis - c, y.niz);
+    const Par yc = DvaProizvoda(y.vis, c);
+    const Par d = DvaZbira(1, yc.vis);
+    const Par imenilac = BrziZbir(d.vis, d.niz + (yc.niz + y.niz * c));
+    const Par t = Kolicnik(brojilac, imenilac);
+    const Broj th = t.vis, t2 = th * th;
+    const Par kub = KubKroz(th, 3);
+    const Broj peti = t2 * t2 * th * (1.0L / 5 + t2 * (-1.0L / 7 + t2 * (1.0L / 9 + t2 * (-1.0L / 11 + t2 * (1.0L / 13)))));
+    const Par tab = arctgTabela[j];
+    const Par s1 = DvaZbira(tab.vis, th);
+    const Par s2 = DvaZbira(s1.vis, -kub.vis);
+    return BrziZbir(s2.vis, s2.niz + (s1.niz + (tab.niz + (t.niz * (1 - t2) - kub.niz + peti))));
+}
+
+// sin t and cos t - 1 for a pair |t| <= 2^-7 (sin t to t^11, cos t - 1 to t^12; the rest below
+// 2^-95 of each).
+Par SinMalo(Par t)
+{
+    const Broj th = t.vis, t2 = th * th;
+    const Par kub = KubKroz(th, 6);
+    const Broj peti = t2 * t2 * th * (1.0L / 120 + t2 * (-1.0L / 5040 + t2 * (1.0L / 362880 + t2 * (-1.0L / 39916800))));
+    const Par s = DvaZbira(th, -kub.vis);
+    return BrziZbir(s.vis, s.niz + (t.niz * (1 - t2 / 2) + (peti - kub.niz)));
+}
+
+Par CosMinusJedanMalo(Par t)
+{
+    const Broj th = t.vis, t2 = th * th;
+    const Par kv = Kvadrat(th);
+    const Broj cetvrti = t2 * t2 * (1.0L / 24 + t2 * (-1.0L / 720 + t2 * (1.0L / 40320 + t2 * (-1.0L / 3628800 + t2 * (1.0L / 479001600)))));
+    return BrziZbir(-kv.vis * 0.5L, -kv.niz * 0.5L - th * t.niz + cetvrti);
+}
+
+// sin and cos of a pair |r| <= pi/4 + 2^-60: r = a + t, a = j/64, by the tables of sin a, cos a.
+struct SinCos {
+    Par sin, cos;
+};
+
+SinCos SinCosPar(Par r)
+{
+    const bool negativan = r.vis < 0;
+    const Par ar = negativan ? Par{-r.vis, -r.niz} : r;
+    const int j = static_cast<int>(ar.vis * 64 + 0.5L);
+    const Par t = DvaZbira(ar.vis - static_cast<Broj>(j) / 64, ar.niz);
+    const Par st = SinMalo(t), ct = CosMinusJedanMalo(t);
+    const Par sa = sinTabela[j], ca = cosTabela[j];
+    Par sinus = Zbir(sa, Zbir(Proizvod(sa, ct), Proizvod(ca, st)));
+    const Par kosinus = Zbir(ca, Zbir(Proizvod(ca, ct), Proizvod({-sa.vis, -sa.niz}, st)));
+    if (negativan)
+        sinus = {-sinus.vis, -sinus.niz};
+    return {sinus, kosinus};
+}
+
+// sin (kosinus false) or cos of x, |x| <= 2^20: x = k pi/2 + r by pi/2 in three pieces (k p1,
+// k p2 and x - k p1 exact), |r| <= pi/4 + 2^-60.
+Broj SinIliCos(Broj x, bool kosinus)
+{
+    if (!(std::fabs(x) <= 0x1p20L))
+        return (x - x) / (x - x); // NaN stays NaN; inf and beyond 2^20: invalid
+    if (x == 0)
+        return kosinus ? 1 : x;
+    const Broj k = NajblizeCelo(x * dvaKrozPi);
+    const Par d = DvaZbira(x - k * polaPi1, -(k * polaPi2));
+    const Par r = BrziZbir(d.vis, d.niz - k * polaPi3);
+    const SinCos sc = SinCosPar(r);
+    const long kv = ((static_cast<long>(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
+    switch (kv) {
+    case 0:
+        return Zaokruzi(sc.sin);
+    case 1:
+        return Zaokruzi(sc.cos);
+    case 2:
+        return -Zaokruzi(sc.sin);
+    default:
+        return -Zaokruzi(sc.cos);
+    }
+}
+
 } // namespace
 
 ZastitaAritmetike::ZastitaAritmetike()
@@ -77,11 +332,7 @@ void ZastitaAritmetike::Proveri() const
 
 Broj EkspMali(Broj x, bool* potvrdjeno)
 {
-    if constexpr (std::numeric_limits<Broj>::digits != 64) {
-        if (potvrdjeno != nullptr)
-            *potvrdjeno = false;
-        return std::exp(x);
-    } else {
+    {
         // Below 2^-66 in magnitude e^x is nearer to 1 than to either neighbour of 1.
         const Broj ax = std::fabs(x);
         if (ax < 0x1p-66L) {
@@ -128,16 +379,65 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
     }
 }
 
+// Eksp is monotone over its whole range. For |x| <= PragMalogEksp it is EkspMali, monotone by its
+// own proof. Above, it is the pair v(x) = e^x (1 + d(x)), |d| < 2^-86, rounded once to nearest and
+// scaled by an exact power of two (a subnormal result rounded once more): each of these steps is a
+// non-decreasing function, so Eksp(x1) <= Eksp(x2) whenever v(x1) <= v(x2). For neighbouring
+// arguments x1 < x2 with |x1| >= 2^-10, x2 - x1 >= 2^-74 and
+//   v(x2) - v(x1) >= e^x1 (e^(x2 - x1) - 1 - 2^-86 (1 + e^(x2 - x1))) >= e^x1 (2^-74 - 2^-84.9) > 0.
+// At the switch, x1 = 2^-10 (EkspMali, within 2^-64 * 2^-27 of e^x1 before its rounding) and x2 the
+// next argument: the two unrounded values differ by at least e^x1 (2^-74 - 2^-85) > 0; the same on
+// the negative side. Beyond the range the results are inf (rising) and 0 (falling) only.
 Broj Eksp(Broj x)
 {
     if (std::isinf(x))
         throw EAritmetickaGreska();
+    if (std::isnan(x))
+        return x + x;
     if (std::fabs(x) <= PragMalogEksp)
         return EkspMali(x);
-    const Broj e = std::exp(x);
-    if (std::isinf(e))
-        std::feraiseexcept(FE_OVERFLOW);
-    return e;
+    if (x > 11400) {
+        volatile Broj velik = 0x1p16383L;
+        return velik * velik; // overflow
+    }
+    if (x < -11500) {
+        volatile Broj sitan = 0x1p-16382L;
+        return sitan * sitan; // underflow to 0
+    }
+    const Skalirano e = EkspPar(x);
+    return Skaliraj(Zaokruzi(e.v), e.k);
+}
+
+// e^x - 1: for |x| <= 2^-8 the series x + x^2/2 + x^3/6 + x^4 R(x) (to x^11/11!, the rest below
+// 2^-100 of x), the first three terms exact as pairs, relative error near 2^-90; otherwise the pair
+// of e^x less 1 (no cancellation beyond a factor 2^8: relative error below 2^-78).
+Broj EkspMinusJedan(Broj x)
+{
+    if (std::isnan(x))
+        return x + x;
+    if (x == 0)
+        return x;
+    if (std::isinf(x))
+        return x > 0 ? x : -1;
+    const Broj ax = std::fabs(x);
+    if (ax <= 0x1p-8L) {
+        if (ax < 0x1p-70L)
+            return x + x * x; // x: x^2/2 is below half its ulp (inexact)
+        const Par kv = Kvadrat(x);
+        const Par kub = KubKroz(x, 6);
+        const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
+        const Par s1 = DvaZbira(x, kv.vis * 0.5L);
+        const Par s2 = DvaZbira(s1.vis, kub.vis);
+        return Zaokruzi(BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti)))));
+    }
+    if (x > 50)
+        return Eksp(x); // 1 is below 2^-70 of e^x; overflow beyond the range
+    if (x < -100)
+        return -1 + 0x1p-200L; // -1, inexact
+    const Skalirano e = EkspPar(x);
+    const Broj vis = std::ldexp(e.v.vis, e.k), niz = std::ldexp(e.v.niz, e.k); // |k| <= 145: exact
+    const Par d = DvaZbira(vis, -1);
+    return Zaokruzi(BrziZbir(d.vis, d.niz + niz));
 }
 
 Broj Sh(Broj x)
@@ -154,6 +454,108 @@ Broj Ch(Broj x)
     return (Eksp(x) + Eksp(-x)) / 2;
 }
 
+namespace {
+
+// e^x - 1 as a pair for 2^-8 < |x| <= 100 (relative error below 2^-78), or the series below.
+Par EkspMinusJedanPar(Broj x)
+{
+    const Broj ax = std::fabs(x);
+    if (ax <= 0x1p-8L) {
+        const Par kv = Kvadrat(x);
+        const Par kub = KubKroz(x, 6);
+        const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
+        const Par s1 = DvaZbira(x, kv.vis * 0.5L);
+        const Par s2 = DvaZbira(s1.vis, kub.vis);
+        return BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti))));
+    }
+    const Skalirano e = EkspPar(x);
+    const Broj vis = std::ldexp(e.v.vis, e.k), niz = std::ldexp(e.v.niz, e.k);
+    const Par d = DvaZbira(vis, -1);
+    return BrziZbir(d.vis, d.niz + niz);
+}
+
+// sinh |x| (or cosh) for |x| <= 2^-8 by the series, above by e^|x| - 1 = m:
+// sinh = (m + m/(1 + m))/2, cosh = 1 + m^2/(2(1 + m)), no cancellation in either.
+Broj HiperbolickaFunkcija(Broj x, bool kosinus)
+{
+    if (std::isnan(x))
+        return x + x;
+    const Broj ax = std::fabs(x);
+    if (std::isinf(x))
+        return kosinus ? ax : x;
+    if (x == 0)
+        return kosinus ? 1 : x;
+    if (ax > 45) {
+        // e^-|x| is below 2^-129 of e^|x|: the value is e^|x|/2.
+        if (ax > 11400)
+            return Eksp(ax) * (kosinus || x > 0 ? 1 : -1); // overflow
+        const Skalirano e = EkspPar(ax);
+        const Broj y = Skaliraj(Zaokruzi(e.v), e.k - 1);
+        return kosinus || x > 0 ? y : -y;
+    }
+    if (kosinus && ax <= 0x1p-8L) {
+        if (ax < 0x1p-70L)
+            return 1 + ax * 0x1p-80L; // 1, inexact
+        const Par kv = Kvadrat(ax);
+        const Broj x2 = kv.vis;
+        const Broj cetvrti = x2 * x2 * (1.0L / 24 + x2 * (1.0L / 720 + x2 * (1.0L / 40320 + x2 * (1.0L / 3628800))));
+        const Par s = DvaZbira(1, kv.vis * 0.5L);
+        return Zaokruzi(BrziZbir(s.vis, s.niz + (kv.niz * 0.5L + cetvrti)));
+    }
+    if (!kosinus && ax <= 0x1p-8L) {
+        if (ax < 0x1p-70L)
+            return x + x * (x * x); // x, inexact
+        const Par kub = KubKroz(ax, 6);
+        const Broj x2 = ax * ax;
+        const Broj peti = x2 * x2 * ax * (1.0L / 120 + x2 * (1.0L / 5040 + x2 * (1.0L / 362880 + x2 * (1.0L / 39916800))));
+        const Par s = DvaZbira(ax, kub.vis);
+        const Broj y = Zaokruzi(BrziZbir(s.vis, s.niz + (kub.niz + peti)));
+        return x > 0 ? y : -y;
+    }
+    const Par m = EkspMinusJedanPar(ax);
+    const Par jedanPlusM = Zbir({1, 0}, m);
+    if (kosinus) {
+        const Par r = Kolicnik(Proizvod(m, m), Proizvod(jedanPlusM, {2, 0}));
+        return Zaokruzi(Zbir({1, 0}, r));
+    }
+    const Par r = Zbir(m, Kolicnik(m, jedanPlusM));
+    const Broj y = Zaokruzi({r.vis * 0.5L, r.niz * 0.5L});
+    return x > 0 ? y : -y;
+}
+
+} // namespace
+
+Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false); }
+
+Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true); }
+
+// asinh |x| = ln(|x| + sqrt(1 + x^2)), the sum as a pair (relative error near 2^-120), its
+// logarithm with the pair's tail as a first-order term. Below 2^-30 the series x - x^3/6; above
+// 2^32, ln(2|x|) + 1/(4x^2).
+Broj ArSh(Broj x)
+{
+    if (std::isnan(x) || std::isinf(x) || x == 0)
+        return x;
+    const Broj ax = std::fabs(x);
+    Broj y = 0;
+    if (ax < 0x1p-30L) {
+        y = ax - ax * ax * ax / 6;
+    } else if (ax > 0x1p32L) {
+        const Par l = LnPar(ax);
+        const Par s = DvaZbira(l.vis, ln2.vis);
+        const Broj dodatak = ax < 0x1p40L ? 1 / (4 * ax * ax) : 0; // below 2^-82 of y otherwise
+        y = Zaokruzi(BrziZbir(s.vis, s.niz + (l.niz + ln2.niz + dodatak)));
+    } else {
+        const Par kv = Kvadrat(ax);
+        const Par jedanPlus = DvaZbira(1, kv.vis);
+        const Par koren = KorenPara(BrziZbir(jedanPlus.vis, jedanPlus.niz + kv.niz));
+        const Par w = Zbir({ax, 0}, koren);
+        const Par l = LnPar(w.vis);
+        y = Zaokruzi(BrziZbir(l.vis, l.niz + w.niz / w.vis));
+    }
+    return std::signbit(x) ? -y : y;
+}
+
 Broj ArTh(Broj x)
 {
     if (std::fabs(x - 1) <= PragSh)
@@ -165,11 +567,109 @@ Broj ArTh(Broj x)
 
 Broj Ln(Broj x)
 {
+    if (std::isnan(x))
+        return x + x;
+    if (x < 0)
+        return (x - x) / (x - x); // invalid
     if (x == 0)
-        std::feraiseexcept(FE_DIVBYZERO);
-    else if (x < 0)
-        std::feraiseexcept(FE_INVALID);
-    return std::log(x);
+        return -1 / (x * x); // division by zero, -inf
+    if (std::isinf(x))
+        return x;
+    return Zaokruzi(LnPar(x));
+}
+
+// ln(1 + x): for |x| <= 2^-9 the series of LnJedanPlusMalo; otherwise 1 + x = s + t exactly and
+// ln(s) + t/s (the next term, (t/s)^2/2, is below 2^-128).
+Broj LnJedanPlus(Broj x)
+{
+    if (std::isnan(x))
+        return x + x;
+    if (x < -1)
+        return (x - x) / (x - x); // invalid
+    if (x == -1)
+        return -1 / ((x + 1) * (x + 1)); // division by zero, -inf
+    if (std::isinf(x) || x == 0)
+        return x;
+    if (std::fabs(x) <= 0x1p-9L) {
+        if (std::fabs(x) < 0x1p-70L)
+            return x - x * x; // x, inexact
+        return Zaokruzi(LnJedanPlusMalo({x, 0}));
+    }
+    const Par s = DvaZbira(1, x);
+    const Par l = LnPar(s.vis);
+    return Zaokruzi(BrziZbir(l.vis, l.niz + s.niz / s.vis));
+}
+
+Broj Log10(Broj x)
+{
+    if (std::isnan(x) || std::isinf(x) || x <= 0)
+        return Ln(x);
+    return Zaokruzi(Kolicnik(LnPar(x), ln10));
+}
+
+Broj StepenDeset(int k)
+{
+    Par rezultat{1, 0}, osnova{10, 0};
+    for (unsigned n = static_cast<unsigned>(k < 0 ? -k : k); n != 0; n >>= 1) {
+        if ((n & 1) != 0)
+            rezultat = Proizvod(rezultat, osnova);
+        if (n > 1)
+            osnova = Proizvod(osnova, osnova);
+    }
+    return Zaokruzi(k < 0 ? Kolicnik({1, 0}, rezultat) : rezultat);
+}
+
+// atan x: |x| <= 1 directly, above by pi/2 - atan(1/|x|) with 1/|x| as a pair; beyond 2^66,
+// pi/2 - 1/|x|.
+Broj Arctg(Broj x)
+{
+    if (std::isnan(x))
+        return x + x;
+    if (x == 0)
+        return x;
+    const Broj ax = std::fabs(x);
+    Broj y = 0;
+    if (ax <= 1) {
+        y = Zaokruzi(ArctgPar({ax, 0}));
+    } else if (ax > 0x1p66L) {
+        y = polaPi.vis + (polaPi.niz - 1 / ax);
+    } else {
+        const Broj q = 1 / ax;
+        const Par qa = DvaProizvoda(q, ax);
+        const Par reciprocna = BrziZbir(q, ((1 - qa.vis) - qa.niz) / ax);
+        const Par a = ArctgPar(reciprocna);
+        y = Zaokruzi(Zbir(polaPi, {-a.vis, -a.niz}));
+    }
+    return std::signbit(x) ? -y : y;
+}
+
+Broj Sin(Broj x) { return SinIliCos(x, false); }
+
+Broj Cos(Broj x) { return SinIliCos(x, true); }
+
+// sqrt(a^2 + b^2): both scaled by the power of two that brings the larger into [0.5, 1), the
+// squares exact, their sum and its root as pairs, the root rounded and scaled back.
+Broj Hipotenuza(Broj a, Broj b)
+{
+    if (std::isinf(a) || std::isinf(b))
+        return std::numeric_limits<Broj>::infinity();
+    if (std::isnan(a) || std::isnan(b))
+        return a + b;
+    Broj v = std::fabs(a), m = std::fabs(b);
+    if (v < m)
+        std::swap(v, m);
+    if (v == 0)
+        return 0;
+    int e = 0;
+    std::frexp(v, &e);
+    v = std::ldexp(v, -e);
+    m = std::ldexp(m, -e); // may lose bits below 2^-16445: then it is far below v's ulp
+    if (m < 0x1p-70L)
+        return Skaliraj(v + m * 0x1p-80L, e); // v, inexact when m != 0
+    const Par kv = Kvadrat(v), km = Kvadrat(m);
+    const Par s = DvaZbira(kv.vis, km.vis);
+    const Par koren = KorenPara(BrziZbir(s.vis, s.niz + (kv.niz + km.niz)));
+    return Skaliraj(Zaokruzi(koren), e);
 }
 
 Broj Koren(Broj x)

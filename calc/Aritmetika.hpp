@@ -43,8 +43,7 @@ private:
 inline constexpr Broj PragSh = 1e-16L;
 
 // Below this argument Eksp uses EkspMali. Up to it the series of EkspMali is good to 2^-100 and
-// its proof of monotonicity holds with room to spare (it needs |x| well below 1/8); above it the
-// cancellation in e^x - e^-x costs at most 10 bits, and the platform's expl serves.
+// its proof of monotonicity holds with room to spare (it needs |x| well below 1/8).
 inline constexpr Broj PragMalogEksp = 0x1p-10L;
 
 // e^x for |x| <= PragMalogEksp, for the 64-bit significand: the exact sum
@@ -54,25 +53,66 @@ inline constexpr Broj PragMalogEksp = 0x1p-10L;
 // rounded e^x whenever e^x is farther than that from a midpoint (potvrdjeno, when given, says
 // whether that was shown). Monotone: between neighbouring arguments the exact sum moves by at
 // least half their spacing, far more than the error of p, so it never falls, and rounding once
-// keeps the order. With another significand it returns std::exp(x).
+// keeps the order.
 Broj EkspMali(Broj x, bool* potvrdjeno = nullptr);
 
-// The elementary functions of the calculations. Their faults are raised here, by the rules of
-// IEEE 754, whatever the maths library does: glibc raises them, MinGW-w64's expl, logl and sqrtl
-// return inf or NaN silently.
-// Eksp: e^x, EkspMali for |x| <= PragMalogEksp, else the platform's expl; an infinite x is an
-// invalid operation (IEEE would return inf or 0 silently); a result beyond the range is an
-// overflow.
+// The elementary functions of the program. Every one is built here from the IEEE basic
+// operations (+ - * / and the square root, exact on every processor) and never from the platform's
+// maths library, whose last bits differ between processor makers (the x87 instructions fpatan,
+// f2xm1, fyl2x) and between glibc and MinGW-w64: so every figure is the same bits everywhere.
+// Their faults are those of IEEE 754: an invalid operation, a division by zero or an overflow is
+// raised by the arithmetic itself; underflow and inexact pass silently.
+//
+// Accuracy, in ulps of the 64-bit significand: each one computes its value as an unevaluated sum
+// of two long doubles with a relative error below 2^-78 (most of them below 2^-88, see each), and
+// rounds that once to nearest. The result is therefore within 1/2 ulp + 2^-14 ulp of the exact
+// value (the correctly rounded one unless the value lies that close to a midpoint), within 1 ulp
+// in every case; a subnormal result is rounded twice and within 1 ulp of the subnormal spacing.
+// tests/calc/aritmetika.txt holds 50-digit references for every function; the tests hold each
+// to 1 ulp and report how many are correctly rounded.
+
+// Eksp: e^x. EkspMali for |x| <= PragMalogEksp, else by a table of 2^(j/128): relative error of
+// the unrounded sum below 2^-86. Monotone over the whole range (proof in Aritmetika.cpp). An
+// infinite x is an invalid operation (IEEE would return inf or 0 silently); a result beyond the
+// range is an overflow.
 Broj Eksp(Broj x);
-// Sh: 0 when |x| <= PragSh, otherwise (e^x - e^-x)/2.
+// EkspMinusJedan: e^x - 1 (expm1); relative error before rounding below 2^-78. No fault for
+// infinite x (+inf, -1); overflow beyond the range.
+Broj EkspMinusJedan(Broj x);
+// Sh: 0 when |x| <= PragSh, otherwise (Eksp(x) - Eksp(-x))/2, monotone (the fast scan rests on
+// this formula: it is kept as it is, not the most accurate sinh).
 Broj Sh(Broj x);
-// Ch: 1 when |x| <= PragSh, otherwise (e^x + e^-x)/2.
+// Ch: 1 when |x| <= PragSh, otherwise (Eksp(x) + Eksp(-x))/2.
 Broj Ch(Broj x);
+// ShTacno, ChTacno: sinh and cosh within the common bound (relative error before rounding below
+// 2^-78); overflow beyond the range.
+Broj ShTacno(Broj x);
+Broj ChTacno(Broj x);
+// ArSh: asinh x, relative error before rounding below 2^-86.
+Broj ArSh(Broj x);
 // ArTh: +inf when |x - 1| <= PragSh, -inf when |x + 1| <= PragSh, otherwise 0.5*ln((1+x)/(1-x)),
 // whose logarithm of a negative number is an invalid operation for |x| > 1.
 Broj ArTh(Broj x);
-// Ln: natural logarithm; ln(0) is a division by zero, ln of a negative number invalid.
+// Ln: natural logarithm, relative error before rounding below 2^-88; ln(0) is a division by zero,
+// ln of a negative number invalid.
 Broj Ln(Broj x);
+// LnJedanPlus: ln(1 + x) (log1p), relative error before rounding below 2^-88; x = -1 is a
+// division by zero, x < -1 invalid.
+Broj LnJedanPlus(Broj x);
+// Log10: decimal logarithm (through Ln, exact at the powers of ten), faults as Ln.
+Broj Log10(Broj x);
+// StepenDeset: 10^k for |k| <= 4900, exact up to |k| = 27, relative error before rounding below
+// 2^-110.
+Broj StepenDeset(int k);
+// Arctg: atan x in (-pi/2, pi/2), relative error before rounding below 2^-88.
+Broj Arctg(Broj x);
+// Sin, Cos: for |x| <= 2^20 (angles: the program's are within a turn), relative error before
+// rounding below 2^-80; beyond 2^20 an invalid operation (NaN).
+Broj Sin(Broj x);
+Broj Cos(Broj x);
+// Hipotenuza: sqrt(a^2 + b^2) without intermediate over- or underflow, relative error before
+// rounding below 2^-110; inf if either is infinite, overflow when the result is beyond the range.
+Broj Hipotenuza(Broj a, Broj b);
 // Koren: square root, correctly rounded; the root of a negative number is invalid.
 Broj Koren(Broj x);
 

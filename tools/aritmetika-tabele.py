@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes calc/AritmetikaTabele.inc: the constants and tables of the elementary functions of
+calc/Aritmetika.cpp, each value v as a pair hi + lo of 64-bit significands (hi = v rounded to
+nearest, lo = v - hi rounded to nearest), computed by mpmath at 400 bits.
+
+Usage: python3 tools/aritmetika-tabele.py > calc/AritmetikaTabele.inc
+"""
+
+import mpmath
+
+mpmath.mp.prec = 400
+P = 64
+
+
+def zaokruzi(v, p=P):
+    """v rounded to nearest (ties to even) with p significant bits, as an mpf."""
+    if v == 0:
+        return mpmath.mpf(0)
+    znak = -1 if v < 0 else 1
+    v = abs(v)
+    e = int(mpmath.floor(mpmath.log(v, 2))) - (p - 1)
+    while v * mpmath.mpf(2) ** (-e) >= mpmath.mpf(2) ** p:
+        e += 1
+    while v * mpmath.mpf(2) ** (-e) < mpmath.mpf(2) ** (p - 1):
+        e -= 1
+    t = v * mpmath.mpf(2) ** (-e)
+    m = int(mpmath.floor(t))
+    ostatak = t - m
+    if ostatak > 0.5 or (ostatak == 0.5 and m % 2 == 1):
+        m += 1
+    return znak * mpmath.mpf(m) * mpmath.mpf(2) ** e
+
+
+def heks(v):
+    """An mpf of at most 64 significant bits as a C hexadecimal long double literal."""
+    if v == 0:
+        return "0.0L"
+    znak = "-" if v < 0 else ""
+    v = abs(v)
+    m, e = mpmath.mpf(v).man_exp
+    while m < 2 ** (P - 1):
+        m <<= 1
+        e -= 1
+    return "%s0x%xp%dL" % (znak, m, e)
+
+
+def par(v, p=P):
+    hi = zaokruzi(v, p)
+    lo = zaokruzi(v - hi)
+    return "{%s, %s}" % (heks(hi), heks(lo))
+
+
+def tabela(ime, vrednosti, opis):
+    redovi = ["// " + opis, "constexpr Par %s[%d] = {" % (ime, len(vrednosti))]
+    for v in vrednosti:
+        redovi.append("    %s," % par(v))
+    redovi.append("};")
+    return "\n".join(redovi)
+
+
+def main():
+    ln2 = mpmath.log(2)
+    izlaz = [
+        "// SPDX-License-Identifier: GPL-3.0-or-later",
+        "// Written by tools/aritmetika-tabele.py (mpmath, 400 bits); do not edit.",
+        "// Each pair {hi, lo}: hi the value rounded to a 64-bit significand, lo the rest rounded.",
+        "",
+    ]
+    # ln 2 / 128 with a head of 42 bits, so that n * head is exact for |n| < 2^22.
+    glava = zaokruzi(ln2 / 128, 42)
+    izlaz.append("// ln(2)/128: a head of 42 bits (n * head exact for |n| < 2^22) and the rest.")
+    izlaz.append("constexpr Par ln2Kroz128 = %s;" % ("{%s, %s}" % (heks(glava), heks(zaokruzi(ln2 / 128 - glava)))))
+    izlaz.append("// 128/ln(2) rounded.")
+    izlaz.append("constexpr Broj stoDvadesetOsamKrozLn2 = %s;" % heks(zaokruzi(128 / ln2)))
+    glava = zaokruzi(ln2, 48)
+    izlaz.append("// ln(2): a head of 48 bits (k * head exact for |k| < 2^16) and the rest.")
+    izlaz.append("constexpr Par ln2Deo = {%s, %s};" % (heks(glava), heks(zaokruzi(ln2 - glava))))
+    izlaz.append("constexpr Par ln2 = %s;" % par(ln2))
+    izlaz.append("constexpr Par ln10 = %s;" % par(mpmath.log(10)))
+    izlaz.append("constexpr Par polaPi = %s;" % par(mpmath.pi / 2))
+    # pi/2 in three pieces for the reduction of sin and cos: heads of 40 bits.
+    p1 = zaokruzi(mpmath.pi / 2, 40)
+    p2 = zaokruzi(mpmath.pi / 2 - p1, 40)
+    p3 = zaokruzi(mpmath.pi / 2 - p1 - p2)
+    izlaz.append("// pi/2 = p1 + p2 + p3 (p1, p2 of 40 bits: k * p1, k * p2 exact for |k| < 2^24).")
+    izlaz.append("constexpr Broj polaPi1 = %s, polaPi2 = %s, polaPi3 = %s;" % (heks(p1), heks(p2), heks(p3)))
+    izlaz.append("constexpr Broj dvaKrozPi = %s;" % heks(zaokruzi(2 / mpmath.pi)))
+    izlaz.append("")
+    izlaz.append(tabela("stepen2", [mpmath.mpf(2) ** (mpmath.mpf(j) / 128) for j in range(128)],
+                        "2^(j/128), j = 0..127."))
+    izlaz.append("")
+    # ln: m in [0.75, 1.5), j = round(128 m) in 96..192, r = m * recip[j] - 1 with recip[j] of 24 bits.
+    recip = [zaokruzi(mpmath.mpf(128) / j, 24) for j in range(96, 193)]
+    izlaz.append("// 128/j rounded to 24 bits, j = 96..192 (for ln).")
+    izlaz.append("constexpr Broj recipLn[97] = {")
+    for r in recip:
+        izlaz.append("    %s," % heks(r))
+    izlaz.append("};")
+    izlaz.append(tabela("minusLnRecip", [-mpmath.log(r) for r in recip], "-ln(recipLn[j]), j = 0..96."))
+    izlaz.append("")
+    izlaz.append(tabela("arctgTabela", [mpmath.atan(mpmath.mpf(j) / 64) for j in range(65)],
+                        "atan(j/64), j = 0..64."))
+    izlaz.append("")
+    izlaz.append(tabela("sinTabela", [mpmath.sin(mpmath.mpf(j) / 64) for j in range(52)],
+                        "sin(j/64), j = 0..51."))
+    izlaz.append(tabela("cosTabela", [mpmath.cos(mpmath.mpf(j) / 64) for j in range(52)],
+                        "cos(j/64), j = 0..51."))
+    print("\n".join(izlaz))
+
+
+if __name__ == "__main__":
+    main()

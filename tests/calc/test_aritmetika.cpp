@@ -17,6 +17,7 @@
 #include <string>
 #include <functional>
 #include <limits>
+#include <map>
 
 using namespace lancanica;
 
@@ -237,40 +238,190 @@ TEST(EkspMali, MonotonaNaGustimUzorcimaIGranicamaBinada)
     }
 }
 
-// How often EkspMali and the platform's expl differ in the small range. Not an expectation on
-// the count (it depends on the platform); every difference must be one ulp with EkspMali shown
-// to be the correctly rounded one.
+// The arguments of the figures of the three reports lie above the small range, where Eksp uses
+// its table: Eksp there agrees with a correctly rounded expl (mpmath, rounded as
+// tools/aritmetika-referenca.py rounds), and with EkspMali at the threshold.
 TEST(EkspMali, SlaganjeSaExpl)
 {
     if constexpr (!osamdesetBita)
-        GTEST_SKIP() << "EkspMali is expl here";
-    // The arguments of the figures of the three reports lie above the small range: there Eksp is
-    // expl itself, and the reports are compared byte for byte elsewhere.
-    for (const Broj x : {4 / (2 * 1.366L), 2 / 1.36L, 0x1p-10L * 1.0001L})
-        EXPECT_EQ(Heks(Eksp(x)), Heks(std::exp(x)));
-    std::mt19937_64 g(17);
-    int n = 1'000'000;
-    if (const char* s = std::getenv("LANCANICA_EKSP_UZORAK"))
-        n = std::atoi(s);
-    int razlicito = 0, nepotvrdjeno = 0;
-    for (int i = 0; i < n; ++i) {
-        const int e = -66 + static_cast<int>(g() % 57);
-        Broj x = std::ldexp(1 + static_cast<Broj>(g() >> 11) * 0x1p-53L +
-                                static_cast<Broj>(g() >> 53) * 0x1p-64L,
-                            e - 1);
-        if (g() % 2 == 0)
-            x = -x;
-        bool potvrdjeno = false;
-        const Broj a = EkspMali(x, &potvrdjeno), b = std::exp(x);
-        nepotvrdjeno += potvrdjeno ? 0 : 1;
-        if (a != b) {
-            ++razlicito;
-            EXPECT_LE(test::UlpRazmak(a, b), 1u) << Heks(x);
-            EXPECT_TRUE(potvrdjeno) << Heks(x);
+        GTEST_SKIP() << "the references are those of the 64-bit significand";
+    const struct {
+        Broj x, ex;
+    } slucajevi[] = {
+        {0xbb6892eda24bb689p-63L, 0x8a5c5d35439050d6p-61L}, // 4/(2*1.366)
+        {0xbc3c3c3c3c3c3c3cp-63L, 0x8b41e60d1d2bcd57p-61L}, // 2/1.36
+        {0x800346dc5d638866p-73L, 0x802004d240e703e3p-63L}, // 2^-10 * 1.0001
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(Heks(Eksp(s.x)), Heks(s.ex)) << Heks(s.x);
+    EXPECT_EQ(Heks(Eksp(PragMalogEksp)), Heks(EkspMali(PragMalogEksp)));
+    EXPECT_EQ(Heks(Eksp(-PragMalogEksp)), Heks(EkspMali(-PragMalogEksp)));
+}
+
+// Eksp over its whole range: runs of consecutive arguments at every binade boundary above the
+// small range, at the points where its table's index changes, near overflow and in the subnormal
+// results, and dense random samples.
+TEST(Eksp, MonotonaNaCelomOpsegu)
+{
+    if constexpr (!osamdesetBita)
+        GTEST_SKIP() << "the proof is that of the 64-bit significand";
+    const Broj inf = std::numeric_limits<Broj>::infinity();
+    const auto proveriNiz = [&](Broj x, int koraka) {
+        Broj e = Eksp(x);
+        for (int i = 0; i < koraka; ++i) {
+            const Broj x2 = std::nextafter(x, inf);
+            const Broj e2 = Eksp(x2);
+            if (e2 < e) {
+                ADD_FAILURE() << "not monotone between " << Heks(x) << " and " << Heks(x2);
+                return;
+            }
+            x = x2;
+            e = e2;
         }
+    };
+    const auto okolina = [&](Broj x) {
+        for (int i = 0; i < 200; ++i)
+            x = std::nextafter(x, -inf);
+        proveriNiz(x, 400);
+    };
+    for (int b = -10; b <= 13; ++b) {
+        okolina(std::ldexp(Broj{1}, b));
+        okolina(-std::ldexp(Broj{1}, b));
     }
-    std::cout << "EkspMali/expl: " << razlicito << " of " << n << " differ, " << nepotvrdjeno
-              << " not shown correctly rounded\n";
-    RecordProperty("razlicito", razlicito);
-    RecordProperty("nepotvrdjeno", nepotvrdjeno);
+    const Broj ln2Kroz256 = 0x1.62e42fefa39ef358p-9L;
+    for (const Broj k : {1.0L, 3.0L, 255.0L, 257.0L, -1.0L, -3.0L, 1000001.0L, -1000001.0L})
+        okolina(k * ln2Kroz256);
+    for (const Broj x : {11356.5234062941439L, -11355.1375194252991L, -11399.4985314888605L})
+        okolina(x);
+    std::mt19937_64 g(23);
+    for (int i = 0; i < 1000; ++i) {
+        const Broj x = std::ldexp(1 + static_cast<Broj>(g() >> 11) * 0x1p-53L, static_cast<int>(g() % 23) - 10);
+        proveriNiz(g() % 2 == 0 ? x : -x, 100);
+    }
+}
+
+// ------------------------------------------------------------------------------------------------
+// Every elementary function against the 50-digit references of tools/aritmetika-referenca.py
+
+namespace {
+
+// Steps of nextafter from a to b, signed (b above a positive).
+long long UlpKorak(Broj a, Broj b)
+{
+    const auto n = static_cast<long long>(test::UlpRazmak(a, b, 1000));
+    return b >= a ? n : -n;
+}
+
+Broj Referenca(const std::string& t)
+{
+    if (t == "inf")
+        return std::numeric_limits<Broj>::infinity();
+    if (t == "-inf")
+        return -std::numeric_limits<Broj>::infinity();
+    return Hex(t);
+}
+
+} // namespace
+
+TEST(Aritmetika, FunkcijeUnutarJednogUlpaPremaTabeliMpmath)
+{
+    if constexpr (!osamdesetBita)
+        GTEST_SKIP() << "the table is that of the 64-bit significand";
+    const std::map<std::string, Broj (*)(Broj)> funkcije = {
+        {"eksp", [](Broj x) { return Eksp(x); }},
+        {"ekspminusjedan", EkspMinusJedan},
+        {"ln", Ln},
+        {"lnjedanplus", LnJedanPlus},
+        {"log10", Log10},
+        {"arctg", Arctg},
+        {"sin", Sin},
+        {"cos", Cos},
+        {"shtacno", ShTacno},
+        {"chtacno", ChTacno},
+        {"arsh", ArSh},
+    };
+    std::ifstream ulaz(LANCANICA_IZVESTAJI "/../calc/aritmetika.txt");
+    ASSERT_TRUE(ulaz) << "tests/calc/aritmetika.txt";
+    struct Zbir {
+        int redova = 0, tacnoZaokruzenih = 0;
+        double najvecaGreska = 0;
+    };
+    std::map<std::string, Zbir> zbirovi;
+    std::string red;
+    while (std::getline(ulaz, red)) {
+        if (red.empty() || red[0] == '#')
+            continue;
+        std::istringstream polja(red);
+        std::string ime, x, y, ref, razlika;
+        polja >> ime >> x;
+        Broj rezultat = 0;
+        if (ime == "hipotenuza") {
+            polja >> y;
+            rezultat = Hipotenuza(Hex(x), Hex(y));
+        } else if (ime == "stependeset") {
+            rezultat = StepenDeset(std::stoi(x));
+        } else {
+            ASSERT_EQ(funkcije.count(ime), 1u) << red;
+            rezultat = funkcije.at(ime)(Hex(x));
+        }
+        polja >> ref >> razlika;
+        const Broj r = Referenca(ref);
+        Zbir& z = zbirovi[ime];
+        ++z.redova;
+        if (std::isinf(r)) {
+            EXPECT_EQ(rezultat, r) << red;
+            ++z.tacnoZaokruzenih;
+            continue;
+        }
+        // The error in ulps: the steps from the rounded reference less the exact value's place.
+        const double greska = std::fabs(static_cast<double>(UlpKorak(r, rezultat)) - std::stod(razlika));
+        EXPECT_LT(greska, 1.0) << red << " gives " << Heks(rezultat);
+        EXPECT_EQ(std::signbit(rezultat), std::signbit(r)) << red;
+        z.najvecaGreska = std::max(z.najvecaGreska, greska);
+        z.tacnoZaokruzenih += rezultat == r ? 1 : 0;
+    }
+    for (const auto& [ime, z] : zbirovi) {
+        std::cout << ime << ": " << z.redova << " values, " << z.tacnoZaokruzenih
+                  << " correctly rounded, largest error " << z.najvecaGreska << " ulp\n";
+        EXPECT_GT(z.redova, 50) << ime;
+    }
+    EXPECT_EQ(zbirovi.size(), funkcije.size() + 2);
+}
+
+TEST(Aritmetika, GreskeElementarnihFunkcijaPoIEEE)
+{
+    const Broj nan = std::numeric_limits<Broj>::quiet_NaN();
+    const struct {
+        const char* racun;
+        std::function<Broj()> f;
+        bool greska;
+    } slucajevi[] = {
+        {"log1p(-1)", [] { return LnJedanPlus(minusJedan); }, true},
+        {"log1p(-3)", [] { return LnJedanPlus(-tri); }, true},
+        {"log10(0)", [] { return Log10(nula); }, true},
+        {"log(-inf)", [] { return Ln(-beskonacno); }, true},
+        {"expm1(11357)", [] { return EkspMinusJedan(e11357); }, true},
+        {"sinh(11358)", [] { return ShTacno(e11357 + 1); }, true},
+        {"cosh(-11358)", [] { return ChTacno(-e11357 - 1); }, true},
+        {"hypot(1e4932, 1e4932)", [] { return Hipotenuza(velik, velik); }, true},
+        {"sin(inf)", [] { return Sin(beskonacno); }, true},
+        {"cos(2^21)", [] { return Cos(0x1p21L * jedan); }, true},
+        {"expm1(-inf)", [] { return EkspMinusJedan(-beskonacno); }, false},
+        {"atan(inf)", [] { return Arctg(beskonacno); }, false},
+        {"asinh(-inf)", [] { return ArSh(-beskonacno); }, false},
+        {"log(inf)", [] { return Ln(beskonacno); }, false},
+        {"hypot(inf, nan)", [nan] { return Hipotenuza(beskonacno, nan); }, false},
+        {"expm1(-11400)", [] { return EkspMinusJedan(eMinus11400); }, false},
+        {"sinh(-45.5)", [] { return ShTacno(-45.5L * jedan); }, false},
+        {"asinh(1e4932)", [] { return ArSh(velik); }, false},
+        {"atan(1e-4940)", [] { return Arctg(1e-4940L * jedan); }, false},
+        {"log(1e-4945)", [] { return Ln(1e-4945L * jedan); }, false},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(Greska(s.f), s.greska) << s.racun;
+    EXPECT_EQ(Hipotenuza(beskonacno, nan), std::numeric_limits<Broj>::infinity());
+    EXPECT_EQ(EkspMinusJedan(-beskonacno), -1);
+    EXPECT_TRUE(std::signbit(Arctg(-nula)) && std::signbit(ArSh(-nula)) && std::signbit(Sin(-nula)) &&
+                std::signbit(ShTacno(-nula)) && std::signbit(EkspMinusJedan(-nula)) &&
+                std::signbit(LnJedanPlus(-nula)));
 }

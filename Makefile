@@ -2,6 +2,7 @@
 # Lancanica: set-up, build and tests on Debian/Ubuntu.
 #   make run    installs what is missing, builds and opens the program
 #   make test   the same set-up, then the whole suite through ctest
+#   make test-ulp  the suite with the platform's long double maths moved by one ulp
 #   make package  a Debian package in build/paket, checked by tools/proveri-paket.sh
 
 BUILD      ?= build
@@ -67,6 +68,14 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The suite again with every long double function of the platform's maths library moved by one
+# ulp (tools/ulp-pomeraj.cpp, preloaded): the program takes none of them, so nothing may change.
+.PHONY: test-ulp
+test-ulp: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
+	    LD_PRELOAD=$(abspath $(BUILD))/tools/liblancanica_ulp_pomeraj.so \
+	    ctest --output-on-failure -j $(JOBS)
 
 # A Debian package in $(BUILD)/paket, its dependencies found by dpkg-shlibdeps; check it with
 # tools/proveri-paket.sh $(BUILD).

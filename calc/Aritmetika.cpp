@@ -408,6 +408,13 @@ Broj Eksp(Broj x)
     return Skaliraj(Zaokruzi(e.v), e.k);
 }
 
+Broj EkspIeee(Broj x)
+{
+    if (std::isinf(x))
+        return x > 0 ? x : 0;
+    return Eksp(x);
+}
+
 // e^x - 1: for |x| <= 2^-8 the series x + x^2/2 + x^3/6 + x^4 R(x) (to x^11/11!, the rest below
 // 2^-100 of x), the first three terms exact as pairs, relative error near 2^-90; otherwise the pair
 // of e^x less 1 (no cancellation beyond a factor 2^8: relative error below 2^-78).

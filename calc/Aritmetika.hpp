@@ -76,6 +76,9 @@ Broj EkspMali(Broj x, bool* potvrdjeno = nullptr);
 // infinite x is an invalid operation (IEEE would return inf or 0 silently); a result beyond the
 // range is an overflow.
 Broj Eksp(Broj x);
+// EkspIeee: e^x with IEEE's rule for infinite x (inf for +inf, 0 for -inf, no fault), otherwise
+// Eksp itself.
+Broj EkspIeee(Broj x);
 // EkspMinusJedan: e^x - 1 (expm1); relative error before rounding below 2^-78. No fault for
 // infinite x (+inf, -1); overflow beyond the range.
 Broj EkspMinusJedan(Broj x);

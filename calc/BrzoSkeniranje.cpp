@@ -25,10 +25,9 @@
 //    B = Eksp(-x), x = fl(h/c), is bounded over a range of candidates [c0, c1] in two ways:
 //    a) By an error model (ObuhvatDuzine). X differs from G by the rounding of x ((1 + x)*u0),
 //       the errors of A and B relative to sinh(x) (the cancellation of e^x - e^-x for small x),
-//       three more roundings (u0 each) and underflow when L is tiny ((chT + 1)*2^-16445). Above
-//       PragMalogEksp A and B come from the platform's expl, allowed GreskaEksp = 4 ulp each, four
-//       times glibc's stated bound; below it from EkspMali, whose error is proven (1/2 ulp and a
-//       little), and where x^2 < 2^-65 the two roundings of A and B are tied together so that
+//       three more roundings (u0 each) and underflow when L is tiny ((chT + 1)*2^-16445). A and B
+//       come from Eksp, whose error is proven (1/2 ulp and a little, GreskaEksp): above
+//       PragMalogEksp by its table, below it by EkspMali, and where x^2 < 2^-65 the two roundings of A and B are tied together so that
 //       2s misses 2 sinh(x) by at most 2^-64 (not 1.5 * 2^-64). For x <= 2^-10 G(c0) and G(c1)
 //       come from the series of sinh(y)/y. Sh(x) is exactly 0 for x <= PragSh.
 //    b) Exactly, where every x of the range is at most PragMalogEksp: Sh is then monotone (EkspMali
@@ -80,8 +79,8 @@ constexpr int eMin = Granice::min_exponent - 1;  // exponent of the smallest nor
 constexpr Broj najveci = Granice::max();
 constexpr Broj u0 = 0.5L * Granice::epsilon();   // unit roundoff, 2^-64
 // Safety margins of the bounds of the length, each far above the error it covers:
-constexpr Broj rezervaExp = 0x1p-56L;    // the platform's exp used to bound e^x itself (a few ulp)
-constexpr Broj rezervaSh = 0x1p-52L;     // sinh from two such exps for x >= 1 (cancellation <= 1 bit)
+constexpr Broj rezervaExp = 0x1p-56L;    // Eksp used to bound e^x itself (within 1 ulp)
+constexpr Broj rezervaSh = 0x1p-52L;     // sinh from two such values for x >= 1 (cancellation <= 1 bit)
 constexpr Broj rezervaRedaSh = 0x1p-60L; // x + x^3/6 as a lower bound of sinh (a few roundings)
 constexpr Broj rezervaZbira = 0x1p-50L;  // the roundings in summing the relative errors themselves
 constexpr Broj rezervaGranice = 0x1p-58L; // the roundings in applying the bound to a length
@@ -261,18 +260,18 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
                    (greskaEkspMali / GreskaEkspMali);
         shNajmanje = xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh);
     } else {
-        const Broj aGore = std::exp(xGore);
+        const Broj aGore = Eksp(xGore);
         if (!(aGore <= najveci * (1 - rezervaExp)))
-            return neodredjeno; // expl may overflow in the range
+            return neodredjeno; // Eksp may overflow in the range
         // Upper bounds of e^x and e^-x over the range, then E units in their last places.
         const Broj aNajvise = aGore * (1 + rezervaExp);
-        const Broj bNajvise = std::exp(-xMin) * (1 + rezervaExp);
+        const Broj bNajvise = Eksp(-xMin) * (1 + rezervaExp);
         const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
         const Broj greskaA = greskaEksp * std::ldexp(Broj{1}, Binada(aNajvise) - (P - 1));
         const Broj greskaB = greskaEksp * std::ldexp(Broj{1}, eB - (P - 1));
         greskaSh = (greskaA + greskaB) / 2;
         shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh)
-                              : (std::exp(xMin) - std::exp(-xMin)) / 2 * (1 - rezervaSh);
+                              : (Eksp(xMin) - Eksp(-xMin)) / 2 * (1 - rezervaSh);
     }
     const Broj tetaX = (xGore * (1 + rezervaRedaSh) + 1) * u0 * (1 + rezervaZbira);
     const Broj tetaS = greskaSh / shNajmanje * (1 + rezervaZbira) * (1 + u0) + u0;

@@ -42,17 +42,17 @@ struct OpsegPogotka {
 };
 OpsegPogotka OpsegTacnosti(Broj Lu, Broj tacnost);
 
-// The largest error of the platform's expl (used by Eksp above PragMalogEksp) that the bounds allow
-// for, in units in the last place of the exact result. glibc states 1; the worst seen over 24
-// million arguments on an AMD EPYC (against a 113-bit exp) was 1.19. The fast scan is checked
-// against the literal one on every platform the program is built for (the differential test).
-inline constexpr Broj GreskaEksp = 4;
+// The largest error of Eksp above PragMalogEksp that the bounds allow for, in units in the last
+// place of the exact result: its contract, 1/2 ulp and its unrounded value's 2^-86 (Aritmetika.hpp),
+// the same on every processor. The fast scan is also checked against the literal one (the
+// differential test).
+inline constexpr Broj GreskaEksp = 0.5L + 0x1p-20L;
 // The same for EkspMali (|x| <= PragMalogEksp), shown in its contract: 1/2 ulp + 2^-27 ulp.
 inline constexpr Broj GreskaEkspMali = 0.5L + 0x1p-20L;
 
 // Bounds of the rope length cosh(t)*sinh(L/2/c)*c*2, computed as the scan computes it, for every c
 // in [cOd, cDo], from the computed lengths luzOd and luzDo at the two ends (both computed without
-// a fault; chT is the computed cosh(t)), allowing greskaEksp ulp of error in expl and greskaEkspMali
+// a fault; chT is the computed cosh(t)), allowing greskaEksp ulp of error in Eksp and greskaEkspMali
 // in EkspMali. bezGreske: no c in the range can raise a fault. When the range cannot be bounded,
 // bezGreske is false and the bounds are [0, inf].
 struct Obuhvat {

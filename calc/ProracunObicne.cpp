@@ -16,14 +16,14 @@ void DovrsiGeometriju(GeometrijaLancanice& g, Broj q0, Broj L, Broj H, Broj c)
     g.Ya = Ch(-g.Xa / c) * c;
     g.Yb = Ch(g.Xb / c) * c;
     g.f = (H / 2 + g.Ya) - c * Ch(0 / c);
-    g.alfaA = std::atan(Sh(-g.Xa / c));
-    g.alfaB = std::atan(Sh(g.Xb / c));
+    g.alfaA = Arctg(Sh(-g.Xa / c));
+    g.alfaB = Arctg(Sh(g.Xb / c));
     g.Sa = q0 * g.Ya;
-    g.SaH = std::fabs(std::cos(g.alfaA) * (q0 * g.Ya));
-    g.SaV = std::fabs(std::sin(g.alfaA) * (q0 * g.Ya));
+    g.SaH = std::fabs(Cos(g.alfaA) * (q0 * g.Ya));
+    g.SaV = std::fabs(Sin(g.alfaA) * (q0 * g.Ya));
     g.Sb = q0 * g.Yb;
-    g.SbH = std::fabs(std::cos(g.alfaB) * (q0 * g.Yb));
-    g.SbV = std::fabs(std::sin(g.alfaB) * (q0 * g.Yb));
+    g.SbH = std::fabs(Cos(g.alfaB) * (q0 * g.Yb));
+    g.SbV = std::fabs(Sin(g.alfaB) * (q0 * g.Yb));
 }
 
 GeometrijaLancanice IzracunajGeometriju(Broj q0, Broj L, Broj Lu, Broj H, Broj c)

@@ -131,7 +131,7 @@ Broj RedG(Broj U)
 
 Broj G(Broj u)
 {
-    return u <= granicaReda ? RedG(u * u) : std::sinh(u) / u - 1;
+    return u <= granicaReda ? RedG(u * u) : ShTacno(u) / u - 1;
 }
 
 // sinh(x) from m = e^x - 1, accurate for small x too.
@@ -159,10 +159,10 @@ Razlike IzracunajRazlike(Broj u, Broj a)
         return {ch, a * sh};
     }
     // u > 2: (u + a)/2 > 1, so e^((u+a)/2) gives its sinh and cosh directly.
-    const Broj p = std::exp((u + a) / 2);
+    const Broj p = EkspIeee((u + a) / 2);
     const Broj shPlus = (p - 1 / p) / 2, chPlus = (p + 1 / p) / 2;
-    const Broj shMinus = ShIzExpm1(std::expm1((u - a) / 2));
-    const Broj shA = ShIzExpm1(std::expm1(a));
+    const Broj shMinus = ShIzExpm1(EkspMinusJedan((u - a) / 2));
+    const Broj shA = ShIzExpm1(EkspMinusJedan(a));
     // (a/u)(sinh u - sinh a) - sinh(a)(u - a)/u: the second term is at most about half the
     // first for u > 2.
     const Broj t = (a / u) * (2 * chPlus * shMinus) - shA * ((u - a) / u);
@@ -172,7 +172,7 @@ Razlike IzracunajRazlike(Broj u, Broj a)
 // sqrt(1 + x^2) without overflow.
 Broj KorenJedanPlusKvadrat(Broj x)
 {
-    return std::fabs(x) < 1e2000L ? std::sqrt(1 + x * x) : std::hypot(Broj(1), x);
+    return std::fabs(x) < 1e2000L ? std::sqrt(1 + x * x) : Hipotenuza(Broj(1), x);
 }
 
 // ln g(u) and its derivative, for Newton's method on the rope length.
@@ -180,14 +180,14 @@ VrednostIIzvod LnG(Broj u)
 {
     if (u <= granicaReda) {
         const Broj g = RedG(u * u);
-        const Broj pola = std::sinh(u / 2);
+        const Broj pola = ShTacno(u / 2);
         const Broj izvod = (2 * pola * pola - g) / u; // g'(u) = (cosh u - 1 - g)/u
-        return {std::log(g), izvod / g};
+        return {Ln(g), izvod / g};
     }
     // g = (sinh u - u)/u, sinh u - u = e^u/2 (1 - e^-2u - 2u e^-u): no overflow for any u.
-    const Broj m = std::exp(-u);
+    const Broj m = EkspIeee(-u);
     const Broj ostatak = m * m + 2 * u * m;
-    return {u - ln2 + std::log1p(-ostatak) - std::log(u),
+    return {u - ln2 + LnJedanPlus(-ostatak) - Ln(u),
             (1 - 2 * m + m * m) / (1 - ostatak) - 1 / u};
 }
 
@@ -195,15 +195,15 @@ VrednostIIzvod LnG(Broj u)
 // step narrows; a step that leaves it is replaced by halving.
 Broj ResiZaDuzinu(Broj rho)
 {
-    const Broj cilj = std::log(rho);
+    const Broj cilj = Ln(rho);
     Broj u = 0;
     if (rho <= 1.5L) {
         u = std::sqrt(6 * rho / (1 + 0.3L * rho)); // g = u^2/6 (1 + u^2/20 + ...)
     } else {
-        const Broj lnDvaR = ln2 + std::log1p(rho); // sinh u = r u: u = ln(2 r u) for large u
+        const Broj lnDvaR = ln2 + LnJedanPlus(rho); // sinh u = r u: u = ln(2 r u) for large u
         u = lnDvaR;
         for (int i = 0; i < 3; ++i)
-            u = lnDvaR + std::log(u);
+            u = lnDvaR + Ln(u);
     }
     Broj dole = 0, gore = std::numeric_limits<Broj>::infinity();
     for (int i = 0; i < 100; ++i) {
@@ -241,7 +241,7 @@ Oblik IzracunajOblik(Broj u, Broj S, Broj korenS)
     o.chD = KorenJedanPlusKvadrat(o.shD);
     // sinh(ξ + d) = S: ξ = asinh(S) - asinh(S w), written as one asinh of a product of positive
     // parts, since p√(1+q²) - q√(1+p²) = (p - q)(p + q)/(p√(1+q²) + q√(1+p²)).
-    const Broj xi = std::asinh(S * (o.g * w) * (1 + w) / (o.chD + w * korenS));
+    const Broj xi = ArSh(S * (o.g * w) * (1 + w) / (o.chD + w * korenS));
     o.xiStrele = std::clamp(xi, -u, u);
     const Razlike r = IzracunajRazlike(u, std::fabs(o.xiStrele));
     o.deltaStrele = o.chD * r.ch + std::fabs(o.shD) * r.sh;
@@ -253,30 +253,30 @@ Oblik IzracunajOblik(Broj u, Broj S, Broj korenS)
 // the shape at the root.
 Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
 {
-    const Broj cilj = std::log(f) - std::log(L);
+    const Broj cilj = Ln(f) - Ln(L);
     auto F = [&](Broj u) {
         oblik = IzracunajOblik(u, S, korenS);
-        return std::log(oblik.deltaStrele / (2 * u)) - cilj;
+        return Ln(oblik.deltaStrele / (2 * u)) - cilj;
     };
     // Start: the root of the mid-span sag, c cosh(d) (cosh u - 1) = f, that is
     // ψ(u) = ln(cosh(d) sinh^2(u/2)/u) = ln(f/L), close to the sag's own equation and cheap:
     // Newton's method from the parabola u = 4f/chord or, for a slack span, from u = ln(4 u f/L).
     auto SredinaRaspona = [&](Broj x) {
-        const Broj m = std::expm1(x / 2);
+        const Broj m = EkspMinusJedan(x / 2);
         const Broj sh = ShIzExpm1(m), ch = 1 + m * m / (2 * (1 + m));
         const Broj Sw = S * (x / (2 * sh * ch)); // sinh(d) = S u/sinh(u)
         // d ln cosh(d)/du = tanh^2(d) (1/u - coth u), since d ln w/du = 1/u - coth u.
         const Broj th2 = std::fabs(Sw) < 1e2000L ? Sw * Sw / (1 + Sw * Sw) : 1;
         const Broj izvodChD = th2 * (1 / x - (ch * ch + sh * sh) / (2 * sh * ch));
-        return VrednostIIzvod{std::log(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
+        return VrednostIIzvod{Ln(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
                               izvodChD + ch / sh - 1 / x};
     };
     Broj u = 4 * (f / (L * korenS));
     if (u > 1) {
-        const Broj ln4f = std::log(4 * f) - std::log(L);
+        const Broj ln4f = Ln(4 * f) - Ln(L);
         u = std::max(ln4f, Broj(1));
         for (int i = 0; i < 3; ++i)
-            u = std::max(ln4f + std::log(u), Broj(1));
+            u = std::max(ln4f + Ln(u), Broj(1));
     }
     if (!(u > 1e-2000L) || !(u < najveceU))
         Greska(vanOpsega);
@@ -481,7 +481,7 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
     r.q0 = q0;
     r.L = L;
     r.H = H;
-    r.tetiva = std::hypot(L, H);
+    r.tetiva = Hipotenuza(L, H);
     if (!std::isfinite(r.tetiva))
         Greska(vanOpsega);
     const Broj S = H / L;
@@ -525,28 +525,28 @@ RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vre
 
     if (o.u != u)
         o = IzracunajOblik(u, S, korenS);
-    const Broj d = std::asinh(o.shD);
+    const Broj d = ArSh(o.shD);
     r.c = c;
     r.So = zadato == ZadataVelicina::Sila ? vrednost : q0 * c;
-    r.duzina = zadato == ZadataVelicina::Duzina ? vrednost : std::hypot(H, L * (1 + o.g));
+    r.duzina = zadato == ZadataVelicina::Duzina ? vrednost : Hipotenuza(H, L * (1 + o.g));
     r.xTemena = L / 2 - c * d;
-    const Broj sT = std::sinh(r.xTemena / (2 * c));
+    const Broj sT = ShTacno(r.xTemena / (2 * c));
     r.yTemena = -2 * c * (sT * sT);
     r.temeURasponu = r.xTemena >= 0 && r.xTemena <= L;
     r.strela = zadato == ZadataVelicina::Strela ? vrednost : c * o.deltaStrele;
     r.xStrele = L / 2 + c * o.xiStrele;
-    const Broj sU = std::sinh(u / 2);
+    const Broj sU = ShTacno(u / 2);
     r.strelaUSredini = c * (o.chD * (2 * sU * sU));
     // ξ of A and B measured from the vertex: d - u and d + u.
-    const Broj shA = std::sinh(d - u), shB = std::sinh(d + u);
+    const Broj shA = ShTacno(d - u), shB = ShTacno(d + u);
     r.SaH = r.So;
     r.SbH = r.So;
     r.Sa = r.So * KorenJedanPlusKvadrat(shA);
     r.Sb = r.So * KorenJedanPlusKvadrat(shB);
     r.SaV = -(r.So * shA);
     r.SbV = r.So * shB;
-    r.nagibA = std::atan(shA) * stepeni;
-    r.nagibB = std::atan(shB) * stepeni;
+    r.nagibA = Arctg(shA) * stepeni;
+    r.nagibB = Arctg(shB) * stepeni;
     r.Smax = std::max(r.Sa, r.Sb);
 
     Barijera(r);
@@ -627,12 +627,12 @@ Ishod ProracunTacne(const TekstoviTacne& tekstovi, char separator, ListaRezultat
 Broj VisinaKrive(const RezultatTacne& r, Broj x)
 {
     // c (cosh((x - xT)/c) - cosh(xT/c)) = 2c sinh((x - 2xT)/(2c)) sinh(x/(2c))
-    return 2 * r.c * std::sinh((x - 2 * r.xTemena) / (2 * r.c)) * std::sinh(x / (2 * r.c));
+    return 2 * r.c * ShTacno((x - 2 * r.xTemena) / (2 * r.c)) * ShTacno(x / (2 * r.c));
 }
 
 Broj SilaUTacki(const RezultatTacne& r, Broj x)
 {
-    return r.So * std::cosh((x - r.xTemena) / r.c);
+    return r.So * ChTacno((x - r.xTemena) / r.c);
 }
 
 std::optional<ZadataVelicina> ZadataVelicinaPoImenu(std::string_view ime)

@@ -45,12 +45,12 @@ std::string Spoji(std::initializer_list<std::string> delovi)
 // The point of the arc at `s` (metres of arc from the vertex, signed) as its x from A.
 Broj XZaLuk(const RezultatTacne& r, Broj s)
 {
-    return r.xTemena + r.c * std::asinh(s / r.c);
+    return r.xTemena + r.c * ArSh(s / r.c);
 }
 
 Broj LukDo(const RezultatTacne& r, Broj x)
 {
-    return r.c * std::sinh((x - r.xTemena) / r.c);
+    return r.c * ShTacno((x - r.xTemena) / r.c);
 }
 
 // Samples from x1 to x2 along the curve, evenly spaced in arc length; the ends exact.
@@ -306,7 +306,7 @@ double LepKorak(double najmanjiKorak)
 {
     if (!(najmanjiKorak > 0) || !std::isfinite(najmanjiKorak))
         return 1;
-    double desetka = std::pow(10.0, std::floor(std::log10(najmanjiKorak)));
+    double desetka = static_cast<double>(StepenDeset(static_cast<int>(std::floor(Log10(najmanjiKorak)))));
     for (;;) {
         for (double m : {1.0, 2.0, 5.0})
             if (m * desetka >= najmanjiKorak * (1 - 1e-12))
@@ -363,7 +363,7 @@ Potez2D Krug(Tacka centar, double poluprecnik, Vrsta vrsta)
     constexpr int strane = 16;
     for (int i = 0; i < strane; ++i) {
         const double u = 2 * 3.14159265358979323846 * i / strane;
-        krug.tacke.push_back({centar.x + poluprecnik * std::cos(u), centar.y + poluprecnik * std::sin(u)});
+        krug.tacke.push_back({centar.x + poluprecnik * static_cast<double>(Cos(u)), centar.y + poluprecnik * static_cast<double>(Sin(u))});
     }
     return krug;
 }
@@ -511,7 +511,7 @@ void DodajKotu(Slika& s, std::vector<Tekst2D>& tekstovi, const Kota& k)
         s.potezi.push_back({{a0, Plus(a, {preko, 0})}, Potez::Puna, Vrsta::Kota});
         s.potezi.push_back({{b0, Plus(b, {preko, 0})}, Potez::Puna, Vrsta::Kota});
     }
-    const double duzina = std::hypot(b.x - a.x, b.y - a.y);
+    const double duzina = static_cast<double>(Hipotenuza(b.x - a.x, b.y - a.y));
     Tacka d{0, -1};
     if (duzina > 0)
         d = {(b.x - a.x) / duzina, (b.y - a.y) / duzina};
@@ -796,7 +796,7 @@ std::optional<double> XNaKrivoj(const Slika& slika, Tacka t, double pragPx)
             const double u = d2 > 0 ? std::clamp(((t.x - a.x) * dx + (t.y - a.y) * dy) / d2, 0.0, 1.0)
                                     : 0.0;
             const Tacka q{a.x + u * dx, a.y + u * dy};
-            const double rastojanje = std::hypot(t.x - q.x, t.y - q.y);
+            const double rastojanje = static_cast<double>(Hipotenuza(t.x - q.x, t.y - q.y));
             if (rastojanje <= najblize) {
                 najblize = rastojanje;
                 x = std::clamp(slika.pogled.UMetre(q).x, std::min(xPrvi, xPoslednji),

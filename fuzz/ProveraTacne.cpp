@@ -3,6 +3,7 @@
 
 #include "Provere.hpp"
 
+#include "Aritmetika.hpp"
 #include "Brojevi.hpp"
 #include "ProracunTacne.hpp"
 
@@ -71,7 +72,7 @@ std::string ProveriResenje(const RezultatTacne& r, ZadataVelicina zadato, Broj v
     // The support forces are hyperbolic functions of (x - xT)/c at A and B; those arguments
     // carry an absolute rounding of eps times their size, which the tolerances allow for.
     const Broj sila = std::fabs(r.SaV) + std::fabs(r.SbV) + r.So;
-    const Broj argument = std::asinh(std::max(std::fabs(r.SaV), std::fabs(r.SbV)) / r.So);
+    const Broj argument = ArSh(std::max(std::fabs(r.SaV), std::fabs(r.SbV)) / r.So);
     const Broj tol = 64 * eps * (1 + argument);
     if (std::fabs(r.SaV + r.SbV - r.q0 * r.duzina) > tol * sila)
         return "SaV + SbV = " + Opis(r.SaV + r.SbV) + ", q0*duzina = " + Opis(r.q0 * r.duzina);
@@ -81,9 +82,9 @@ std::string ProveriResenje(const RezultatTacne& r, ZadataVelicina zadato, Broj v
     // The solved equation. The length of a curve with this c over the span:
     // 2c sinh(L/(2c)) = sqrt(Lu^2 - H^2).
     const Broj u = r.L / (2 * r.c);
-    const Broj s = 2 * r.c * std::sinh(u);
+    const Broj s = 2 * r.c * ShTacno(u);
     if (std::isfinite(s)) {
-        const Broj duzina = std::hypot(r.H, s);
+        const Broj duzina = Hipotenuza(r.H, s);
         // sinh(u) moves by u times the rounding of u.
         if (std::fabs(duzina - r.duzina) > 64 * eps * (2 + u) * r.duzina)
             return "duzina krive za c: " + Opis(duzina) + ", izvestaj " + Opis(r.duzina);
@@ -131,7 +132,7 @@ bool UObicnomOpsegu(const std::string_view (&t)[4], char separator, ZadataVelici
         auto Obicno = [](Broj x) { return x >= 1e-3L && x <= 1e4L; };
         if (!Obicno(q0) || !Obicno(L) || !(std::fabs(H) <= 100 * L) || !(v > 0))
             return false;
-        const Broj tetiva = std::hypot(L, H);
+        const Broj tetiva = Hipotenuza(L, H);
         switch (zadato) {
         case ZadataVelicina::Duzina:
             return v > tetiva * (1 + 1e-15L) && v <= 1000 * tetiva;

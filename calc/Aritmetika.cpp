@@ -4,6 +4,8 @@
 #include "UnitIzuzetak.hpp"
 
 #include <cfenv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -96,15 +98,51 @@ Par KorenPara(Par a)
     return BrziZbir(s, (((a.vis - kv.vis) - kv.niz) + a.niz) / (2 * s));
 }
 
-// t^3/k as a pair, for |t| well inside the range (relative error near 2^-124).
-Par KubKroz(Broj t, Broj k)
+// t^3 * k as a pair, for |t| well inside the range (relative error near 2^-124).
+Par KubPuta(Broj t, Par k)
 {
     const Par kv = Kvadrat(t);
     const Par kub = DvaProizvoda(t, kv.vis);
-    return Kolicnik({kub.vis, kub.niz + t * kv.niz}, {k, 0});
+    return Proizvod({kub.vis, kub.niz + t * kv.niz}, k);
 }
 
 Broj Zaokruzi(Par a) { return a.vis + a.niz; }
+
+// 2^k for -16382 <= k <= 16383, from its bits (the x87 format: 64-bit significand with its
+// leading 1, then the biased exponent).
+Broj DvaNa(int k)
+{
+    const std::uint64_t znacaj = std::uint64_t{1} << 63;
+    const auto eksponent = static_cast<std::uint16_t>(k + 16383);
+    unsigned char bajtovi[sizeof(Broj)] = {};
+    std::memcpy(bajtovi, &znacaj, 8);
+    std::memcpy(bajtovi + 8, &eksponent, 2);
+    Broj y;
+    std::memcpy(&y, bajtovi, sizeof y);
+    return y;
+}
+
+// x = m * 2^e with m in [0.5, 1), for finite x > 0 (subnormals included): frexp by the bits.
+Broj Razlozi(Broj x, int& e)
+{
+    unsigned char bajtovi[sizeof(Broj)];
+    std::memcpy(bajtovi, &x, sizeof x);
+    std::uint16_t polje = 0;
+    std::memcpy(&polje, bajtovi + 8, 2);
+    int pomak = 0;
+    if (polje == 0) { // subnormal: 2^64 x is normal, exactly
+        x *= 0x1p64L;
+        pomak = 64;
+        std::memcpy(bajtovi, &x, sizeof x);
+        std::memcpy(&polje, bajtovi + 8, 2);
+    }
+    e = static_cast<int>(polje) - 16382 - pomak;
+    const std::uint16_t pola = 16382;
+    std::memcpy(bajtovi + 8, &pola, 2);
+    Broj m;
+    std::memcpy(&m, bajtovi, sizeof m);
+    return m;
+}
 
 // y * 2^k for y near 1 and k down to -16500 and up to 16400: one or two exact-power products,
 // of which only the last rounds (an overflow or an underflow is raised by it).
@@ -117,14 +155,25 @@ Broj Skaliraj(Broj y, int k)
         y *= 0x1p-16000L;
         k += 16000;
     }
-    return y * std::ldexp(Broj(1), k);
+    return y * DvaNa(k);
 }
 
 // An integer-valued long double nearest to x (|x| < 2^62), by the rounding of the addition.
+constexpr Broj pomerajCelog = 0x3p62L; // 1.5 * 2^63: the sum's last bit is worth 1
+
 Broj NajblizeCelo(Broj x)
 {
-    constexpr Broj pomeraj = 0x3p62L; // 1.5 * 2^63: the sum's last bit is worth 1
-    return (x + pomeraj) - pomeraj;
+    return (x + pomerajCelog) - pomerajCelog;
+}
+
+// The integer nearest to x (|x| < 2^62) read from the significand of x + 1.5 * 2^63: no conversion
+// instruction (the x87's needs its control word changed and back, which is slow).
+long CeoBroj(Broj x)
+{
+    const Broj z = x + pomerajCelog;
+    std::uint64_t znacaj = 0;
+    std::memcpy(&znacaj, &z, sizeof znacaj);
+    return static_cast<long>(znacaj - (std::uint64_t{3} << 62));
 }
 
 #include "AritmetikaTabele.inc"
@@ -150,7 +199,7 @@ Skalirano EkspPar(Broj x)
     const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
     const Broj a = x - n * ln2Kroz128.vis;
     const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
-    const long ni = static_cast<long>(n);
+    const long ni = CeoBroj(n);
     const long j = ((ni % 128) + 128) % 128;
     const int k = static_cast<int>((ni - j) / 128);
 
@@ -179,7 +228,7 @@ Par LnJedanPlusMalo(Par r)
 {
     const Broj rh = r.vis;
     const Par kv = Kvadrat(rh);
-    const Par kub = KubKroz(rh, 3);
+    const Par kub = KubPuta(rh, trecina);
     const Broj r4 = kv.vis * kv.vis;
     const Broj ostali = r4 * (-1.0L / 4 + rh * (1.0L / 5 + rh * (-1.0L / 6 + rh * (1.0L / 7 + rh * (-1.0L / 8 + rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11 + rh * (-1.0L / 12)))))))));
     const Par t1 = DvaZbira(rh, -kv.vis * 0.5L);
@@ -193,12 +242,12 @@ Par LnJedanPlusMalo(Par r)
 Par LnPar(Broj x)
 {
     int e = 0;
-    Broj m = std::frexp(x, &e); // exact, subnormals included
+    Broj m = Razlozi(x, e);
     if (m < 0.75L) {
         m *= 2;
         --e;
     }
-    const int jt = static_cast<int>(m * 128 + 0.5L);
+    const int jt = static_cast<int>(CeoBroj(m * 128));
     const Broj recip = recipLn[jt - 96];
     const Par pr = DvaProizvoda(m, recip);
     const Par r = DvaZbira(pr.vis - 1, pr.niz);
@@ -210,12 +259,46 @@ Par LnPar(Broj x)
     return BrziZbir(u2.vis, u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + l.niz))));
 }
 
+// ln x + dodatak (|dodatak| below 2^-60 of |ln x| or of 1) rounded to nearest, by the reduction of
+// LnPar with ln(1 + r) in extended precision past its first term: true with the result when the
+// rounding is decided by a bound of the error, false otherwise (then LnPar decides).
+// The error of the unrounded hi + lo: ln(1 + r) - r is computed with a relative error below
+// 3 * 2^-64 (a few roundings of terms below 2^-15, the terms left out below 2^-94 of r); summing
+// into lo adds below 2^-63 |lo| (two-sums exact); e ln2 carries |e| 2^-99 and the table 2^-128.
+// g bounds all of these with room and covers the roundings of lo -+ g themselves, so that
+// RN(hi + (lo - g)) == RN(hi + (lo + g)) shows every value in between rounds alike.
+bool LnBrzo(Broj x, Broj dodatak, Broj& y)
+{
+    int e = 0;
+    Broj m = Razlozi(x, e);
+    if (m < 0.75L) {
+        m *= 2;
+        --e;
+    }
+    const int jt = static_cast<int>(CeoBroj(m * 128));
+    const Par pr = DvaProizvoda(m, recipLn[jt - 96]);
+    const Par r = DvaZbira(pr.vis - 1, pr.niz);
+    const Broj rh = r.vis;
+    const Broj q = rh * (1.0L / 3 + rh * (-1.0L / 4 + rh * (1.0L / 5 + rh * (-1.0L / 6 + rh * (1.0L / 7 + rh * (-1.0L / 8 + rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11 + rh * (-1.0L / 12))))))))));
+    const Broj polinom = r.niz * (1 - rh) + (rh * rh) * (-0.5L + q);
+    const Broj eb = static_cast<Broj>(e);
+    const Par t = minusLnRecip[jt - 96];
+    const Par u = DvaZbira(eb * ln2Deo.vis, t.vis);
+    const Par u2 = DvaZbira(u.vis, rh);
+    const Broj lo = u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + (polinom + dodatak))));
+    const Broj g = (std::fabs(polinom) + std::fabs(lo) + std::fabs(dodatak)) * 0x1p-60L +
+                   std::fabs(eb) * 0x1p-95L + std::fabs(t.vis) * 0x1p-110L;
+    const Broj dole = u2.vis + (lo - g), gore = u2.vis + (lo + g);
+    y = dole;
+    return dole == gore;
+}
+
 // atan of a pair y in [0, 1]: y = c + ..., c = j/64, atan y = atan c + atan t,
 // t = (y - c)/(1 + y c), |t| <= 2^-7; atan t = t - t^3/3 + t^5 R(t^2) (terms to t^13, the rest
 // below 2^-98 of t). Relative error near 2^-90.
 Par ArctgPar(Par y)
 {
-    const int j = static_cast<int>(y.vis * 64 + 0.5L);
+    const int j = static_cast<int>(CeoBroj(y.vis * 64));
     const Broj c = static_cast<Broj>(j) / 64;
     const Par brojilac = DvaZbira(y.vis - c, y.niz);
     const Par yc = DvaProizvoda(y.vis, c);
@@ -223,7 +306,7 @@ Par ArctgPar(Par y)
     const Par imenilac = BrziZbir(d.vis, d.niz + (yc.niz + y.niz * c));
     const Par t = Kolicnik(brojilac, imenilac);
     const Broj th = t.vis, t2 = th * th;
-    const Par kub = KubKroz(th, 3);
+    const Par kub = KubPuta(th, trecina);
     const Broj peti = t2 * t2 * th * (1.0L / 5 + t2 * (-1.0L / 7 + t2 * (1.0L / 9 + t2 * (-1.0L / 11 + t2 * (1.0L / 13)))));
     const Par tab = arctgTabela[j];
     const Par s1 = DvaZbira(tab.vis, th);
@@ -236,7 +319,7 @@ Par ArctgPar(Par y)
 Par SinMalo(Par t)
 {
     const Broj th = t.vis, t2 = th * th;
-    const Par kub = KubKroz(th, 6);
+    const Par kub = KubPuta(th, sestina);
     const Broj peti = t2 * t2 * th * (1.0L / 120 + t2 * (-1.0L / 5040 + t2 * (1.0L / 362880 + t2 * (-1.0L / 39916800))));
     const Par s = DvaZbira(th, -kub.vis);
     return BrziZbir(s.vis, s.niz + (t.niz * (1 - t2 / 2) + (peti - kub.niz)));
@@ -259,7 +342,7 @@ SinCos SinCosPar(Par r)
 {
     const bool negativan = r.vis < 0;
     const Par ar = negativan ? Par{-r.vis, -r.niz} : r;
-    const int j = static_cast<int>(ar.vis * 64 + 0.5L);
+    const int j = static_cast<int>(CeoBroj(ar.vis * 64));
     const Par t = DvaZbira(ar.vis - static_cast<Broj>(j) / 64, ar.niz);
     const Par st = SinMalo(t), ct = CosMinusJedanMalo(t);
     const Par sa = sinTabela[j], ca = cosTabela[j];
@@ -282,7 +365,7 @@ Broj SinIliCos(Broj x, bool kosinus)
     const Par d = DvaZbira(x - k * polaPi1, -(k * polaPi2));
     const Par r = BrziZbir(d.vis, d.niz - k * polaPi3);
     const SinCos sc = SinCosPar(r);
-    const long kv = ((static_cast<long>(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
+    const long kv = ((CeoBroj(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
     switch (kv) {
     case 0:
         return Zaokruzi(sc.sin);
@@ -431,7 +514,7 @@ Broj EkspMinusJedan(Broj x)
         if (ax < 0x1p-70L)
             return x + x * x; // x: x^2/2 is below half its ulp (inexact)
         const Par kv = Kvadrat(x);
-        const Par kub = KubKroz(x, 6);
+        const Par kub = KubPuta(x, sestina);
         const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
         const Par s1 = DvaZbira(x, kv.vis * 0.5L);
         const Par s2 = DvaZbira(s1.vis, kub.vis);
@@ -442,7 +525,8 @@ Broj EkspMinusJedan(Broj x)
     if (x < -100)
         return -1 + 0x1p-200L; // -1, inexact
     const Skalirano e = EkspPar(x);
-    const Broj vis = std::ldexp(e.v.vis, e.k), niz = std::ldexp(e.v.niz, e.k); // |k| <= 145: exact
+    const Broj s = DvaNa(e.k); // |k| <= 145: exact
+    const Broj vis = e.v.vis * s, niz = e.v.niz * s;
     const Par d = DvaZbira(vis, -1);
     return Zaokruzi(BrziZbir(d.vis, d.niz + niz));
 }
@@ -469,14 +553,15 @@ Par EkspMinusJedanPar(Broj x)
     const Broj ax = std::fabs(x);
     if (ax <= 0x1p-8L) {
         const Par kv = Kvadrat(x);
-        const Par kub = KubKroz(x, 6);
+        const Par kub = KubPuta(x, sestina);
         const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
         const Par s1 = DvaZbira(x, kv.vis * 0.5L);
         const Par s2 = DvaZbira(s1.vis, kub.vis);
         return BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti))));
     }
     const Skalirano e = EkspPar(x);
-    const Broj vis = std::ldexp(e.v.vis, e.k), niz = std::ldexp(e.v.niz, e.k);
+    const Broj s = DvaNa(e.k);
+    const Broj vis = e.v.vis * s, niz = e.v.niz * s;
     const Par d = DvaZbira(vis, -1);
     return BrziZbir(d.vis, d.niz + niz);
 }
@@ -512,7 +597,7 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus)
     if (!kosinus && ax <= 0x1p-8L) {
         if (ax < 0x1p-70L)
             return x + x * (x * x); // x, inexact
-        const Par kub = KubKroz(ax, 6);
+        const Par kub = KubPuta(ax, sestina);
         const Broj x2 = ax * ax;
         const Broj peti = x2 * x2 * ax * (1.0L / 120 + x2 * (1.0L / 5040 + x2 * (1.0L / 362880 + x2 * (1.0L / 39916800))));
         const Par s = DvaZbira(ax, kub.vis);
@@ -582,6 +667,9 @@ Broj Ln(Broj x)
         return -1 / (x * x); // division by zero, -inf
     if (std::isinf(x))
         return x;
+    Broj y = 0;
+    if (LnBrzo(x, 0, y))
+        return y;
     return Zaokruzi(LnPar(x));
 }
 
@@ -603,6 +691,9 @@ Broj LnJedanPlus(Broj x)
         return Zaokruzi(LnJedanPlusMalo({x, 0}));
     }
     const Par s = DvaZbira(1, x);
+    Broj y = 0;
+    if (LnBrzo(s.vis, s.niz / s.vis, y))
+        return y;
     const Par l = LnPar(s.vis);
     return Zaokruzi(BrziZbir(l.vis, l.niz + s.niz / s.vis));
 }
@@ -668,9 +759,12 @@ Broj Hipotenuza(Broj a, Broj b)
     if (v == 0)
         return 0;
     int e = 0;
-    std::frexp(v, &e);
-    v = std::ldexp(v, -e);
-    m = std::ldexp(m, -e); // may lose bits below 2^-16445: then it is far below v's ulp
+    Razlozi(v, e);
+    // v * 2^-e in [0.5, 1) and m * 2^-e, in two exact-power products where 2^-e is beyond the range
+    // (m may lose bits below 2^-16445: then it is far below v's ulp).
+    const int pola = e / 2;
+    v = v * DvaNa(-pola) * DvaNa(pola - e);
+    m = m * DvaNa(-pola) * DvaNa(pola - e);
     if (m < 0x1p-70L)
         return Skaliraj(v + m * 0x1p-80L, e); // v, inexact when m != 0
     const Par kv = Kvadrat(v), km = Kvadrat(m);

@@ -96,10 +96,11 @@ Broj ArSh(Broj x);
 // ArTh: +inf when |x - 1| <= PragSh, -inf when |x + 1| <= PragSh, otherwise 0.5*ln((1+x)/(1-x)),
 // whose logarithm of a negative number is an invalid operation for |x| > 1.
 Broj ArTh(Broj x);
-// Ln: natural logarithm, relative error before rounding below 2^-88; ln(0) is a division by zero,
-// ln of a negative number invalid.
+// Ln: natural logarithm, relative error before rounding below 2^-86 (a fast evaluation whose
+// rounding is taken only where an error bound shows it decided, else the pair's); ln(0) is a
+// division by zero, ln of a negative number invalid.
 Broj Ln(Broj x);
-// LnJedanPlus: ln(1 + x) (log1p), relative error before rounding below 2^-88; x = -1 is a
+// LnJedanPlus: ln(1 + x) (log1p), relative error before rounding below 2^-86; x = -1 is a
 // division by zero, x < -1 invalid.
 Broj LnJedanPlus(Broj x);
 // Log10: decimal logarithm (through Ln, exact at the powers of ten), faults as Ln.

@@ -79,6 +79,7 @@ def main():
     izlaz.append("constexpr Par ln2 = %s;" % par(ln2))
     izlaz.append("constexpr Par ln10 = %s;" % par(mpmath.log(10)))
     izlaz.append("constexpr Par polaPi = %s;" % par(mpmath.pi / 2))
+    izlaz.append("constexpr Par trecina = %s, sestina = %s;" % (par(mpmath.mpf(1) / 3), par(mpmath.mpf(1) / 6)))
     # pi/2 in three pieces for the reduction of sin and cos: heads of 40 bits.
     p1 = zaokruzi(mpmath.pi / 2, 40)
     p2 = zaokruzi(mpmath.pi / 2 - p1, 40)

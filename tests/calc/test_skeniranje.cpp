@@ -282,7 +282,7 @@ TEST(Skeniranje, ObuhvatDuzineSadrziSvakoIzracunatoC)
             const Broj sirina = i % 3 == 0 ? c0 * logU(1e-3L, 1) : Razmak(c0) * logU(4, 1e6L);
             const Opseg o{L, i % 4 == 0 ? 0 : static_cast<Broj>(U(g)) * 3, c0, c0 + sirina};
             izvan += IzvanObuhvata(o, 400, brzo::GreskaEksp, ograniceno);
-            // The same with expl assumed 64 times more accurate than it is, and the allowance for
+            // The same with Eksp assumed 256 times more accurate than it is, and the allowance for
             // EkspMali halved: the noise of the computed sinh must then escape, or this test could
             // not see a bound that is too tight.
             izvanStrogo += IzvanObuhvata(o, 400, brzo::GreskaEksp / 256, ogranicenoStrogo,

@@ -218,6 +218,34 @@ Skalirano EkspPar(Broj x)
     return {BrziZbir(s.vis, s.niz + rep), k};
 }
 
+// e^x rounded once to nearest, before the scaling by 2^k, by the reduction of EkspPar with e^r - 1
+// and its product with the table value in extended precision: true with the result (and k) when
+// a bound of the error shows the rounding decided, false otherwise (then EkspPar decides).
+// m = e^r - 1 is computed within 2^-63 |m| + 2^-79.9 (the roundings of rh + (...) and of terms
+// below 2^-17, r's own 2^-92); lo = Th m + Tl (1 + m) adds 2^-63 |lo| and 2^-80 Th. g = 2^-60 |lo|
+// + 2^-76 Th is above twice all of it and covers the roundings of lo -+ g. Where the test passes
+// the result is the rounding of every value within g of the computed one, among them EkspPar's
+// (within 2^-86 of e^x), so Eksp gives the same bits either way and its proof of monotonicity holds.
+bool EkspBrzo(Broj x, Broj& y, int& k)
+{
+    const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
+    const Broj a = x - n * ln2Kroz128.vis;
+    const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
+    const long ni = CeoBroj(n);
+    const long j = ((ni % 128) + 128) % 128;
+    k = static_cast<int>((ni - j) / 128);
+    const Broj rh = r.vis;
+    constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
+                   k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
+    const Broj m = rh + (r.niz + rh * rh * (0.5L + rh * (k3 + rh * (k4 + rh * (k5 + rh * (k6 + rh * (k7 + rh * (k8 + rh * k9))))))));
+    const Par t = stepen2[j];
+    const Broj lo = t.vis * m + t.niz * (1 + m);
+    const Broj g = std::fabs(lo) * 0x1p-60L + t.vis * 0x1p-76L;
+    const Broj dole = t.vis + (lo - g), gore = t.vis + (lo + g);
+    y = dole;
+    return dole == gore;
+}
+
 // ln: x = 2^e m, m in [0.75, 1.5), j = round(128 m) in 96..192, recip = 128/j rounded to 24 bits,
 // r = m * recip - 1 exact as a pair, |r| < 2^-7.5; ln x = e ln2 - ln(recip) + ln(1 + r).
 
@@ -487,6 +515,10 @@ Broj Eksp(Broj x)
         volatile Broj sitan = 0x1p-16382L;
         return sitan * sitan; // underflow to 0
     }
+    Broj y = 0;
+    int k = 0;
+    if (EkspBrzo(x, y, k))
+        return Skaliraj(y, k);
     const Skalirano e = EkspPar(x);
     return Skaliraj(Zaokruzi(e.v), e.k);
 }

@@ -659,7 +659,8 @@ TEST(Crtez, PrevelikoIliPremaloKazeZasto)
         {{"c 0.07", 1, 100, 0, ZadataVelicina::C, 0.07L}, "strela f = 5.681E308 m, veca je od 1E290 m"},
         {{"1e300", 1, 1e300L, 0, ZadataVelicina::C, 1e298L}, "strela f = 2.592E319 m"},
         {{"Lu 1E4000", 0.015L, 100, 5, ZadataVelicina::Duzina, 1e4000L}, "strela f = 5E3999 m"},
-        {{"f 1E309", 0.015L, 100, 5, ZadataVelicina::Strela, 1e309L}, "strela f = 1E309 m"},
+        // The vertex lies as deep as the sag to 20 digits: the larger of the two follows the last bits.
+        {{"f 1E309", 0.015L, 100, 5, ZadataVelicina::Strela, 1e309L}, "y temena = -1E309 m"},
         {{"H 1E400", 0.015L, 1, 1e400L, ZadataVelicina::C, 1e399L}, "H = 1E400 m"},
         {{"sitno", 0.015L, 1e-300L, 0, ZadataVelicina::Duzina, 2e-300L},
          "Lraspon = 1E-300 m, manja je od 1E-290 m"},

@@ -277,6 +277,39 @@ private slots:
         QVERIFY(forma->SvgCrteza().empty());
     }
 
+    // Results far beyond a page's reach: the window stays responsive, the report is whole, and the
+    // drawing area says why the cable is not drawn to scale.
+    void prevelikiRezultat_data()
+    {
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("vrednost");
+        QTest::addColumn<QString>("mera");
+        QTest::newRow("duzina 1E4000") << "RadioButtonDuzina" << "1E4000" << "5E3999";
+        QTest::newRow("strela 1E309") << "RadioButtonStrela" << "1E309" << "1E309";
+    }
+
+    void prevelikiRezultat()
+    {
+        QFETCH(QString, dugme);
+        QFETCH(QString, vrednost);
+        QFETCH(QString, mera);
+        const std::string v = vrednost.toStdString();
+        Upisi5("1", "100", "5", dugme.toLatin1().constData(), v.c_str());
+        Klikni(forma, "ButtonProracun");
+        QCOMPARE(Linije(forma).value(0), QStringLiteral("Rezultati proracuna"));
+        const Slika* s = Platno()->TrenutnaSlika();
+        QVERIFY(s != nullptr);
+        QVERIFY(s->potezi.size() < 50);
+        QString tekst;
+        for (const Tekst2D& t : s->tekstovi)
+            tekst += UQString(t.tekst) + QLatin1Char('\n');
+        QVERIFY2(tekst.contains(QStringLiteral("ne moze nacrtati u razmeri")), qPrintable(tekst));
+        QVERIFY2(tekst.contains(mera), qPrintable(tekst));
+        QVERIFY2(!tekst.contains(QStringLiteral("INF"), Qt::CaseInsensitive), qPrintable(tekst));
+        QVERIFY(!Platno()->grab().toImage().isNull());
+        QVERIFY(forma->SvgCrteza(640, 360).starts_with("<?xml"));
+    }
+
     // The painted image: the supports where A and B are, one scale on both axes, the curve between.
     void crtezUSlici()
     {

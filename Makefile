@@ -17,6 +17,8 @@ PAKETI := cmake make g++ pkg-config git ca-certificates \
           dpkg-dev file desktop-file-utils appstream groff-base
 # The line-design data (vod/): the conductor catalogue and the .lanc files are JSON.
 PAKETI += nlohmann-json3-dev
+# Qt's own dialogs in Serbian: lrelease and its CMake functions build the translation.
+PAKETI += qt6-tools-dev qt6-l10n-tools
 # The PDF tests read the text and page size of the written files.
 PAKETI += poppler-utils
 # The fuzz targets and `make test-clang`: clang and its runtime (libFuzzer, sanitizers), the

@@ -43,6 +43,7 @@ QString IzaberiDatoteku(QWidget* roditelj, const QString& predlog)
     const QStringList filteri{QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tekst (*.txt)"),
                               QStringLiteral("CSV tabela (*.csv)")};
     QFileDialog dijalog(roditelj, QStringLiteral("Sacuvaj izvestaj"));
+    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
     dijalog.setAcceptMode(QFileDialog::AcceptSave);
     dijalog.setFileMode(QFileDialog::AnyFile);
     dijalog.setNameFilters(filteri);

@@ -222,7 +222,7 @@ private slots:
     void pregledStampanjaIPodesavanje()
     {
         // "Stampaj..." shows the preview; its toolbar, the print dialog behind its print button
-        // (the options page too, folded or not) and its page setup.
+        // (the options page too, folded or not) with its printer properties, and its page setup.
         ParabolicnaSaIzvestajem();
         SaModalnim([&] { Akcija(glavna, "Stampaj1")->trigger(); }, [&](QWidget* modalni) {
             auto* pregled = qobject_cast<QPrintPreviewDialog*>(modalni);
@@ -261,6 +261,16 @@ private slots:
                                       "grupa: Opseg stampe", "dugme: Slozi po primercima"})
                     QVERIFY2(tekstovi.contains(QLatin1String(t)), t);
                 BEZ_ENGLESKOG(tekstovi);
+                auto* osobine = d->findChild<QPushButton*>(QStringLiteral("properties"));
+                QVERIFY(osobine != nullptr);
+                SaModalnim([&] { osobine->click(); }, [&](QWidget* o) {
+                    QCOMPARE(o->windowTitle(), QStringLiteral("Osobine stampaca"));
+                    const QStringList t = Tekstovi(o);
+                    for (const char* k : {"kartica: Strana", "kartica: Opcije posla",
+                                          "natpis: Zakazana stampa:", "spisak: Stampaj odmah"})
+                        QVERIFY2(t.contains(QLatin1String(k)), k);
+                    BEZ_ENGLESKOG(t);
+                });
             });
             SaModalnim([&] { podesavanje->trigger(); }, [&](QWidget* d) {
                 QVERIFY(qobject_cast<QPageSetupDialog*>(d) != nullptr);

@@ -2,6 +2,7 @@
 #include "Prevod.hpp"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTranslator>
 
 namespace lancanica {
@@ -14,6 +15,22 @@ void PostaviSrpskePrevode(QCoreApplication& aplikacija)
     auto* prevod = new QTranslator(&aplikacija);
     if (prevod->load(QStringLiteral(":/prevod/qt_sr_latn.qm")))
         QCoreApplication::installTranslator(prevod);
+}
+
+QString TVrsteDatoteka::type(const QFileInfo& datoteka) const
+{
+    if (datoteka.isDir())
+        return datoteka.isRoot() ? QStringLiteral("Disk") : QStringLiteral("Folder");
+    const QString nastavak = datoteka.suffix().toLower();
+    if (nastavak == QLatin1String("pdf"))
+        return QStringLiteral("PDF dokument");
+    if (nastavak == QLatin1String("txt"))
+        return QStringLiteral("Tekst");
+    if (nastavak == QLatin1String("csv"))
+        return QStringLiteral("CSV tabela");
+    if (nastavak.isEmpty())
+        return QStringLiteral("Datoteka");
+    return QStringLiteral("Datoteka .") + nastavak;
 }
 
 } // namespace lancanica

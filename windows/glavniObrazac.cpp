@@ -4,6 +4,7 @@
 #include "IzvorDokumenta.hpp"
 #include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
+#include "Prevod.hpp"
 #include "StampanjeDokumenta.hpp"
 #include "UnitMehanickiProracun.hpp"
 #include "UnitObicnaLancanica.hpp"
@@ -42,8 +43,10 @@ QString IzaberiDatoteku(QWidget* roditelj, const QString& predlog)
 {
     const QStringList filteri{QStringLiteral("PDF dokument (*.pdf)"), QStringLiteral("Tekst (*.txt)"),
                               QStringLiteral("CSV tabela (*.csv)")};
+    TVrsteDatoteka vrste;
     QFileDialog dijalog(roditelj, QStringLiteral("Sacuvaj izvestaj"));
     dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
+    dijalog.setIconProvider(&vrste);
     dijalog.setAcceptMode(QFileDialog::AcceptSave);
     dijalog.setFileMode(QFileDialog::AnyFile);
     dijalog.setNameFilters(filteri);

@@ -194,6 +194,10 @@ private slots:
 
     void dijalogZaCuvanje()
     {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("f")));
+        QFile pdf(folder.filePath(QStringLiteral("izvestaj.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
         ParabolicnaSaIzvestajem();
         SaModalnim([&] { Akcija(glavna, "Sacuvajizvestaj1")->trigger(); },
                    [&](QWidget* modalni) {
@@ -208,6 +212,15 @@ private slots:
                            zaglavlje.append(
                                detalji->model()->headerData(i, Qt::Horizontal).toString());
                        QCOMPARE(zaglavlje, QStringList({"Ime", "Velicina", "Vrsta", "Izmenjeno"}));
+                       // The kinds of what the folder holds (the filter shows PDF files).
+                       auto* model = qobject_cast<QFileSystemModel*>(detalji->model());
+                       QVERIFY(model != nullptr);
+                       const auto vrsta = [&](const char* ime) {
+                           const QModelIndex i = model->index(folder.filePath(QLatin1String(ime)));
+                           return model->index(i.row(), 2, i.parent()).data().toString();
+                       };
+                       QTRY_COMPARE(vrsta("izvestaj.pdf"), QStringLiteral("PDF dokument"));
+                       QCOMPARE(vrsta("f"), QStringLiteral("Folder"));
                        const QStringList tekstovi = Tekstovi(dijalog);
                        for (const char* t : {"natpis: Trazi u:", "natpis: &Ime datoteke:",
                                              "natpis: Vrsta datoteke:", "dugme: &Sacuvaj",

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KomandnaSerija.hpp"
 
+#include "RazlogGreske.hpp"
+
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <fcntl.h>
@@ -150,7 +151,7 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
             return Poruka(zahtev.datoteka + " je direktorijum, ne datoteka", kodNemaUlaza);
         ulaz = ::open(zahtev.datoteka.c_str(), nacin);
         if (ulaz < 0)
-            return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + std::strerror(errno),
+            return Poruka("ne mogu da otvorim " + zahtev.datoteka + ": " + RazlogGreske(errno),
                           kodNemaUlaza);
         struct stat podaci {};
         if (::fstat(ulaz, &podaci) == 0 && S_ISDIR(podaci.st_mode)) {
@@ -209,13 +210,13 @@ int PokreniSeriju(VrstaProracuna proracun, const ZahtevSerije& zahtev, char deci
 #endif
     switch (ishod.vrsta) {
     case IshodSerije::Vrsta::GreskaPisanja:
-        return Poruka(std::string("greska pri pisanju izlaza: ") + std::strerror(greskaPisanja),
+        return Poruka(std::string("greska pri pisanju izlaza: ") + RazlogGreske(greskaPisanja),
                       kodUlazIzlaz);
     case IshodSerije::Vrsta::GreskaCitanja:
         return Poruka(
             "greska pri citanju " +
                 (zahtev.datoteka == "-" ? std::string("standardnog ulaza") : zahtev.datoteka) +
-                ": " + std::strerror(greskaCitanja),
+                ": " + RazlogGreske(greskaCitanja),
             kodUlazIzlaz);
     case IshodSerije::Vrsta::Uradjeno:
         break;

@@ -4,6 +4,7 @@
 
 #include "PdfIzvoz.hpp"
 
+#include "RazlogGreske.hpp"
 #include "StampanjeDokumenta.hpp"
 #include "UpisDatoteke.hpp"
 
@@ -49,7 +50,7 @@ std::string SacuvajPdf(const Dokument& dokument, const std::string& putanja)
         return "PDF se ne moze nacrtati";
     if (const std::error_code greska = UpisiDatoteku(
             putanja, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))
-        return greska.message();
+        return RazlogGreske(greska);
     return {};
 }
 

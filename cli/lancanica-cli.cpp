@@ -10,6 +10,7 @@
 #include "KomandnaSerija.hpp"
 #include "Komande.hpp"
 #include "PdfIzvoz.hpp"
+#include "RazlogGreske.hpp"
 #include "UpisDatoteke.hpp"
 
 #include <atomic>
@@ -421,7 +422,7 @@ int main(int argc, char* argv[])
     for (const IzlaznaDatoteka& d : izlaz.datoteke)
         if (const std::error_code greska = UpisiDatoteku(d.putanja, d.sadrzaj)) {
             std::cerr << "lancanica-cli: nije moguce upisati " << d.sta << " u " << d.putanja
-                      << ": " << greska.message() << '\n';
+                      << ": " << RazlogGreske(greska) << '\n';
             return kodNeUpisujeCrtez;
         }
     if (!linija.pdf)

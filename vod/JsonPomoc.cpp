@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonPomoc.hpp"
 
+#include "RazlogGreske.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -59,7 +60,7 @@ std::string SadrzajDatoteke(const std::filesystem::path& putanja)
     std::ifstream ulaz(putanja, std::ios::binary);
     if (!ulaz)
         throw EGreskaPodataka(KodGreskePodataka::NeOtvara,
-                              "ne mogu da otvorim " + ime + ": " + std::strerror(errno));
+                              "ne mogu da otvorim " + ime + ": " + RazlogGreske(errno));
     std::ostringstream sadrzaj;
     sadrzaj << ulaz.rdbuf();
     if (ulaz.bad())

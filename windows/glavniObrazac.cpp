@@ -5,6 +5,7 @@
 #include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
 #include "Prevod.hpp"
+#include "RazlogGreske.hpp"
 #include "StampanjeDokumenta.hpp"
 #include "UnitMehanickiProracun.hpp"
 #include "UnitObicnaLancanica.hpp"
@@ -547,7 +548,7 @@ bool TFormGlavnaForma::SacuvajDokument(const Dokument& dokument, const QString& 
         break;
     }
     if (const std::error_code greska = UpisiDatoteku(UPutanju(putanja), bajtovi)) {
-        PrikaziGreskuCuvanja(putanja, UQString(greska.message()));
+        PrikaziGreskuCuvanja(putanja, UQString(RazlogGreske(greska)));
         return false;
     }
     return true;

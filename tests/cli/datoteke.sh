@@ -41,14 +41,14 @@ echo stari >crtez.svg
 (trap '' XFSZ; ulimit -f 4; tacna --svg crtez.svg >/dev/null 2>greska.txt)
 kod=$?
 [ "$kod" = 73 ] || greska "--svg preko granice velicine: izlazni kod $kod, ocekivan 73"
-grep -q "nije moguce upisati crtez u crtez.svg: File too large" greska.txt ||
+grep -q "nije moguce upisati crtez u crtez.svg: datoteka je prevelika" greska.txt ||
     greska "poruka: $(cat greska.txt)"
 [ "$(cat crtez.svg)" = stari ] || greska "stari crtez nije ostao ceo"
 tacna --svg obicna.svg/x.svg >/dev/null 2>greska.txt
-grep -q "obicna.svg/x.svg: No such file or directory" greska.txt || greska "poruka: $(cat greska.txt)"
+grep -q "obicna.svg/x.svg: nema takve datoteke ili foldera" greska.txt || greska "poruka: $(cat greska.txt)"
 echo x >obicna
 tacna --svg obicna/x.svg >/dev/null 2>greska.txt
-grep -q "obicna/x.svg: Not a directory" greska.txt || greska "poruka: $(cat greska.txt)"
+grep -q "obicna/x.svg: deo putanje nije folder" greska.txt || greska "poruka: $(cat greska.txt)"
 
 if [ "$saPdf" = 1 ]; then
     cat cev >iz-cevi &
@@ -63,7 +63,7 @@ if [ "$saPdf" = 1 ]; then
     (trap '' XFSZ; ulimit -f 4; tacna --pdf izvestaj.pdf >/dev/null 2>greska.txt)
     kod=$?
     [ "$kod" = 74 ] || greska "--pdf preko granice velicine: izlazni kod $kod, ocekivan 74"
-    grep -q "izvestaj nije sacuvan u datoteku izvestaj.pdf: File too large" greska.txt ||
+    grep -q "izvestaj nije sacuvan u datoteku izvestaj.pdf: datoteka je prevelika" greska.txt ||
         greska "poruka: $(cat greska.txt)"
     [ "$(cat izvestaj.pdf)" = stari ] || greska "stari PDF nije ostao ceo"
     # A file of the system's interface: its own reason, not the folder's.
@@ -71,7 +71,7 @@ if [ "$saPdf" = 1 ]; then
         tacna --pdf /proc/version >/dev/null 2>greska.txt
         kod=$?
         [ "$kod" = 74 ] || greska "--pdf /proc/version: izlazni kod $kod"
-        if grep -q "No such file" greska.txt || ! grep -q "/proc/version: " greska.txt; then
+        if grep -q "nema takve datoteke" greska.txt || ! grep -q "/proc/version: " greska.txt; then
             greska "poruka: $(cat greska.txt)"
         fi
     fi

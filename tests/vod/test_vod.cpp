@@ -320,7 +320,7 @@ TEST(ZateznoPolje, LoseDatoteke)
         const std::filesystem::path p = fiksture / c.datoteka;
         if (c.poruka.empty())
             OcekujGresku([&] { UcitajZateznoPolje(p); }, c.kod,
-                         "ne mogu da otvorim " + p.string() + ": No such file or directory");
+                         "ne mogu da otvorim " + p.string() + ": nema takve datoteke ili foldera");
         else
             OcekujGresku([&] { UcitajZateznoPolje(p); }, c.kod, p.string() + c.poruka);
     }

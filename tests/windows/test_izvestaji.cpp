@@ -377,9 +377,10 @@ private slots:
     {
         QTest::addColumn<QString>("ime");
         QTest::addColumn<QString>("razlog");
-        QTest::newRow("nepostojeci folder") << "nema/izvestaj.pdf" << "";
-        QTest::newRow("folder umesto datoteke") << "folder.txt" << "";
-        QTest::newRow("pod obicnom datotekom") << "obicna.txt/izvestaj.pdf" << "Not a directory";
+        QTest::newRow("nepostojeci folder") << "nema/izvestaj.pdf"
+                                             << "nema takve datoteke ili foldera";
+        QTest::newRow("folder umesto datoteke") << "folder.txt" << "na tom mestu je folder";
+        QTest::newRow("pod obicnom datotekom") << "obicna.txt/izvestaj.pdf" << "deo putanje nije folder";
         QTest::newRow("nepoznata vrsta") << "izvestaj.doc" << "nepoznata vrsta datoteke";
         QTest::newRow("bez nastavka") << "izvestaj" << "nepoznata vrsta datoteke";
     }

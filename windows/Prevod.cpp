@@ -28,6 +28,8 @@ QString TVrsteDatoteka::type(const QFileInfo& datoteka) const
         return QStringLiteral("Tekst");
     if (nastavak == QLatin1String("csv"))
         return QStringLiteral("CSV tabela");
+    if (nastavak == QLatin1String("lanc"))
+        return QStringLiteral("Zatezno polje");
     if (nastavak.isEmpty())
         return QStringLiteral("Datoteka");
     return QStringLiteral("Datoteka .") + nastavak;

@@ -17,8 +17,8 @@ namespace lancanica {
 void PostaviSrpskePrevode(QCoreApplication& aplikacija);
 
 // The "Vrsta" column of Qt's file dialog in Serbian: Qt takes a file's kind from the system's
-// MIME database, which names it in English (or in Cyrillic). The report formats by the names
-// of the dialog's filters, a folder "Folder", any other file "Datoteka" with its extension.
+// MIME database, which names it in English (or in Cyrillic). The program's own files by the
+// names of the dialogs' filters, a folder "Folder", any other file "Datoteka" with its extension.
 class TVrsteDatoteka : public QFileIconProvider {
 public:
     QString type(const QFileInfo& datoteka) const override;

@@ -4,6 +4,8 @@
 #include "DokumentStanja.hpp"
 #include "PlatnoDijagrama.hpp"
 #include "PlatnoProfila.hpp"
+#include "Prevod.hpp"
+#include "RazlogGreske.hpp"
 #include "TabelaRaspona.hpp"
 #include "UpisDatoteke.hpp"
 
@@ -161,15 +163,21 @@ QString TekstTabele(const QTableWidget* tabela, const QString& ugao)
 
 QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& predlog)
 {
-    const QString filter = QStringLiteral("Zatezno polje (*.lanc)");
-    if (!sacuvaj)
-        return QFileDialog::getOpenFileName(roditelj, QStringLiteral("Otvori zatezno polje"),
-                                            predlog, filter);
-    QFileDialog dijalog(roditelj, QStringLiteral("Sacuvaj ulazne podatke"));
-    dijalog.setAcceptMode(QFileDialog::AcceptSave);
-    dijalog.setNameFilter(filter);
-    dijalog.setDefaultSuffix(QStringLiteral("lanc"));
-    dijalog.selectFile(predlog);
+    TVrsteDatoteka vrste;
+    QFileDialog dijalog(roditelj, sacuvaj ? QStringLiteral("Sacuvaj ulazne podatke")
+                                          : QStringLiteral("Otvori zatezno polje"));
+    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
+    dijalog.setIconProvider(&vrste);
+    dijalog.setNameFilter(QStringLiteral("Zatezno polje (*.lanc)"));
+    if (sacuvaj) {
+        dijalog.setAcceptMode(QFileDialog::AcceptSave);
+        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+        dijalog.selectFile(predlog);
+    } else {
+        dijalog.setFileMode(QFileDialog::ExistingFile);
+        if (!predlog.isEmpty())
+            dijalog.setDirectory(predlog); // the folder of the file opened last
+    }
     if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
         return QString();
     return dijalog.selectedFiles().constFirst();
@@ -781,7 +789,7 @@ bool TFormMehanickiProracun::Sacuvaj(const QString& putanja)
     }
     if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), vod::UpisiZateznoPolje(*z))) {
         poruka_(QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n%1\n\nRazlog: %2")
-                    .arg(putanja, UQString(g.message())));
+                    .arg(putanja, UQString(RazlogGreske(g))));
         return false;
     }
     putanja_ = putanja;

@@ -480,10 +480,8 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"staro.lanc"}));
         QVERIFY(forma->Izmenjen());
         QCOMPARE(poruke.size(), 1);
-        QVERIFY2(poruke.front().startsWith(
-                     QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n") + putanja +
-                     QStringLiteral("\n\nRazlog: ")),
-                 qPrintable(poruke.front()));
+        QCOMPARE(poruke.front(), QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n") +
+                                     putanja + QStringLiteral("\n\nRazlog: datoteka je prevelika"));
     }
 
     // Unsaved input asks before the window closes: Otkazi keeps it, Ne lets it go.

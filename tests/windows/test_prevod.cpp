@@ -192,19 +192,43 @@ private slots:
 
     void cleanup() { delete glavna; }
 
-    void dijalogZaCuvanje()
+    void dijaloziZaDatoteke_data()
     {
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("f")));
-        QFile pdf(folder.filePath(QStringLiteral("izvestaj.pdf")));
-        QVERIFY(pdf.open(QIODevice::WriteOnly));
-        pdf.close();
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::addColumn<QString>("naslov");
+        QTest::addColumn<QString>("dugme");
+        QTest::addColumn<QString>("datoteka");
+        QTest::addColumn<QString>("vrsta");
+        QTest::newRow("Sacuvaj izvestaj...") << QByteArray("Sacuvajizvestaj1") << "Sacuvaj izvestaj"
+                                             << "dugme: &Sacuvaj" << "izvestaj.pdf"
+                                             << "PDF dokument";
+        QTest::newRow("Otvori...") << QByteArray("Otvori1") << "Otvori zatezno polje"
+                                   << "dugme: &Otvori" << "polje.lanc" << "Zatezno polje";
+    }
+
+    void dijaloziZaDatoteke()
+    {
+        // Qt's own file dialog as the program opens it, with a file of its kind and a folder in
+        // the folder it shows.
+        QFETCH(QByteArray, stavka);
+        QFETCH(QString, naslov);
+        QFETCH(QString, dugme);
+        QFETCH(QString, datoteka);
+        QFETCH(QString, vrsta);
+        QTemporaryDir radni;
+        QVERIFY(QDir(radni.path()).mkdir(QStringLiteral("f")));
+        QFile prazna(radni.filePath(datoteka));
+        QVERIFY(prazna.open(QIODevice::WriteOnly));
+        prazna.close();
+        QVERIFY(QDir::setCurrent(radni.path()));
         ParabolicnaSaIzvestajem();
-        SaModalnim([&] { Akcija(glavna, "Sacuvajizvestaj1")->trigger(); },
+        SaModalnim([&] { Akcija(glavna, stavka.constData())->trigger(); },
                    [&](QWidget* modalni) {
                        auto* dijalog = qobject_cast<QFileDialog*>(modalni);
                        QVERIFY(dijalog != nullptr);
                        QVERIFY(dijalog->testOption(QFileDialog::DontUseNativeDialog));
-                       QCOMPARE(dijalog->windowTitle(), QStringLiteral("Sacuvaj izvestaj"));
+                       QCOMPARE(dijalog->windowTitle(), naslov);
+                       dijalog->setDirectory(radni.path());
                        auto* detalji = dijalog->findChild<QTreeView*>();
                        QVERIFY(detalji != nullptr);
                        QStringList zaglavlje;
@@ -212,24 +236,26 @@ private slots:
                            zaglavlje.append(
                                detalji->model()->headerData(i, Qt::Horizontal).toString());
                        QCOMPARE(zaglavlje, QStringList({"Ime", "Velicina", "Vrsta", "Izmenjeno"}));
-                       // The kinds of what the folder holds (the filter shows PDF files).
+                       // The kinds of what the folder holds.
                        auto* model = qobject_cast<QFileSystemModel*>(detalji->model());
                        QVERIFY(model != nullptr);
-                       const auto vrsta = [&](const char* ime) {
-                           const QModelIndex i = model->index(folder.filePath(QLatin1String(ime)));
+                       const auto vrstaU = [&](const QString& ime) {
+                           const QModelIndex i = model->index(radni.filePath(ime));
                            return model->index(i.row(), 2, i.parent()).data().toString();
                        };
-                       QTRY_COMPARE(vrsta("izvestaj.pdf"), QStringLiteral("PDF dokument"));
-                       QCOMPARE(vrsta("f"), QStringLiteral("Folder"));
+                       QTRY_COMPARE(vrstaU(datoteka), vrsta);
+                       QCOMPARE(vrstaU(QStringLiteral("f")), QStringLiteral("Folder"));
                        const QStringList tekstovi = Tekstovi(dijalog);
+                       QVERIFY2(tekstovi.contains(dugme), qPrintable(dugme));
                        for (const char* t : {"natpis: Trazi u:", "natpis: &Ime datoteke:",
-                                             "natpis: Vrsta datoteke:", "dugme: &Sacuvaj",
-                                             "dugme: Otkazi", "stavka: Racunar", "savet: Nazad",
+                                             "natpis: Vrsta datoteke:", "dugme: Otkazi",
+                                             "stavka: Racunar", "savet: Nazad",
                                              "savet: Nadredjeni folder", "akcija: &Novi folder",
                                              "akcija: Kolona Velicina"})
                            QVERIFY2(tekstovi.contains(QLatin1String(t)), t);
                        BEZ_ENGLESKOG(tekstovi);
                    });
+        QVERIFY(QDir::setCurrent(folder.path()));
     }
 
     void pregledStampanjaIPodesavanje()

@@ -137,8 +137,8 @@ struct TacnoStanje {
     ElasticnaLancanica l;
 };
 
-TacnoStanje StanjeTacno(const Podaci& d, const TacnaReferenca& ref, Broj t, bool led,
-                        const ElasticnaLancanica* pocetak)
+// A state at t, with or without ice: its load, before the cable is solved.
+TacnoStanje PocetakStanja(const Podaci& d, Broj t, bool led)
 {
     TacnoStanje r;
     r.st.t = t;
@@ -146,27 +146,34 @@ TacnoStanje StanjeTacno(const Podaci& d, const TacnaReferenca& ref, Broj t, bool
     r.st.vetar = led && d.o.wVetar > 0;
     r.st.q = led ? d.o.qLed : d.o.w;
     r.st.gamma = r.st.q / d.S;
+    return r;
+}
+
+// The solved cable's quantities into its state.
+void ZavrsiStanje(const Podaci& d, TacnoStanje& r)
+{
+    PopuniIzElasticne(r.st, r.l, d.S);
+    Sigurnost(r.st, d.ulaz.provodnik);
+}
+
+TacnoStanje StanjeTacno(const Podaci& d, const TacnaReferenca& ref, Broj t, bool led,
+                        const ElasticnaLancanica* pocetak)
+{
+    TacnoStanje r = PocetakStanja(d, t, led);
     const Raspon ravan = RavanStanja({d.aId, d.hId}, d.o, led);
     const Broj L0 = DuzinaNaTemperaturi(d, ref, t);
     r.l = ResiElasticnuZaDuzinu(ravan.a, ravan.h, L0, r.st.q * ref.L0, d.ES, pocetak);
-    PopuniIzElasticne(r.st, r.l, d.S);
-    Sigurnost(r.st, d.ulaz.provodnik);
+    ZavrsiStanje(d, r);
     return r;
 }
 
 // The reference state: H = sigma_m S at t1 with its load; it fixes L0(t1).
 TacnoStanje ReferentnoTacno(const Podaci& d, Broj t, bool led)
 {
-    TacnoStanje r;
-    r.st.t = t;
-    r.st.led = led;
-    r.st.vetar = led && d.o.wVetar > 0;
-    r.st.q = led ? d.o.qLed : d.o.w;
-    r.st.gamma = r.st.q / d.S;
+    TacnoStanje r = PocetakStanja(d, t, led);
     const Raspon ravan = RavanStanja({d.aId, d.hId}, d.o, led);
     r.l = ResiElasticnuZaH(ravan.a, ravan.h, d.ulaz.sigmaM * d.S, r.st.q, d.ES);
-    PopuniIzElasticne(r.st, r.l, d.S);
-    Sigurnost(r.st, d.ulaz.provodnik);
+    ZavrsiStanje(d, r);
     return r;
 }
 

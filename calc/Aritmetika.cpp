@@ -226,14 +226,21 @@ Skalirano EkspPar(Broj x)
 // + 2^-76 Th is above twice all of it and covers the roundings of lo -+ g. Where the test passes
 // the result is the rounding of every value within g of the computed one, among them EkspPar's
 // (within 2^-86 of e^x), so Eksp gives the same bits either way and its proof of monotonicity holds.
-bool EkspBrzo(Broj x, Broj& y, int& k)
+// The parts of that evaluation: e^x = 2^k (t + lo) within g/2 (EkspPar's pair within g/2 too), t
+// the table value (exact), |lo| below 2^-8.4 t.
+struct EkspDelovi {
+    Broj t, lo, g;
+    int k;
+};
+
+EkspDelovi EkspBrzoDelovi(Broj x)
 {
     const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
     const Broj a = x - n * ln2Kroz128.vis;
     const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
     const long ni = CeoBroj(n);
     const long j = ((ni % 128) + 128) % 128;
-    k = static_cast<int>((ni - j) / 128);
+    const int k = static_cast<int>((ni - j) / 128);
     const Broj rh = r.vis;
     constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
                    k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
@@ -241,7 +248,25 @@ bool EkspBrzo(Broj x, Broj& y, int& k)
     const Par t = stepen2[j];
     const Broj lo = t.vis * m + t.niz * (1 + m);
     const Broj g = std::fabs(lo) * 0x1p-60L + t.vis * 0x1p-76L;
-    const Broj dole = t.vis + (lo - g), gore = t.vis + (lo + g);
+    return {t.vis, lo, g, k};
+}
+
+bool EkspBrzo(Broj x, Broj& y, int& k)
+{
+    const EkspDelovi d = EkspBrzoDelovi(x);
+    k = d.k;
+    const Broj dole = d.t + (d.lo - d.g), gore = d.t + (d.lo + d.g);
+    y = dole;
+    return dole == gore;
+}
+
+// hi + lo rounded to nearest when every value within g of it rounds alike: true with the
+// result, false when the test cannot settle it. g must bound the distance of the exact value and
+// of the pair a full evaluation would round, with room of 2^-62 (|lo| + g) for the roundings of
+// lo -+ g themselves.
+bool Zaokruzeno(Broj hi, Broj lo, Broj g, Broj& y)
+{
+    const Broj dole = hi + (lo - g), gore = hi + (lo + g);
     y = dole;
     return dole == gore;
 }
@@ -533,7 +558,38 @@ Broj EkspIeee(Broj x)
 // e^x - 1: for |x| <= 2^-8 the series x + x^2/2 + x^3/6 + x^4 R(x) (to x^11/11!, the rest below
 // 2^-100 of x), the first three terms exact as pairs, relative error near 2^-90; otherwise the pair
 // of e^x less 1 (no cancellation beyond a factor 2^8: relative error below 2^-78).
-Broj EkspMinusJedan(Broj x)
+namespace {
+
+// e^x - 1 for 2^-8 < |x| <= 2^-2, fast: x + x^2/2 (exact pair) + x^3 P(x) (terms to x^17/17!,
+// the rest below 2^-78 of x) in extended precision. x^3 P(x) is computed within 5.1 * 2^-64 of
+// its value (x^2, x^3, 1/6, the last sum and the product rounded; the inner part is below 2^-3.9
+// of 1/6), below 2^-64 |x^3| (|x^3 P| < 1.07 |x^3|/6); the two additions into lo add 2^-63 |lo|; the
+// pair EkspMinusJedanPar is within 2^-78 of |e^x - 1| < 1.2 |x|.
+bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
+{
+    const Par kv = Kvadrat(x);
+    const Par s = DvaZbira(x, kv.vis * 0.5L);
+    const Broj x3 = kv.vis * x;
+    const Broj ostali = x3 * (1.0L / 6 + x * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800 + x * (1.0L / 479001600 + x * (1.0L / 6227020800 + x * (1.0L / 87178291200 + x * (1.0L / 1307674368000 + x * (1.0L / 20922789888000 + x * (1.0L / 355687428096000)))))))))))))));
+    const Broj lo = s.niz + (kv.niz * 0.5L + ostali);
+    const Broj g = std::fabs(x3) * 0x1p-63L + std::fabs(lo) * 0x1p-61L + std::fabs(x) * 0x1p-75L;
+    return Zaokruzeno(s.vis, lo, g, y);
+}
+
+// e^x - 1 for 2^-2 < |x| <= 100, fast: 2^k t - 1 exactly as a pair, 2^k lo added. EkspBrzoDelovi
+// bounds the distance of both its value and EkspPar's pair (of which the full evaluation takes 1
+// exactly) from e^x by 2^k g; the sum into lo adds 2^-63 |lo|.
+bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
+{
+    const EkspDelovi d = EkspBrzoDelovi(x);
+    const Broj s = DvaNa(d.k); // |k| <= 145: exact
+    const Par h = DvaZbira(d.t * s, -1);
+    const Broj lo = h.niz + d.lo * s;
+    const Broj g = d.g * s + std::fabs(lo) * 0x1p-61L;
+    return Zaokruzeno(h.vis, lo, g, y);
+}
+
+Broj EkspMinusJedanIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -556,12 +612,19 @@ Broj EkspMinusJedan(Broj x)
         return Eksp(x); // 1 is below 2^-70 of e^x; overflow beyond the range
     if (x < -100)
         return -1 + 0x1p-200L; // -1, inexact
+    Broj y = 0;
+    if (brzo && (ax <= 0x1p-2L ? EkspMinusJedanMaloBrzo(x, y) : EkspMinusJedanVelikoBrzo(x, y)))
+        return y;
     const Skalirano e = EkspPar(x);
     const Broj s = DvaNa(e.k); // |k| <= 145: exact
     const Broj vis = e.v.vis * s, niz = e.v.niz * s;
     const Par d = DvaZbira(vis, -1);
     return Zaokruzi(BrziZbir(d.vis, d.niz + niz));
 }
+
+} // namespace
+
+Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, true); }
 
 Broj Sh(Broj x)
 {
@@ -600,7 +663,34 @@ Par EkspMinusJedanPar(Broj x)
 
 // sinh |x| (or cosh) for |x| <= 2^-8 by the series, above by e^|x| - 1 = m:
 // sinh = (m + m/(1 + m))/2, cosh = 1 + m^2/(2(1 + m)), no cancellation in either.
-Broj HiperbolickaFunkcija(Broj x, bool kosinus)
+// sinh |x| for 2^-8 < |x| <= 2^-2, fast: x + x^3 P(x^2) (terms to x^17/17!, the rest below 2^-84
+// of x) in extended precision, within 5.1 * 2^-64 of x^3 P (as in EkspMinusJedanMaloBrzo); the full
+// evaluation is within 2^-78 of sinh x < 1.02 x.
+bool ShMaloBrzo(Broj ax, Broj& y)
+{
+    const Broj x2 = ax * ax;
+    const Broj lo = x2 * ax * (1.0L / 6 + x2 * (1.0L / 120 + x2 * (1.0L / 5040 + x2 * (1.0L / 362880 + x2 * (1.0L / 39916800 + x2 * (1.0L / 6227020800 + x2 * (1.0L / 1307674368000 + x2 * (1.0L / 355687428096000))))))));
+    const Broj g = std::fabs(lo) * 0x1p-61L + ax * 0x1p-75L;
+    return Zaokruzeno(ax, lo, g, y);
+}
+
+// sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2, both
+// from EkspBrzoDelovi (each within 2^k g of its value), the table parts summed exactly as a pair,
+// the rest in extended precision (two sums: 2^-62 of the parts). The full evaluation is within
+// 2^-78 of the result, below 2^-77 of the pair's head.
+bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
+{
+    const EkspDelovi a = EkspBrzoDelovi(ax), b = EkspBrzoDelovi(-ax);
+    const Broj sa = DvaNa(a.k), sb = DvaNa(b.k); // |k| <= 66: exact
+    const Broj loA = a.lo * sa, loB = kosinus ? b.lo * sb : -(b.lo * sb);
+    const Par h = DvaZbira(a.t * sa, kosinus ? b.t * sb : -(b.t * sb));
+    const Broj lo = h.niz + (loA + loB);
+    const Broj g = a.g * sa + b.g * sb + (std::fabs(lo) + std::fabs(loA) + std::fabs(loB)) * 0x1p-61L +
+                   std::fabs(h.vis) * 0x1p-76L;
+    return Zaokruzeno(h.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
+}
+
+Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -613,6 +703,12 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus)
         // e^-|x| is below 2^-129 of e^|x|: the value is e^|x|/2.
         if (ax > 11400)
             return Eksp(ax) * (kosinus || x > 0 ? 1 : -1); // overflow
+        Broj z = 0;
+        int k = 0;
+        if (brzo && EkspBrzo(ax, z, k)) {
+            const Broj y = Skaliraj(z, k - 1);
+            return kosinus || x > 0 ? y : -y;
+        }
         const Skalirano e = EkspPar(ax);
         const Broj y = Skaliraj(Zaokruzi(e.v), e.k - 1);
         return kosinus || x > 0 ? y : -y;
@@ -636,6 +732,11 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus)
         const Broj y = Zaokruzi(BrziZbir(s.vis, s.niz + (kub.niz + peti)));
         return x > 0 ? y : -y;
     }
+    if (brzo) {
+        Broj y = 0;
+        if (!kosinus && ax <= 0x1p-2L ? ShMaloBrzo(ax, y) : HiperbolickaBrzo(ax, kosinus, y))
+            return kosinus || x > 0 ? y : -y;
+    }
     const Par m = EkspMinusJedanPar(ax);
     const Par jedanPlusM = Zbir({1, 0}, m);
     if (kosinus) {
@@ -649,9 +750,19 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus)
 
 } // namespace
 
-Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false); }
+Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, true); }
 
-Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true); }
+Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, true); }
+
+namespace puno {
+
+Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, false); }
+
+Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, false); }
+
+Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, false); }
+
+} // namespace puno
 
 // asinh |x| = ln(|x| + sqrt(1 + x^2)), the sum as a pair (relative error near 2^-120), its
 // logarithm with the pair's tail as a first-order term. Below 2^-30 the series x - x^3/6; above

@@ -80,8 +80,9 @@ Broj Eksp(Broj x);
 // EkspIeee: e^x with IEEE's rule for infinite x (inf for +inf, 0 for -inf, no fault), otherwise
 // Eksp itself.
 Broj EkspIeee(Broj x);
-// EkspMinusJedan: e^x - 1 (expm1); relative error before rounding below 2^-78. No fault for
-// infinite x (+inf, -1); overflow beyond the range.
+// EkspMinusJedan: e^x - 1 (expm1); relative error before rounding below 2^-78 (for |x| above 2^-8
+// a fast evaluation first, whose rounding is taken where an error bound shows it is that of the
+// pair: the same bits). No fault for infinite x (+inf, -1); overflow beyond the range.
 Broj EkspMinusJedan(Broj x);
 // Sh: 0 when |x| <= PragSh, otherwise (Eksp(x) - Eksp(-x))/2, monotone (the fast scan rests on
 // this formula: it is kept as it is, not the most accurate sinh).
@@ -89,7 +90,8 @@ Broj Sh(Broj x);
 // Ch: 1 when |x| <= PragSh, otherwise (Eksp(x) + Eksp(-x))/2.
 Broj Ch(Broj x);
 // ShTacno, ChTacno: sinh and cosh within the common bound (relative error before rounding below
-// 2^-78); overflow beyond the range.
+// 2^-78; for |x| above 2^-8 a fast evaluation with a rounding test first, the same bits);
+// overflow beyond the range.
 Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);
 // ArSh: asinh x, relative error before rounding below 2^-86.
@@ -120,5 +122,13 @@ Broj Cos(Broj x);
 Broj Hipotenuza(Broj a, Broj b);
 // Koren: square root, correctly rounded; the root of a negative number is invalid.
 Broj Koren(Broj x);
+
+// The same functions by their full evaluation alone, without the fast one before it: for the
+// tests that show both give the same bits.
+namespace puno {
+Broj EkspMinusJedan(Broj x);
+Broj ShTacno(Broj x);
+Broj ChTacno(Broj x);
+} // namespace puno
 
 } // namespace lancanica

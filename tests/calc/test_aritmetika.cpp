@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -424,4 +425,61 @@ TEST(Aritmetika, GreskeElementarnihFunkcijaPoIEEE)
     EXPECT_TRUE(std::signbit(Arctg(-nula)) && std::signbit(ArSh(-nula)) && std::signbit(Sin(-nula)) &&
                 std::signbit(ShTacno(-nula)) && std::signbit(EkspMinusJedan(-nula)) &&
                 std::signbit(LnJedanPlus(-nula)));
+}
+
+// ------------------------------------------------------------------------------------------------
+// The fast evaluations with their rounding test give the bits of the full evaluation. The count
+// of random arguments per function is LANCANICA_UZORCI_BRZIH (200000 when not set).
+
+namespace {
+
+bool IstiBitovi(Broj a, Broj b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+struct BrzaIPuna {
+    const char* ime;
+    Broj (*brza)(Broj);
+    Broj (*puna)(Broj);
+    int najmanjiEksponent, najveciEksponent; // |x| = m 2^e, m in [1, 2)
+    Broj najvece;                            // |x| at most this
+};
+
+long Uzoraka()
+{
+    const char* zadato = std::getenv("LANCANICA_UZORCI_BRZIH");
+    return zadato != nullptr ? std::strtol(zadato, nullptr, 10) : 200000;
+}
+
+} // namespace
+
+TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
+{
+    const BrzaIPuna funkcije[] = {
+        {"EkspMinusJedan", EkspMinusJedan, puno::EkspMinusJedan, -12, 6, 100},
+        {"ShTacno", ShTacno, puno::ShTacno, -12, 13, 11400},
+        {"ChTacno", ChTacno, puno::ChTacno, -12, 13, 11400},
+    };
+    const long n = Uzoraka();
+    for (const BrzaIPuna& f : funkcije) {
+        std::mt19937_64 g(41);
+        long razlicitih = 0;
+        Broj prvi = 0;
+        for (long i = 0; i < n; ++i) {
+            // Half of the arguments at every scale, half evenly over the first binades in use.
+            const Broj m = 1 + static_cast<Broj>(g() >> 1) * 0x1p-63L;
+            const int raspon = f.najveciEksponent - f.najmanjiEksponent;
+            const int e = i % 2 == 0 ? f.najmanjiEksponent + static_cast<int>(g() % static_cast<unsigned>(raspon))
+                                     : static_cast<int>(g() % 6) - 3;
+            Broj x = std::ldexp(m, e);
+            if (x > f.najvece)
+                x = f.najvece * (m - 1);
+            if (g() % 2 == 0)
+                x = -x;
+            if (!IstiBitovi(f.brza(x), f.puna(x)) && razlicitih++ == 0)
+                prvi = x;
+        }
+        EXPECT_EQ(razlicitih, 0) << f.ime << ", first at " << Heks(prvi);
+    }
 }

@@ -680,6 +680,19 @@ bool ShMaloBrzo(Broj ax, Broj& y)
 // 2^-78 of the result, below 2^-77 of the pair's head.
 bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
+    if (ax >= 4) {
+        // e^-|x| = 1/e^|x| below 2^-11.5 of e^|x|: its quotient, within 2.1 * 2^-64 of it (the
+        // fast e^|x| within 2^-67, its rounding and the division), is close enough; 2^k t is
+        // exact.
+        const EkspDelovi a = EkspBrzoDelovi(ax);
+        const Broj sa = DvaNa(a.k); // k <= 65: exact
+        const Broj loA = a.lo * sa;
+        const Broj b = 1 / ((a.t + a.lo) * sa);
+        const Broj lo = kosinus ? loA + b : loA - b;
+        const Broj hi = a.t * sa;
+        const Broj g = a.g * sa + (std::fabs(lo) + std::fabs(loA) + b) * 0x1p-61L + hi * 0x1p-76L;
+        return Zaokruzeno(hi * 0.5L, lo * 0.5L, g * 0.5L, y);
+    }
     const EkspDelovi a = EkspBrzoDelovi(ax), b = EkspBrzoDelovi(-ax);
     const Broj sa = DvaNa(a.k), sb = DvaNa(b.k); // |k| <= 66: exact
     const Broj loA = a.lo * sa, loB = kosinus ? b.lo * sb : -(b.lo * sb);
@@ -754,20 +767,12 @@ Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, true); }
 
 Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, true); }
 
-namespace puno {
-
-Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, false); }
-
-Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, false); }
-
-Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, false); }
-
-} // namespace puno
-
 // asinh |x| = ln(|x| + sqrt(1 + x^2)), the sum as a pair (relative error near 2^-120), its
 // logarithm with the pair's tail as a first-order term. Below 2^-30 the series x - x^3/6; above
 // 2^32, ln(2|x|) + 1/(4x^2).
-Broj ArSh(Broj x)
+namespace {
+
+Broj ArShIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x) || std::isinf(x) || x == 0)
         return x;
@@ -785,11 +790,18 @@ Broj ArSh(Broj x)
         const Par jedanPlus = DvaZbira(1, kv.vis);
         const Par koren = KorenPara(BrziZbir(jedanPlus.vis, jedanPlus.niz + kv.niz));
         const Par w = Zbir({ax, 0}, koren);
-        const Par l = LnPar(w.vis);
-        y = Zaokruzi(BrziZbir(l.vis, l.niz + w.niz / w.vis));
+        // As in LnJedanPlus: LnBrzo's rounding, where it is settled, is that of the pair below.
+        if (!brzo || !LnBrzo(w.vis, w.niz / w.vis, y)) {
+            const Par l = LnPar(w.vis);
+            y = Zaokruzi(BrziZbir(l.vis, l.niz + w.niz / w.vis));
+        }
     }
     return std::signbit(x) ? -y : y;
 }
+
+} // namespace
+
+Broj ArSh(Broj x) { return ArShIzbor(x, true); }
 
 Broj ArTh(Broj x)
 {
@@ -862,7 +874,38 @@ Broj StepenDeset(int k)
 
 // atan x: |x| <= 1 directly, above by pi/2 - atan(1/|x|) with 1/|x| as a pair; beyond 2^66,
 // pi/2 - 1/|x|.
-Broj Arctg(Broj x)
+namespace {
+
+// atan of a pair y in [0, 1] as vis + lo within g of it, and ArctgPar's pair within g too: the
+// reduction of ArctgPar (t the same pair), atan t - t = w in extended precision (within 5 * 2^-64
+// of |w| < 2^-21.6 |t|: t^2, t^3, 1/3, the last sum and the product rounded; terms to t^13, the
+// rest below 2^-98 of t), the table value plus t's head exactly as a pair and the small parts
+// summed in extended precision (roundings of 2^-63 of |lo| and |w|, and of parts below 2^-63 of
+// the head). ArctgPar is within 2^-88 of atan y, 2^-84 |vis| covers it and every part below 2^-63
+// of the head.
+struct ArctgDelovi {
+    Broj vis, lo, g;
+};
+
+ArctgDelovi ArctgBrzoDelovi(Par y)
+{
+    const int j = static_cast<int>(CeoBroj(y.vis * 64));
+    const Broj c = static_cast<Broj>(j) / 64;
+    const Par brojilac = DvaZbira(y.vis - c, y.niz);
+    const Par yc = DvaProizvoda(y.vis, c);
+    const Par d = DvaZbira(1, yc.vis);
+    const Par imenilac = BrziZbir(d.vis, d.niz + (yc.niz + y.niz * c));
+    const Par t = Kolicnik(brojilac, imenilac);
+    const Broj th = t.vis, t2 = th * th;
+    const Broj w = t2 * th * (-1.0L / 3 + t2 * (1.0L / 5 + t2 * (-1.0L / 7 + t2 * (1.0L / 9 + t2 * (-1.0L / 11 + t2 * (1.0L / 13))))));
+    const Par tab = arctgTabela[j];
+    const Par s1 = DvaZbira(tab.vis, th);
+    const Broj lo = s1.niz + (tab.niz + (t.niz * (1 - t2) + w));
+    const Broj g = (std::fabs(lo) + std::fabs(w)) * 0x1p-61L + std::fabs(s1.vis) * 0x1p-84L;
+    return {s1.vis, lo, g};
+}
+
+Broj ArctgIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -871,18 +914,35 @@ Broj Arctg(Broj x)
     const Broj ax = std::fabs(x);
     Broj y = 0;
     if (ax <= 1) {
-        y = Zaokruzi(ArctgPar({ax, 0}));
+        const ArctgDelovi a = brzo ? ArctgBrzoDelovi({ax, 0}) : ArctgDelovi{};
+        if (!brzo || !Zaokruzeno(a.vis, a.lo, a.g, y))
+            y = Zaokruzi(ArctgPar({ax, 0}));
     } else if (ax > 0x1p66L) {
         y = polaPi.vis + (polaPi.niz - 1 / ax);
     } else {
         const Broj q = 1 / ax;
         const Par qa = DvaProizvoda(q, ax);
         const Par reciprocna = BrziZbir(q, ((1 - qa.vis) - qa.niz) / ax);
-        const Par a = ArctgPar(reciprocna);
-        y = Zaokruzi(Zbir(polaPi, {-a.vis, -a.niz}));
+        bool gotovo = false;
+        if (brzo) {
+            // pi/2 - atan(1/|x|) >= pi/4 >= atan(1/|x|): no cancellation; the full result is
+            // within 2^-88 of it.
+            const ArctgDelovi a = ArctgBrzoDelovi(reciprocna);
+            const Par h = DvaZbira(polaPi.vis, -a.vis);
+            const Broj lo = h.niz + (polaPi.niz - a.lo);
+            gotovo = Zaokruzeno(h.vis, lo, a.g + std::fabs(lo) * 0x1p-61L + std::fabs(h.vis) * 0x1p-84L, y);
+        }
+        if (!gotovo) {
+            const Par a = ArctgPar(reciprocna);
+            y = Zaokruzi(Zbir(polaPi, {-a.vis, -a.niz}));
+        }
     }
     return std::signbit(x) ? -y : y;
 }
+
+} // namespace
+
+Broj Arctg(Broj x) { return ArctgIzbor(x, true); }
 
 Broj Sin(Broj x) { return SinIliCos(x, false); }
 
@@ -922,5 +982,19 @@ Broj Koren(Broj x)
         std::feraiseexcept(FE_INVALID);
     return std::sqrt(x);
 }
+
+namespace puno {
+
+Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, false); }
+
+Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, false); }
+
+Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, false); }
+
+Broj ArSh(Broj x) { return ArShIzbor(x, false); }
+
+Broj Arctg(Broj x) { return ArctgIzbor(x, false); }
+
+} // namespace puno
 
 } // namespace lancanica

@@ -129,6 +129,8 @@ namespace puno {
 Broj EkspMinusJedan(Broj x);
 Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);
+Broj ArSh(Broj x);
+Broj Arctg(Broj x);
 } // namespace puno
 
 } // namespace lancanica

@@ -460,6 +460,8 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
         {"EkspMinusJedan", EkspMinusJedan, puno::EkspMinusJedan, -12, 6, 100},
         {"ShTacno", ShTacno, puno::ShTacno, -12, 13, 11400},
         {"ChTacno", ChTacno, puno::ChTacno, -12, 13, 11400},
+        {"ArSh", ArSh, puno::ArSh, -32, 33, 0x1p33L},
+        {"Arctg", Arctg, puno::Arctg, -20, 30, 0x1p30L},
     };
     const long n = Uzoraka();
     for (const BrzaIPuna& f : funkcije) {

@@ -94,7 +94,8 @@ Broj Ch(Broj x);
 // overflow beyond the range.
 Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);
-// ArSh: asinh x, relative error before rounding below 2^-86.
+// ArSh: asinh x, relative error before rounding below 2^-86 (between 2^-30 and 2^32 the logarithm
+// by Ln's fast evaluation and rounding test, the same bits).
 Broj ArSh(Broj x);
 // ArTh: +inf when |x - 1| <= PragSh, -inf when |x + 1| <= PragSh, otherwise 0.5*ln((1+x)/(1-x)),
 // whose logarithm of a negative number is an invalid operation for |x| > 1.
@@ -111,7 +112,8 @@ Broj Log10(Broj x);
 // StepenDeset: 10^k for |k| <= 4900, exact up to |k| = 27, relative error before rounding below
 // 2^-110.
 Broj StepenDeset(int k);
-// Arctg: atan x in (-pi/2, pi/2), relative error before rounding below 2^-88.
+// Arctg: atan x in (-pi/2, pi/2), relative error before rounding below 2^-88 (up to 2^66 a fast
+// evaluation with a rounding test first, the same bits).
 Broj Arctg(Broj x);
 // Sin, Cos: for |x| <= 2^20 (angles: the program's are within a turn), relative error before
 // rounding below 2^-80; beyond 2^20 an invalid operation (NaN).

@@ -68,8 +68,10 @@ kill -s TERM "$pid"
 wait "$pid"
 proveri "serija, SIGTERM" 143 $?
 wait "$citac"
+# How many rows are done by the signal depends on the machine (a sanitized build may not have
+# finished its first block): at least the header, and every row whole.
 redova=$(wc -l <"$privremeno/izlaz")
-if [ "$redova" -lt 2 ] || [ "$redova" -gt 50000 ] ||
+if [ "$redova" -lt 1 ] || [ "$redova" -gt 50000 ] ||
     [ -n "$(tail -c 1 "$privremeno/izlaz")" ] ||
     awk -F, 'NR > 1 && NF != 15 { nasao = 1 } END { exit !nasao }' "$privremeno/izlaz"; then
     echo "serija, SIGTERM: $redova redova, poslednji: $(tail -c 80 "$privremeno/izlaz")"

@@ -188,25 +188,39 @@ long CeoBroj(Broj x)
 // extended precision with a relative error near 3 * 2^-64 of a term below 2^-27. The table value
 // carries 2^-128. The unrounded pair is within 2^-88 of e^x relative to it.
 
+// The coefficients 1/3! ... 1/9! of the series of e^x, rounded to the 64-bit significand.
+constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720, k7 = 1.0L / 5040,
+               k8 = 1.0L / 40320, k9 = 1.0L / 362880;
+
 // e^x = (vis + niz) * 2^k for finite x with |x| <= 11500.
 struct Skalirano {
     Par v;
     int k;
 };
 
-Skalirano EkspPar(Broj x)
+// The reduction of e^x: x = (128 k + j) ln2/128 + r, 0 <= j < 128, r as a pair.
+struct RedukcijaEksp {
+    Par r;
+    long j;
+    int k;
+};
+
+RedukcijaEksp RedukujEksp(Broj x)
 {
     const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
     const Broj a = x - n * ln2Kroz128.vis;
     const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
     const long ni = CeoBroj(n);
     const long j = ((ni % 128) + 128) % 128;
-    const int k = static_cast<int>((ni - j) / 128);
+    return {r, j, static_cast<int>((ni - j) / 128)};
+}
+
+Skalirano EkspPar(Broj x)
+{
+    const auto [r, j, k] = RedukujEksp(x);
 
     const Broj rh = r.vis;
     const Par kv = Kvadrat(rh);
-    constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
-                   k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
     const Broj treci = kv.vis * rh * (k3 + rh * (k4 + rh * (k5 + rh * (k6 + rh * (k7 + rh * (k8 + rh * k9))))));
     const Par z = DvaZbira(rh, kv.vis * 0.5L);
     const Par m = BrziZbir(z.vis, z.niz + (r.niz + (kv.niz * 0.5L + (rh * r.niz + treci))));
@@ -235,15 +249,8 @@ struct EkspDelovi {
 
 EkspDelovi EkspBrzoDelovi(Broj x)
 {
-    const Broj n = NajblizeCelo(x * stoDvadesetOsamKrozLn2);
-    const Broj a = x - n * ln2Kroz128.vis;
-    const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
-    const long ni = CeoBroj(n);
-    const long j = ((ni % 128) + 128) % 128;
-    const int k = static_cast<int>((ni - j) / 128);
+    const auto [r, j, k] = RedukujEksp(x);
     const Broj rh = r.vis;
-    constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
-                   k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
     const Broj m = rh + (r.niz + rh * rh * (0.5L + rh * (k3 + rh * (k4 + rh * (k5 + rh * (k6 + rh * (k7 + rh * (k8 + rh * k9))))))));
     const Par t = stepen2[j];
     const Broj lo = t.vis * m + t.niz * (1 + m);
@@ -479,8 +486,6 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
         const Par kv = Kvadrat(x);
         const Broj q = kv.vis * 0.5L; // x^2/2 = q + ql exactly
         const Broj ql = kv.niz * 0.5L;
-        constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720,
-                       k7 = 1.0L / 5040, k8 = 1.0L / 40320, k9 = 1.0L / 362880;
         // Terms are left out only where what is left out stays below |x|^3 * 2^-64.
         const Broj x3 = kv.vis * x;
         const Broj p = ax < 0x1p-29L   ? x3 * (k3 + x * k4)

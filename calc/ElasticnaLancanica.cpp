@@ -10,7 +10,6 @@
 #include "JednacinaStanja.hpp"
 
 #include "Aritmetika.hpp"
-#include "AritmetikaStanja.hpp"
 #include "StanjaUnutra.hpp"
 #include "UnitIzuzetak.hpp"
 
@@ -42,8 +41,8 @@ Broj RazlikaArSh(Broj H, Broj V0, Broj V1, Broj T0, Broj T1, Broj dV)
     if (dV == 0)
         return 0;
     if ((V0 >= 0 && V1 >= 0) || (V0 <= 0 && V1 <= 0))
-        return ArShStanja(dV * (V0 + V1) / (V1 * T0 + V0 * T1));
-    return ArShStanja(V1 / H) - ArShStanja(V0 / H);
+        return ArSh(dV * (V0 + V1) / (V1 * T0 + V0 * T1));
+    return ArSh(V1 / H) - ArSh(V0 / H);
 }
 
 struct Kraj {
@@ -169,7 +168,7 @@ void PocetakZaDuzinu(Broj a, Broj h, Broj L0, Broj W, Broj ES, Broj& H, Broj& V0
     const Broj z = a * q / (2 * H);
     const Broj P = z == 0 ? a : a * Sh(z) / z;
     // The vertex at xm: h = P sinh((a/2 - xm)/c); the slope at A is sinh(-xm/c).
-    const Broj beta = ArShStanja(h / P);
+    const Broj beta = ArSh(h / P);
     V0 = H * Sh(beta - z);
 }
 
@@ -230,7 +229,7 @@ ElasticnaLancanica ResiElasticnuZaH(Broj a, Broj h, Broj H, Broj q, Broj ES,
             const KrutaDuzina k = DuzinaKrute(a, h, H, q);
             r.L0 = k.L / (1 + H / ES);
             const Broj P = z == 0 ? a : a * Sh(z) / z;
-            r.V0 = H * Sh(ArShStanja(h / P) - z);
+            r.V0 = H * Sh(ArSh(h / P) - z);
         }
         // Unknowns L0 and V0 at fixed H and q.
         Njutn(r.L0, r.V0, H, [&](Broj L0, Broj V0) {

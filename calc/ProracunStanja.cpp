@@ -4,7 +4,6 @@
 #include "JednacinaStanja.hpp"
 
 #include "Aritmetika.hpp"
-#include "AritmetikaStanja.hpp"
 #include "StanjaUnutra.hpp"
 #include "UnitIzuzetak.hpp"
 
@@ -66,7 +65,7 @@ Stanje StanjeParabolicno(const Podaci& d, const Referenca& ref, Broj t, bool led
     st.Tmax = st.TA;
     st.sigmaMax = st.sigmaA;
     const Broj m = V / st.H;
-    st.duzina = a / 2 * Koren(1 + m * m) + st.H / st.q * ArShStanja(m);
+    st.duzina = a / 2 * Koren(1 + m * m) + st.H / st.q * ArSh(m);
     st.duzinaNeistegnuta = st.duzina;
     st.xTemena = a / 2;
     st.yTemena = -st.strela;

@@ -178,6 +178,11 @@ long CeoBroj(Broj x)
 
 #include "AritmetikaTabele.inc"
 
+// 1/n rounded to nearest, fixed when the program is built: the core is built to honour the rounding
+// mode, so a quotient of two constants in an expression would be divided anew on every call.
+template <long long n>
+constexpr Broj jedanKroz = 1.0L / n;
+
 // ---- e^x ----
 //
 // x = n ln2/128 + r, |r| <= ln2/256 (plus 2^-90): n ln2/128 from a head of 42 bits (n * head and
@@ -189,8 +194,8 @@ long CeoBroj(Broj x)
 // carries 2^-128. The unrounded pair is within 2^-88 of e^x relative to it.
 
 // The coefficients 1/3! ... 1/9! of the series of e^x, rounded to the 64-bit significand.
-constexpr Broj k3 = 1.0L / 6, k4 = 1.0L / 24, k5 = 1.0L / 120, k6 = 1.0L / 720, k7 = 1.0L / 5040,
-               k8 = 1.0L / 40320, k9 = 1.0L / 362880;
+constexpr Broj k3 = jedanKroz<6>, k4 = jedanKroz<24>, k5 = jedanKroz<120>, k6 = jedanKroz<720>, k7 = jedanKroz<5040>,
+               k8 = jedanKroz<40320>, k9 = jedanKroz<362880>;
 
 // e^x = (vis + niz) * 2^k for finite x with |x| <= 11500.
 struct Skalirano {
@@ -290,7 +295,7 @@ Par LnJedanPlusMalo(Par r)
     const Par kv = Kvadrat(rh);
     const Par kub = KubPuta(rh, trecina);
     const Broj r4 = kv.vis * kv.vis;
-    const Broj ostali = r4 * (-1.0L / 4 + rh * (1.0L / 5 + rh * (-1.0L / 6 + rh * (1.0L / 7 + rh * (-1.0L / 8 + rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11 + rh * (-1.0L / 12)))))))));
+    const Broj ostali = r4 * (-jedanKroz<4> + rh * (jedanKroz<5> + rh * (-jedanKroz<6> + rh * (jedanKroz<7> + rh * (-jedanKroz<8> + rh * (jedanKroz<9> + rh * (-jedanKroz<10> + rh * (jedanKroz<11> + rh * (-jedanKroz<12>)))))))));
     const Par t1 = DvaZbira(rh, -kv.vis * 0.5L);
     const Par t2 = DvaZbira(t1.vis, kub.vis);
     const Broj niz = t1.niz + t2.niz + (-kv.niz * 0.5L + (kub.niz + (r.niz * (1 - rh + kv.vis) + ostali)));
@@ -339,7 +344,7 @@ bool LnBrzo(Broj x, Broj dodatak, Broj& y)
     const Par pr = DvaProizvoda(m, recipLn[jt - 96]);
     const Par r = DvaZbira(pr.vis - 1, pr.niz);
     const Broj rh = r.vis;
-    const Broj q = rh * (1.0L / 3 + rh * (-1.0L / 4 + rh * (1.0L / 5 + rh * (-1.0L / 6 + rh * (1.0L / 7 + rh * (-1.0L / 8 + rh * (1.0L / 9 + rh * (-1.0L / 10 + rh * (1.0L / 11 + rh * (-1.0L / 12))))))))));
+    const Broj q = rh * (jedanKroz<3> + rh * (-jedanKroz<4> + rh * (jedanKroz<5> + rh * (-jedanKroz<6> + rh * (jedanKroz<7> + rh * (-jedanKroz<8> + rh * (jedanKroz<9> + rh * (-jedanKroz<10> + rh * (jedanKroz<11> + rh * (-jedanKroz<12>))))))))));
     const Broj polinom = r.niz * (1 - rh) + (rh * rh) * (-0.5L + q);
     const Broj eb = static_cast<Broj>(e);
     const Par t = minusLnRecip[jt - 96];
@@ -359,7 +364,7 @@ bool LnBrzo(Broj x, Broj dodatak, Broj& y)
 Par ArctgPar(Par y)
 {
     const int j = static_cast<int>(CeoBroj(y.vis * 64));
-    const Broj c = static_cast<Broj>(j) / 64;
+    const Broj c = static_cast<Broj>(j) * 0x1p-6L;
     const Par brojilac = DvaZbira(y.vis - c, y.niz);
     const Par yc = DvaProizvoda(y.vis, c);
     const Par d = DvaZbira(1, yc.vis);
@@ -367,7 +372,7 @@ Par ArctgPar(Par y)
     const Par t = Kolicnik(brojilac, imenilac);
     const Broj th = t.vis, t2 = th * th;
     const Par kub = KubPuta(th, trecina);
-    const Broj peti = t2 * t2 * th * (1.0L / 5 + t2 * (-1.0L / 7 + t2 * (1.0L / 9 + t2 * (-1.0L / 11 + t2 * (1.0L / 13)))));
+    const Broj peti = t2 * t2 * th * (jedanKroz<5> + t2 * (-jedanKroz<7> + t2 * (jedanKroz<9> + t2 * (-jedanKroz<11> + t2 * (jedanKroz<13>)))));
     const Par tab = arctgTabela[j];
     const Par s1 = DvaZbira(tab.vis, th);
     const Par s2 = DvaZbira(s1.vis, -kub.vis);
@@ -380,7 +385,7 @@ Par SinMalo(Par t)
 {
     const Broj th = t.vis, t2 = th * th;
     const Par kub = KubPuta(th, sestina);
-    const Broj peti = t2 * t2 * th * (1.0L / 120 + t2 * (-1.0L / 5040 + t2 * (1.0L / 362880 + t2 * (-1.0L / 39916800))));
+    const Broj peti = t2 * t2 * th * (jedanKroz<120> + t2 * (-jedanKroz<5040> + t2 * (jedanKroz<362880> + t2 * (-jedanKroz<39916800>))));
     const Par s = DvaZbira(th, -kub.vis);
     return BrziZbir(s.vis, s.niz + (t.niz * (1 - t2 / 2) + (peti - kub.niz)));
 }
@@ -389,7 +394,7 @@ Par CosMinusJedanMalo(Par t)
 {
     const Broj th = t.vis, t2 = th * th;
     const Par kv = Kvadrat(th);
-    const Broj cetvrti = t2 * t2 * (1.0L / 24 + t2 * (-1.0L / 720 + t2 * (1.0L / 40320 + t2 * (-1.0L / 3628800 + t2 * (1.0L / 479001600)))));
+    const Broj cetvrti = t2 * t2 * (jedanKroz<24> + t2 * (-jedanKroz<720> + t2 * (jedanKroz<40320> + t2 * (-jedanKroz<3628800> + t2 * (jedanKroz<479001600>)))));
     return BrziZbir(-kv.vis * 0.5L, -kv.niz * 0.5L - th * t.niz + cetvrti);
 }
 
@@ -403,7 +408,7 @@ SinCos SinCosPar(Par r)
     const bool negativan = r.vis < 0;
     const Par ar = negativan ? Par{-r.vis, -r.niz} : r;
     const int j = static_cast<int>(CeoBroj(ar.vis * 64));
-    const Par t = DvaZbira(ar.vis - static_cast<Broj>(j) / 64, ar.niz);
+    const Par t = DvaZbira(ar.vis - static_cast<Broj>(j) * 0x1p-6L, ar.niz);
     const Par st = SinMalo(t), ct = CosMinusJedanMalo(t);
     const Par sa = sinTabela[j], ca = cosTabela[j];
     Par sinus = Zbir(sa, Zbir(Proizvod(sa, ct), Proizvod(ca, st)));
@@ -575,7 +580,7 @@ bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
     const Par kv = Kvadrat(x);
     const Par s = DvaZbira(x, kv.vis * 0.5L);
     const Broj x3 = kv.vis * x;
-    const Broj ostali = x3 * (1.0L / 6 + x * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800 + x * (1.0L / 479001600 + x * (1.0L / 6227020800 + x * (1.0L / 87178291200 + x * (1.0L / 1307674368000 + x * (1.0L / 20922789888000 + x * (1.0L / 355687428096000)))))))))))))));
+    const Broj ostali = x3 * (jedanKroz<6> + x * (jedanKroz<24> + x * (jedanKroz<120> + x * (jedanKroz<720> + x * (jedanKroz<5040> + x * (jedanKroz<40320> + x * (jedanKroz<362880> + x * (jedanKroz<3628800> + x * (jedanKroz<39916800> + x * (jedanKroz<479001600> + x * (jedanKroz<6227020800> + x * (jedanKroz<87178291200> + x * (jedanKroz<1307674368000> + x * (jedanKroz<20922789888000> + x * (jedanKroz<355687428096000>)))))))))))))));
     const Broj lo = s.niz + (kv.niz * 0.5L + ostali);
     const Broj g = std::fabs(x3) * 0x1p-63L + std::fabs(lo) * 0x1p-61L + std::fabs(x) * 0x1p-75L;
     return Zaokruzeno(s.vis, lo, g, y);
@@ -608,7 +613,7 @@ Broj EkspMinusJedanIzbor(Broj x, bool brzo)
             return x + x * x; // x: x^2/2 is below half its ulp (inexact)
         const Par kv = Kvadrat(x);
         const Par kub = KubPuta(x, sestina);
-        const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
+        const Broj cetvrti = kv.vis * kv.vis * (jedanKroz<24> + x * (jedanKroz<120> + x * (jedanKroz<720> + x * (jedanKroz<5040> + x * (jedanKroz<40320> + x * (jedanKroz<362880> + x * (jedanKroz<3628800> + x * (jedanKroz<39916800>))))))));
         const Par s1 = DvaZbira(x, kv.vis * 0.5L);
         const Par s2 = DvaZbira(s1.vis, kub.vis);
         return Zaokruzi(BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti)))));
@@ -654,7 +659,7 @@ Par EkspMinusJedanPar(Broj x)
     if (ax <= 0x1p-8L) {
         const Par kv = Kvadrat(x);
         const Par kub = KubPuta(x, sestina);
-        const Broj cetvrti = kv.vis * kv.vis * (1.0L / 24 + x * (1.0L / 120 + x * (1.0L / 720 + x * (1.0L / 5040 + x * (1.0L / 40320 + x * (1.0L / 362880 + x * (1.0L / 3628800 + x * (1.0L / 39916800))))))));
+        const Broj cetvrti = kv.vis * kv.vis * (jedanKroz<24> + x * (jedanKroz<120> + x * (jedanKroz<720> + x * (jedanKroz<5040> + x * (jedanKroz<40320> + x * (jedanKroz<362880> + x * (jedanKroz<3628800> + x * (jedanKroz<39916800>))))))));
         const Par s1 = DvaZbira(x, kv.vis * 0.5L);
         const Par s2 = DvaZbira(s1.vis, kub.vis);
         return BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti))));
@@ -674,7 +679,7 @@ Par EkspMinusJedanPar(Broj x)
 bool ShMaloBrzo(Broj ax, Broj& y)
 {
     const Broj x2 = ax * ax;
-    const Broj lo = x2 * ax * (1.0L / 6 + x2 * (1.0L / 120 + x2 * (1.0L / 5040 + x2 * (1.0L / 362880 + x2 * (1.0L / 39916800 + x2 * (1.0L / 6227020800 + x2 * (1.0L / 1307674368000 + x2 * (1.0L / 355687428096000))))))));
+    const Broj lo = x2 * ax * (jedanKroz<6> + x2 * (jedanKroz<120> + x2 * (jedanKroz<5040> + x2 * (jedanKroz<362880> + x2 * (jedanKroz<39916800> + x2 * (jedanKroz<6227020800> + x2 * (jedanKroz<1307674368000> + x2 * (jedanKroz<355687428096000>))))))));
     const Broj g = std::fabs(lo) * 0x1p-61L + ax * 0x1p-75L;
     return Zaokruzeno(ax, lo, g, y);
 }
@@ -736,7 +741,7 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
             return 1 + ax * 0x1p-80L; // 1, inexact
         const Par kv = Kvadrat(ax);
         const Broj x2 = kv.vis;
-        const Broj cetvrti = x2 * x2 * (1.0L / 24 + x2 * (1.0L / 720 + x2 * (1.0L / 40320 + x2 * (1.0L / 3628800))));
+        const Broj cetvrti = x2 * x2 * (jedanKroz<24> + x2 * (jedanKroz<720> + x2 * (jedanKroz<40320> + x2 * (jedanKroz<3628800>))));
         const Par s = DvaZbira(1, kv.vis * 0.5L);
         return Zaokruzi(BrziZbir(s.vis, s.niz + (kv.niz * 0.5L + cetvrti)));
     }
@@ -745,7 +750,7 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
             return x + x * (x * x); // x, inexact
         const Par kub = KubPuta(ax, sestina);
         const Broj x2 = ax * ax;
-        const Broj peti = x2 * x2 * ax * (1.0L / 120 + x2 * (1.0L / 5040 + x2 * (1.0L / 362880 + x2 * (1.0L / 39916800))));
+        const Broj peti = x2 * x2 * ax * (jedanKroz<120> + x2 * (jedanKroz<5040> + x2 * (jedanKroz<362880> + x2 * (jedanKroz<39916800>))));
         const Par s = DvaZbira(ax, kub.vis);
         const Broj y = Zaokruzi(BrziZbir(s.vis, s.niz + (kub.niz + peti)));
         return x > 0 ? y : -y;
@@ -895,14 +900,14 @@ struct ArctgDelovi {
 ArctgDelovi ArctgBrzoDelovi(Par y)
 {
     const int j = static_cast<int>(CeoBroj(y.vis * 64));
-    const Broj c = static_cast<Broj>(j) / 64;
+    const Broj c = static_cast<Broj>(j) * 0x1p-6L;
     const Par brojilac = DvaZbira(y.vis - c, y.niz);
     const Par yc = DvaProizvoda(y.vis, c);
     const Par d = DvaZbira(1, yc.vis);
     const Par imenilac = BrziZbir(d.vis, d.niz + (yc.niz + y.niz * c));
     const Par t = Kolicnik(brojilac, imenilac);
     const Broj th = t.vis, t2 = th * th;
-    const Broj w = t2 * th * (-1.0L / 3 + t2 * (1.0L / 5 + t2 * (-1.0L / 7 + t2 * (1.0L / 9 + t2 * (-1.0L / 11 + t2 * (1.0L / 13))))));
+    const Broj w = t2 * th * (-jedanKroz<3> + t2 * (jedanKroz<5> + t2 * (-jedanKroz<7> + t2 * (jedanKroz<9> + t2 * (-jedanKroz<11> + t2 * (jedanKroz<13>))))));
     const Par tab = arctgTabela[j];
     const Par s1 = DvaZbira(tab.vis, th);
     const Broj lo = s1.niz + (tab.niz + (t.niz * (1 - t2) + w));

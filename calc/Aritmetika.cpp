@@ -327,35 +327,72 @@ Par LnPar(Broj x)
 // ln x + dodatak (|dodatak| below 2^-60 of |ln x| or of 1) rounded to nearest, by the reduction of
 // LnPar with ln(1 + r) in extended precision past its first term: true with the result when the
 // rounding is decided by a bound of the error, false otherwise (then LnPar decides).
-// The error of the unrounded hi + lo: ln(1 + r) - r is computed with a relative error below
-// 3 * 2^-64 (a few roundings of terms below 2^-15, the terms left out below 2^-94 of r); summing
-// into lo adds below 2^-63 |lo| (two-sums exact); e ln2 carries |e| 2^-99 and the table 2^-128.
-// g bounds all of these with room and covers the roundings of lo -+ g themselves, so that
-// RN(hi + (lo - g)) == RN(hi + (lo + g)) shows every value in between rounds alike.
+//
+// The reduction is LnPar's (the same j, so the same exact r), read from the bits of x so that m
+// never goes through memory: m = S 2^-63 with S the 64-bit significand, halved from 1.5 up (then
+// e + 1), and j = round(128 m) half to even, as CeoBroj rounds. With S = 2^24 S1 + S0, m recip is
+// S1 (recip 2^-39) + S0 (recip 2^-63) (2^-40, 2^-64 when halved): products of 40 + 24 and 24 + 24
+// bits, both exact, and the first less 1 is exact (a multiple of 2^-64 below 2^-7). r = rh + rl
+// exactly, |r| < 2^-7.58.
+//
+// The error of the unrounded hi + lo, hi = u2.vis:
+// - ln(1 + r) - r = rl (1 - rh) + P(rh) with P the series from -r^2/2 to -r^10/10 by Estrin's
+//   scheme: P within 5.1 * 2^-64 of its value, below 0.52 rh^2; what is left out: the terms from
+//   r^11, below 2^-71 rh^2, and rl rh^2, below 2^-15 |rl|; the sum polinom rounds by 2^-64 of
+//   0.53 rh^2 + 1.01 |rl|;
+// - e ln2 carries |e| 2^-99, the table 2^-128 |t|; the small parts summed into rest round by less
+//   than 2^-62 |dodatak| + 2^-126 (|hi| + |e| + |t|); lo = rest + polinom rounds by 2^-64 |lo|;
+// - LnPar's pair, the full evaluation, is within 2^-86 |ln x| < 2^-85 |hi| of ln x (no
+//   cancellation: from x = 1 - 1/256 to 1 + 1/256 j = 128, t = 0 and hi = rh).
+// g bounds the sum of all of these (rh^2 with 4.3 * 2^-64 of its 8) with room to spare, and the
+// room covers the roundings of lo -+ g themselves, so that RN(hi + (lo - g)) == RN(hi + (lo + g))
+// shows every value in between, among them ln x + dodatak and the full evaluation's, rounds alike.
+// g is taken from parts known before the polynomial (|lo| <= |rest| + 0.53 rh^2 + 1.01 |rl|), off
+// its chain.
 bool LnBrzo(Broj x, Broj dodatak, Broj& y)
 {
-    int e = 0;
-    Broj m = Razlozi(x, e);
-    if (m < 0.75L) {
-        m *= 2;
-        --e;
+    unsigned char bajtovi[sizeof(Broj)];
+    std::memcpy(bajtovi, &x, sizeof x);
+    std::uint64_t znacaj = 0;
+    std::uint16_t polje = 0;
+    std::memcpy(&znacaj, bajtovi, 8);
+    std::memcpy(&polje, bajtovi + 8, 2);
+    int e = static_cast<int>(polje) - 16383;
+    if (polje == 0) { // subnormal: 2^64 x is normal, exactly
+        const Broj normalan = x * 0x1p64L;
+        std::memcpy(bajtovi, &normalan, sizeof normalan);
+        std::memcpy(&znacaj, bajtovi, 8);
+        std::memcpy(&polje, bajtovi + 8, 2);
+        e = static_cast<int>(polje) - 16383 - 64;
     }
-    const int jt = static_cast<int>(CeoBroj(m * 128));
-    const Par pr = DvaProizvoda(m, recipLn[jt - 96]);
-    const Par r = DvaZbira(pr.vis - 1, pr.niz);
-    const Broj rh = r.vis;
-    const Broj q = rh * (jedanKroz<3> + rh * (-jedanKroz<4> + rh * (jedanKroz<5> + rh * (-jedanKroz<6> + rh * (jedanKroz<7> + rh * (-jedanKroz<8> + rh * (jedanKroz<9> + rh * (-jedanKroz<10> + rh * (jedanKroz<11> + rh * (-jedanKroz<12>))))))))));
-    const Broj polinom = r.niz * (1 - rh) + (rh * rh) * (-0.5L + q);
+    const bool prepolovljen = znacaj >= (std::uint64_t{3} << 62);
+    const int pomak = prepolovljen ? 57 : 56;
+    e += prepolovljen ? 1 : 0;
+    const std::uint64_t celi = znacaj >> pomak, ostatak = znacaj & ((std::uint64_t{1} << pomak) - 1),
+                        pola = std::uint64_t{1} << (pomak - 1);
+    const int jt = static_cast<int>(celi) + (ostatak > pola || (ostatak == pola && (celi & 1) != 0) ? 1 : 0);
+
+    const Broj recip = recipLn[jt - 96];
+    const Broj s1 = static_cast<Broj>(static_cast<std::int64_t>(znacaj >> 24));
+    const Broj s0 = static_cast<Broj>(static_cast<std::int64_t>(znacaj & 0xffffff));
+    const Broj a = s1 * (recip * (prepolovljen ? 0x1p-40L : 0x1p-39L)) - 1;
+    const Par r = DvaZbira(a, s0 * (recip * (prepolovljen ? 0x1p-64L : 0x1p-63L)));
+
+    const Broj rh = r.vis, r2 = rh * rh, r4 = r2 * r2;
+    const Broj P = r2 * (((-0.5L + rh * jedanKroz<3>) + r2 * (-jedanKroz<4> + rh * jedanKroz<5>)) +
+                         r4 * (((-jedanKroz<6> + rh * jedanKroz<7>) + r2 * (-jedanKroz<8> + rh * jedanKroz<9>)) +
+                               r4 * -jedanKroz<10>));
+    const Broj polinom = r.niz * (1 - rh) + P;
+
     const Broj eb = static_cast<Broj>(e);
     const Par t = minusLnRecip[jt - 96];
     const Par u = DvaZbira(eb * ln2Deo.vis, t.vis);
     const Par u2 = DvaZbira(u.vis, rh);
-    const Broj lo = u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + (polinom + dodatak))));
-    const Broj g = (std::fabs(polinom) + std::fabs(lo) + std::fabs(dodatak)) * 0x1p-60L +
-                   std::fabs(eb) * 0x1p-95L + std::fabs(t.vis) * 0x1p-110L;
-    const Broj dole = u2.vis + (lo - g), gore = u2.vis + (lo + g);
-    y = dole;
-    return dole == gore;
+    const Broj rest = u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + dodatak)));
+    const Broj g = (r2 + std::fabs(rest) + std::fabs(dodatak)) * 0x1p-61L + std::fabs(r.niz) * 0x1p-14L +
+                   std::fabs(eb) * 0x1p-95L + std::fabs(t.vis) * 0x1p-110L + std::fabs(u2.vis) * 0x1p-84L;
+    const Broj lo = rest + polinom;
+    return Zaokruzeno(u2.vis, lo, g, y);
 }
 
 // atan of a pair y in [0, 1]: y = c + ..., c = j/64, atan y = atan c + atan t,
@@ -798,10 +835,26 @@ Broj ArShIzbor(Broj x, bool brzo)
     } else {
         const Par kv = Kvadrat(ax);
         const Par jedanPlus = DvaZbira(1, kv.vis);
-        const Par koren = KorenPara(BrziZbir(jedanPlus.vis, jedanPlus.niz + kv.niz));
-        const Par w = Zbir({ax, 0}, koren);
-        // As in LnJedanPlus: LnBrzo's rounding, where it is settled, is that of the pair below.
-        if (!brzo || !LnBrzo(w.vis, w.niz / w.vis, y)) {
+        bool gotovo = false;
+        if (brzo) {
+            // w = ax + sqrt(1 + x^2) = w1 + d exactly as ax + s (a two-sum), s the rounded root of the
+            // head, and the root's tail o/(2s), o = 1 + x^2 - s^2 (below an ulp of it, within
+            // 3 * 2^-64 of it): ln w = ln w1 + d/w1 with d/w1 = (o + 2s w1') / (2s w1) (w1' the
+            // two-sum's rest) within 2^-61 of its size below 2^-62, and the terms left out below
+            // 2^-124. So LnBrzo's value is within 2^-90 |y| of the one it bounds, and the full
+            // evaluation's (the same sum as a pair, within 2^-120 of w, and its own first-order
+            // term) within 2^-89 |y| of ln w: both inside the room LnBrzo keeps (2^-85 of its head).
+            // The root and the first addition alone stand before the logarithm.
+            const Broj s = std::sqrt(jedanPlus.vis);
+            const Par ss = Kvadrat(s);
+            const Broj ostatak = ((jedanPlus.vis - ss.vis) - ss.niz) + (jedanPlus.niz + kv.niz);
+            const Par w1 = DvaZbira(ax, s);
+            const Broj dvaS = 2 * s;
+            gotovo = LnBrzo(w1.vis, (ostatak + dvaS * w1.niz) / (dvaS * w1.vis), y);
+        }
+        if (!gotovo) {
+            const Par koren = KorenPara(BrziZbir(jedanPlus.vis, jedanPlus.niz + kv.niz));
+            const Par w = Zbir({ax, 0}, koren);
             const Par l = LnPar(w.vis);
             y = Zaokruzi(BrziZbir(l.vis, l.niz + w.niz / w.vis));
         }
@@ -822,7 +875,9 @@ Broj ArTh(Broj x)
     return 0.5L * Ln((1 + x) / (1 - x));
 }
 
-Broj Ln(Broj x)
+namespace {
+
+Broj LnIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -833,14 +888,14 @@ Broj Ln(Broj x)
     if (std::isinf(x))
         return x;
     Broj y = 0;
-    if (LnBrzo(x, 0, y))
+    if (brzo && LnBrzo(x, 0, y))
         return y;
     return Zaokruzi(LnPar(x));
 }
 
 // ln(1 + x): for |x| <= 2^-9 the series of LnJedanPlusMalo; otherwise 1 + x = s + t exactly and
 // ln(s) + t/s (the next term, (t/s)^2/2, is below 2^-128).
-Broj LnJedanPlus(Broj x)
+Broj LnJedanPlusIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -857,11 +912,17 @@ Broj LnJedanPlus(Broj x)
     }
     const Par s = DvaZbira(1, x);
     Broj y = 0;
-    if (LnBrzo(s.vis, s.niz / s.vis, y))
+    if (brzo && LnBrzo(s.vis, s.niz / s.vis, y))
         return y;
     const Par l = LnPar(s.vis);
     return Zaokruzi(BrziZbir(l.vis, l.niz + s.niz / s.vis));
 }
+
+} // namespace
+
+Broj Ln(Broj x) { return LnIzbor(x, true); }
+
+Broj LnJedanPlus(Broj x) { return LnJedanPlusIzbor(x, true); }
 
 Broj Log10(Broj x)
 {
@@ -958,8 +1019,23 @@ Broj Sin(Broj x) { return SinIliCos(x, false); }
 
 Broj Cos(Broj x) { return SinIliCos(x, true); }
 
+namespace {
+
+// sqrt(v^2 + m^2) as a pair for 2^-70 v <= m <= v, where neither a square nor a part of one under-
+// or overflows: the squares exact, their sum and its root as pairs.
+Par KorenZbiraKvadrata(Broj v, Broj m)
+{
+    const Par kv = Kvadrat(v), km = Kvadrat(m);
+    const Par s = DvaZbira(kv.vis, km.vis);
+    return KorenPara(BrziZbir(s.vis, s.niz + (kv.niz + km.niz)));
+}
+
+} // namespace
+
 // sqrt(a^2 + b^2): both scaled by the power of two that brings the larger into [0.5, 1), the
-// squares exact, their sum and its root as pairs, the root rounded and scaled back.
+// squares exact, their sum and its root as pairs, the root rounded and scaled back. Where the larger
+// lies between 2^-8000 and 2^8000 the scaling changes no operation but by the power itself (nothing
+// under- or overflows either way), so it is left out: the same bits.
 Broj Hipotenuza(Broj a, Broj b)
 {
     if (std::isinf(a) || std::isinf(b))
@@ -971,6 +1047,8 @@ Broj Hipotenuza(Broj a, Broj b)
         std::swap(v, m);
     if (v == 0)
         return 0;
+    if (v >= 0x1p-8000L && v <= 0x1p8000L && m >= v * 0x1p-69L)
+        return Zaokruzi(KorenZbiraKvadrata(v, m));
     int e = 0;
     Razlozi(v, e);
     // v * 2^-e in [0.5, 1) and m * 2^-e, in two exact-power products where 2^-e is beyond the range
@@ -980,10 +1058,7 @@ Broj Hipotenuza(Broj a, Broj b)
     m = m * DvaNa(-pola) * DvaNa(pola - e);
     if (m < 0x1p-70L)
         return Skaliraj(v + m * 0x1p-80L, e); // v, inexact when m != 0
-    const Par kv = Kvadrat(v), km = Kvadrat(m);
-    const Par s = DvaZbira(kv.vis, km.vis);
-    const Par koren = KorenPara(BrziZbir(s.vis, s.niz + (kv.niz + km.niz)));
-    return Skaliraj(Zaokruzi(koren), e);
+    return Skaliraj(Zaokruzi(KorenZbiraKvadrata(v, m)), e);
 }
 
 Broj Koren(Broj x)
@@ -994,6 +1069,10 @@ Broj Koren(Broj x)
 }
 
 namespace puno {
+
+Broj Ln(Broj x) { return LnIzbor(x, false); }
+
+Broj LnJedanPlus(Broj x) { return LnJedanPlusIzbor(x, false); }
 
 Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, false); }
 

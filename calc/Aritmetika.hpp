@@ -128,6 +128,8 @@ Broj Koren(Broj x);
 // The same functions by their full evaluation alone, without the fast one before it: for the
 // tests that show both give the same bits.
 namespace puno {
+Broj Ln(Broj x);
+Broj LnJedanPlus(Broj x);
 Broj EkspMinusJedan(Broj x);
 Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);

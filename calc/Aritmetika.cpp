@@ -496,7 +496,17 @@ ZastitaAritmetike::ZastitaAritmetike()
         kontrolaPromenjena_ = true;
     }
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // The flags of both units cleared directly: feclearexcept stores and loads the whole x87
+    // environment, which costs more than many a calculation it guards.
+    asm volatile("fnclex");
+    unsigned int mxcsr = 0;
+    asm volatile("stmxcsr %0" : "=m"(mxcsr));
+    mxcsr &= ~0x3fu;
+    asm volatile("ldmxcsr %0" : : "m"(mxcsr));
+#else
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
 }
 
 ZastitaAritmetike::~ZastitaAritmetike()

@@ -487,3 +487,22 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
         EXPECT_EQ(razlicitih, 0) << f.ime << ", first at " << Heks(prvi);
     }
 }
+
+// Hipotenuza leaves out its scaling by a power of two where nothing can under- or overflow; far
+// outside that range it scales. Both ways must give the same bits, scaled.
+TEST(Aritmetika, HipotenuzaJednakaSaSkaliranjemIBez)
+{
+    std::mt19937_64 g(43);
+    long razlicitih = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Broj a = 1 + static_cast<Broj>(g() >> 1) * 0x1p-63L;
+        const Broj b = std::ldexp(1 + static_cast<Broj>(g() >> 1) * 0x1p-63L, -static_cast<int>(g() % 72));
+        const Broj h = Hipotenuza(a, b);
+        for (const int k : {9000, -9000, 16000, -16000}) {
+            const Broj hk = Hipotenuza(std::ldexp(a, k), std::ldexp(b, k));
+            if (!IstiBitovi(std::ldexp(h, k), hk))
+                ++razlicitih;
+        }
+    }
+    EXPECT_EQ(razlicitih, 0);
+}

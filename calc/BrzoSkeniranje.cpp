@@ -30,8 +30,8 @@
 //       PragMalogEksp by its table, below it by EkspMali, and where x^2 < 2^-65 the two roundings of A and B are tied together so that
 //       2s misses 2 sinh(x) by at most 2^-64 (not 1.5 * 2^-64). For x <= 2^-10 G(c0) and G(c1)
 //       come from the series of sinh(y)/y. Sh(x) is exactly 0 for x <= PragSh.
-//    b) Exactly, where every x of the range is at most PragMalogEksp: Sh is then monotone (EkspMali
-//       is), s falls as c grows, and X rises with s and with c, so X(c) lies between
+//    b) Exactly: Sh is monotone (Eksp is, over its whole range, and fl(A - B) rises with A and
+//       falls with B), s falls as c grows, and X rises with s and with c, so X(c) lies between
 //       X(s(c1), c0) and X(s(c0), c1) with no error model at all. Where s(c0) == s(c1) the sinh is
 //       the same for the whole range and X does not fall in it: only the first candidate with
 //       X >= the lower end of the window can match, and bisection finds it (TraziRastuce). Far
@@ -304,9 +304,9 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
     return o;
 }
 
-bool ShMonotono(Broj L, Broj cOd)
+bool ShMonotono()
 {
-    return std::numeric_limits<Broj>::digits == 64 && (L * 0.5L) / cOd <= PragMalogEksp;
+    return std::numeric_limits<Broj>::digits == 64;
 }
 
 namespace {
@@ -456,7 +456,7 @@ std::optional<Kraj> Skener::Trazi(const NizKandidata& niz, std::uint64_t j0, std
         if (ob.bezGreske && (ob.gornja < opseg_.od || ob.donja > opseg_.do_))
             return std::nullopt;
         bezGreske = bezGreske || ob.bezGreske;
-        if (bezGreske && ShMonotono(p_.L, c0)) {
+        if (bezGreske && ShMonotono()) {
             if (DuzinaIzSh(chT_, k0.sh, c1) < opseg_.od || DuzinaIzSh(chT_, k1.sh, c0) > opseg_.do_)
                 return std::nullopt;
             if (k0.sh == k1.sh)

@@ -63,11 +63,12 @@ struct Obuhvat {
 Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luzDo,
                       Broj greskaEksp = GreskaEksp, Broj greskaEkspMali = GreskaEkspMali);
 
-// Exact bounds without an error model, where Sh is monotone (every x = L/2/c of the range at most
-// PragMalogEksp, so that Sh uses the monotone EkspMali): the computed sinh falls as c grows and the
-// length rises with both the sinh and c, so every candidate of [cOd, cDo] has a computed length in
+// Exact bounds without an error model, where Sh is monotone: everywhere for the 64-bit significand,
+// since Eksp is monotone over its whole range and the rounded difference of a rising and a falling
+// value does not fall. The computed sinh then falls as c grows and the length rises with both the
+// sinh and c, so every candidate of [cOd, cDo] has a computed length in
 // [DuzinaIzSh(chT, shDo, cOd), DuzinaIzSh(chT, shOd, cDo)], shOd and shDo the computed sinh at the
 // ends. Where shOd == shDo the length does not fall anywhere in the range.
-bool ShMonotono(Broj L, Broj cOd);
+bool ShMonotono();
 
 } // namespace lancanica::brzo

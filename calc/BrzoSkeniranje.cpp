@@ -64,6 +64,8 @@
 #include <algorithm>
 #include <cfenv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -94,7 +96,35 @@ __extension__ typedef unsigned __int128 Redni;
 // subnormals.
 int Binada(Broj x)
 {
+    if constexpr (P == 64) {
+        // The x87 format: the biased exponent read from the bits, not through a library call.
+        unsigned char bajtovi[sizeof(Broj)];
+        std::memcpy(bajtovi, &x, sizeof x);
+        std::uint16_t polje = 0;
+        std::memcpy(&polje, bajtovi + 8, 2);
+        polje &= 0x7fff;
+        if (polje != 0x7fff)
+            return polje == 0 ? eMin : static_cast<int>(polje) - 16383;
+    }
     return std::max(std::ilogb(x), eMin);
+}
+
+// 2^k exactly, for eMin - P + 1 <= k < Granice::max_exponent.
+Broj DvaNa(int k)
+{
+    if constexpr (P == 64) {
+        // The x87 format built from its bits (a subnormal power as a normal one times 2^-64).
+        const bool subnormalan = k < eMin;
+        const std::uint64_t znacaj = std::uint64_t{1} << 63;
+        const auto polje = static_cast<std::uint16_t>((subnormalan ? k + 64 : k) + 16383);
+        unsigned char bajtovi[sizeof(Broj)] = {};
+        std::memcpy(bajtovi, &znacaj, 8);
+        std::memcpy(bajtovi + 8, &polje, 2);
+        Broj y;
+        std::memcpy(&y, bajtovi, sizeof y);
+        return subnormalan ? y * 0x1p-64L : y;
+    }
+    return std::ldexp(Broj{1}, k);
 }
 
 // Position of x >= 0 (finite) in the ordered long doubles: 0 for 0, 1 for the smallest subnormal...
@@ -156,7 +186,7 @@ NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
     const int e = Binada(c);
     NizKandidata niz;
     niz.eksponent = e - (P - 1);
-    niz.skala = std::ldexp(Broj{1}, niz.eksponent);
+    niz.skala = DvaNa(niz.eksponent);
     niz.n0 = static_cast<std::uint64_t>(std::ldexp(c, -niz.eksponent));
     niz.broj = 1;
 
@@ -267,8 +297,8 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
         const Broj aNajvise = aGore * (1 + rezervaExp);
         const Broj bNajvise = Eksp(-xMin) * (1 + rezervaExp);
         const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
-        const Broj greskaA = greskaEksp * std::ldexp(Broj{1}, Binada(aNajvise) - (P - 1));
-        const Broj greskaB = greskaEksp * std::ldexp(Broj{1}, eB - (P - 1));
+        const Broj greskaA = greskaEksp * DvaNa(Binada(aNajvise) - (P - 1));
+        const Broj greskaB = greskaEksp * DvaNa(eB - (P - 1));
         greskaSh = (greskaA + greskaB) / 2;
         shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh)
                               : (Eksp(xMin) - Eksp(-xMin)) / 2 * (1 - rezervaSh);
@@ -291,7 +321,7 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
     // For small x the computed length at the ends is a poor stand-in for G there (it carries the
     // noise of the cancellation); G itself, by its series, is good to a few roundings.
     const Broj k = 2 * chT * h;
-    if (xGore <= 0x1p-10L && k >= std::ldexp(Broj{1}, eMin + P + 8) && k <= najveci / 4) {
+    if (xGore <= 0x1p-10L && k >= Granice::min() * DvaNa(P + 8) && k <= najveci / 4) {
         o.gornja = std::min(o.gornja, (DuzinaRedom(k, h, cOd) * (1 + R) + alfa) * (1 + rezervaGranice));
         if (xDole > PragSh)
             o.donja = std::max(o.donja,

@@ -122,6 +122,30 @@ Broj DvaNa(int k)
     return y;
 }
 
+// 2^k for |k| <= najveciMaliStepen from a table: a load of its own, where the value DvaNa builds in
+// memory from two stores can only be read after both are written (a load cannot take one value
+// from two stores in flight), a long wait on the way to a result.
+constexpr int najveciMaliStepen = 150;
+
+struct StepeniDvojke {
+    Broj v[2 * najveciMaliStepen + 1];
+};
+
+constexpr StepeniDvojke NapraviStepeneDvojke()
+{
+    StepeniDvojke t{};
+    t.v[najveciMaliStepen] = 1;
+    for (int i = 1; i <= najveciMaliStepen; ++i) {
+        t.v[najveciMaliStepen + i] = t.v[najveciMaliStepen + i - 1] * 2;
+        t.v[najveciMaliStepen - i] = t.v[najveciMaliStepen - i + 1] * 0.5L;
+    }
+    return t;
+}
+
+constexpr StepeniDvojke stepeniDvojke = NapraviStepeneDvojke();
+
+Broj DvaNaMalo(int k) { return stepeniDvojke.v[k + najveciMaliStepen]; }
+
 // x = m * 2^e with m in [0.5, 1), for finite x > 0 (subnormals included): frexp by the bits.
 Broj Razlozi(Broj x, int& e)
 {
@@ -237,45 +261,93 @@ Skalirano EkspPar(Broj x)
     return {BrziZbir(s.vis, s.niz + rep), k};
 }
 
-// e^x rounded once to nearest, before the scaling by 2^k, by the reduction of EkspPar with e^r - 1
-// and its product with the table value in extended precision: true with the result (and k) when
-// a bound of the error shows the rounding decided, false otherwise (then EkspPar decides).
-// m = e^r - 1 is computed within 2^-63 |m| + 2^-79.9 (the roundings of rh + (...) and of terms
-// below 2^-17, r's own 2^-92); lo = Th m + Tl (1 + m) adds 2^-63 |lo| and 2^-80 Th. g = 2^-60 |lo|
-// + 2^-76 Th is above twice all of it and covers the roundings of lo -+ g. Where the test passes
-// the result is the rounding of every value within g of the computed one, among them EkspPar's
-// (within 2^-86 of e^x), so Eksp gives the same bits either way and its proof of monotonicity holds.
-// The parts of that evaluation: e^x = 2^k (t + lo) within g/2 (EkspPar's pair within g/2 too), t
-// the table value (exact), |lo| below 2^-8.4 t.
+// The fast evaluation of e^x: the reduction of EkspPar (the same n, j, k and r), j and k read
+// from the significand of z = x * 128/ln2 + 1.5 * 2^63 itself (n = z - 1.5 * 2^63; one trip through
+// memory, off the path of the series), and e^r - 1 = r + q(r) in extended precision:
+// q = r^2/2 + ... + r^7/7! in its even and odd parts (Estrin's scheme: a short chain of dependent
+// operations). With rho = ln2/256 + 2^-40 >= |r| (rho^2 = 2^-17.06), in units of the table value T
+// (in [1, 2); its pair T + tl has |tl| <= 2^-64 T and is within 2^-128 T of 2^(j/128)):
+//   - the terms left out are below rho^8/8! = 2^-83.5; q taken at rh instead of r = rh + rl
+//     (|rl| <= 2^-64 |rh|) moves it by below 1.003 * 2^-64 rho^2 = 2^-81.05;
+//   - q is below 0.5005 rh^2 and within 1.501 * 2^-64 rho^2 + 2^-89.7 of its value (the roundings
+//     of r^2, of the even part's sum and of q; the odd part, below rho^3/6 = 2^-28.1, and r^4 carry
+//     roundings near 2^-90), T q within 2.002 * 2^-64 rho^2 = 2^-80.06 of T times it.
+// e^x 2^-k = (T + tl) (1 + r + q) is taken as T + lo, lo = P + (c + T q), P = T rh rounded,
+// c = tl + (tl rh + T rl), tl (rl + q) left out (below 2^-82.06). Apart from the roundings of P
+// (2^-64 |P|) and of lo (2^-64 |lo|), the errors above, that of c + T q (2^-82.06), c's own roundings,
+// r's 2^-90 and the distance of EkspPar's pair (within 2^-86 of e^x) add to below 2^-78.98 T. As
+// |lo| <= |P| (1 + 2^-9.52) + 2^-63.98 T = a, both the exact value and EkspPar's pair are within
+// g = 2^-64 |P| (2 + 2^-9.52) + 2^-78.98 T of 2^-k e^x, which the constants below bound with room for
+// their own roundings. The parts: e^x = 2^k (t + lo) within 2^k g, EkspPar's pair too, t the table
+// value (exact), |lo| <= a below 2^-8.4 t.
 struct EkspDelovi {
-    Broj t, lo, g;
+    Broj t, lo, g, a;
     int k;
 };
 
-EkspDelovi EkspBrzoDelovi(Broj x)
+// The reduction of the fast evaluation: r = rh + rl, n = 128 k + j.
+struct RedukcijaEkspBrza {
+    Broj rh, rl;
+    long n;
+};
+
+[[gnu::always_inline]] inline RedukcijaEkspBrza RedukujEkspBrzo(Broj x)
 {
-    const auto [r, j, k] = RedukujEksp(x);
-    const Broj rh = r.vis;
-    const Broj m = rh + (r.niz + rh * rh * (0.5L + rh * (k3 + rh * (k4 + rh * (k5 + rh * (k6 + rh * (k7 + rh * (k8 + rh * k9))))))));
-    const Par t = stepen2[j];
-    const Broj lo = t.vis * m + t.niz * (1 + m);
-    const Broj g = std::fabs(lo) * 0x1p-60L + t.vis * 0x1p-76L;
-    return {t.vis, lo, g, k};
+    const Broj z = x * stoDvadesetOsamKrozLn2 + pomerajCelog;
+    const Broj n = z - pomerajCelog;
+    const Broj a = x - n * ln2Kroz128.vis;
+    const Par r = DvaZbira(a, -(n * ln2Kroz128.niz));
+    std::uint64_t znacaj = 0;
+    std::memcpy(&znacaj, &z, sizeof znacaj);
+    return {r.vis, r.niz, static_cast<long>(znacaj - (std::uint64_t{3} << 62))};
 }
 
-bool EkspBrzo(Broj x, Broj& y, int& k)
+// The even (r^2/2 + r^4/4! + r^6/6!) and the odd part (r^3/3! + r^5/5! + r^7/7!) of q(r).
+struct DeloviReda {
+    Broj parni, neparni;
+};
+
+[[gnu::always_inline]] inline DeloviReda RedEksp(Broj r)
+{
+    const Broj r2 = r * r, r4 = r2 * r2;
+    return {r2 * 0.5L + r4 * (k4 + r2 * k6), (r2 * r) * ((k3 + r2 * k5) + r4 * k7)};
+}
+
+// The parts for the table pair tab = 2^(j/128), r = rh + rl and q.
+[[gnu::always_inline]] inline EkspDelovi SastaviEksp(Par tab, Broj rh, Broj rl, Broj q, int k)
+{
+    const Broj p = tab.vis * rh;
+    const Broj lo = p + ((tab.niz + (tab.niz * rh + tab.vis * rl)) + tab.vis * q);
+    const Broj ap = std::fabs(p);
+    return {tab.vis, lo, ap * 0x1.01p-63L + tab.vis * 0x1.4p-79L, ap * 0x1.01p0L + tab.vis * 0x1p-63L, k};
+}
+
+[[gnu::always_inline]] inline EkspDelovi EkspBrzoDelovi(Broj x)
+{
+    const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
+    const DeloviReda q = RedEksp(r.rh);
+    return SastaviEksp(stepen2[r.n & 127], r.rh, r.rl, q.parni + q.neparni, static_cast<int>(r.n >> 7));
+}
+
+// e^x rounded once to nearest, before the scaling by 2^k: true with the result (and k) when the
+// parts' bound shows the rounding decided (then it is EkspPar's rounding too, so Eksp gives the
+// same bits either way and its proof of monotonicity holds), false otherwise (then EkspPar
+// decides). The rounding test's room, 2^-64 (|lo| + g), is below 2^-64 a (1 + 2^-61).
+[[gnu::always_inline]] inline bool EkspBrzo(Broj x, Broj& y, int& k)
 {
     const EkspDelovi d = EkspBrzoDelovi(x);
     k = d.k;
-    const Broj dole = d.t + (d.lo - d.g), gore = d.t + (d.lo + d.g);
+    const Broj g = d.g + d.a * 0x1.01p-64L;
+    const Broj dole = d.t + (d.lo - g), gore = d.t + (d.lo + g);
     y = dole;
     return dole == gore;
 }
 
 // hi + lo rounded to nearest when every value within g of it rounds alike: true with the
 // result, false when the test cannot settle it. g must bound the distance of the exact value and
-// of the pair a full evaluation would round, with room of 2^-62 (|lo| + g) for the roundings of
-// lo -+ g themselves.
+// of the pair a full evaluation would round, with room of 2^-64 (|lo| + g) for the roundings of
+// lo -+ g themselves (each moves its value by at most that: RN(lo - g) <= lo - g + 2^-64 |lo - g|,
+// so every value within g less that room rounds between the two results).
 bool Zaokruzeno(Broj hi, Broj lo, Broj g, Broj& y)
 {
     const Broj dole = hi + (lo - g), gore = hi + (lo + g);
@@ -581,7 +653,9 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
 // At the switch, x1 = 2^-10 (EkspMali, within 2^-64 * 2^-27 of e^x1 before its rounding) and x2 the
 // next argument: the two unrounded values differ by at least e^x1 (2^-74 - 2^-85) > 0; the same on
 // the negative side. Beyond the range the results are inf (rising) and 0 (falling) only.
-Broj Eksp(Broj x)
+namespace {
+
+Broj EkspIzbor(Broj x, bool brzo)
 {
     if (std::isinf(x))
         throw EAritmetickaGreska();
@@ -599,11 +673,15 @@ Broj Eksp(Broj x)
     }
     Broj y = 0;
     int k = 0;
-    if (EkspBrzo(x, y, k))
-        return Skaliraj(y, k);
+    if (brzo && EkspBrzo(x, y, k))
+        return std::fabs(x) <= 100 ? y * DvaNaMalo(k) : Skaliraj(y, k); // |k| <= 145: exact
     const Skalirano e = EkspPar(x);
     return Skaliraj(Zaokruzi(e.v), e.k);
 }
+
+} // namespace
+
+Broj Eksp(Broj x) { return EkspIzbor(x, true); }
 
 Broj EkspIeee(Broj x)
 {
@@ -633,16 +711,17 @@ bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
     return Zaokruzeno(s.vis, lo, g, y);
 }
 
-// e^x - 1 for 2^-2 < |x| <= 100, fast: 2^k t - 1 exactly as a pair, 2^k lo added. EkspBrzoDelovi
-// bounds the distance of both its value and EkspPar's pair (of which the full evaluation takes 1
-// exactly) from e^x by 2^k g; the sum into lo adds 2^-63 |lo|.
+// e^x - 1 for 2^-2 < |x| <= 100, fast: 2^k t - 1 exactly as a pair h, 2^k lo (exact) added to its
+// tail. EkspBrzoDelovi bounds the distance of both its value and EkspPar's pair (of which the full
+// evaluation takes 1 exactly) from e^x by 2^k g; the sum into lo adds 2^-64 |lo|, and the rounding
+// test's room is 2^-64 (|lo| + g), with |lo| below |h.niz| + 2^k a (1 + 2^-64).
 bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
 {
     const EkspDelovi d = EkspBrzoDelovi(x);
-    const Broj s = DvaNa(d.k); // |k| <= 145: exact
+    const Broj s = DvaNaMalo(d.k); // |k| <= 145
     const Par h = DvaZbira(d.t * s, -1);
     const Broj lo = h.niz + d.lo * s;
-    const Broj g = d.g * s + std::fabs(lo) * 0x1p-61L;
+    const Broj g = d.g * s + (std::fabs(h.niz) + d.a * s) * 0x1.01p-63L;
     return Zaokruzeno(h.vis, lo, g, y);
 }
 
@@ -731,31 +810,24 @@ bool ShMaloBrzo(Broj ax, Broj& y)
     return Zaokruzeno(ax, lo, g, y);
 }
 
-// sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2, both
-// from EkspBrzoDelovi (each within 2^k g of its value), the table parts summed exactly as a pair,
-// the rest in extended precision (two sums: 2^-62 of the parts). The full evaluation is within
-// 2^-78 of the result, below 2^-77 of the pair's head.
+// sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2 from one
+// reduction, |x| = n ln2/128 + r and -|x| = -n ln2/128 - r, the series of e^-r the even part of
+// e^r's less the odd one. Each exponential as in EkspBrzoDelovi (2^k (t + lo) within 2^k g,
+// |lo| <= a); the scaled table values summed exactly as a pair h, the scaled lo (exact) summed into
+// its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the rounding test's
+// room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below 2^-77 of h.vis.
 bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
-    if (ax >= 4) {
-        // e^-|x| = 1/e^|x| below 2^-11.5 of e^|x|: its quotient, within 2.1 * 2^-64 of it (the
-        // fast e^|x| within 2^-67, its rounding and the division), is close enough; 2^k t is
-        // exact.
-        const EkspDelovi a = EkspBrzoDelovi(ax);
-        const Broj sa = DvaNa(a.k); // k <= 65: exact
-        const Broj loA = a.lo * sa;
-        const Broj b = 1 / ((a.t + a.lo) * sa);
-        const Broj lo = kosinus ? loA + b : loA - b;
-        const Broj hi = a.t * sa;
-        const Broj g = a.g * sa + (std::fabs(lo) + std::fabs(loA) + b) * 0x1p-61L + hi * 0x1p-76L;
-        return Zaokruzeno(hi * 0.5L, lo * 0.5L, g * 0.5L, y);
-    }
-    const EkspDelovi a = EkspBrzoDelovi(ax), b = EkspBrzoDelovi(-ax);
-    const Broj sa = DvaNa(a.k), sb = DvaNa(b.k); // |k| <= 66: exact
-    const Broj loA = a.lo * sa, loB = kosinus ? b.lo * sb : -(b.lo * sb);
-    const Par h = DvaZbira(a.t * sa, kosinus ? b.t * sb : -(b.t * sb));
-    const Broj lo = h.niz + (loA + loB);
-    const Broj g = a.g * sa + b.g * sb + (std::fabs(lo) + std::fabs(loA) + std::fabs(loB)) * 0x1p-61L +
+    const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
+    const DeloviReda q = RedEksp(r.rh);
+    const long m = -r.n;
+    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], r.rh, r.rl, q.parni + q.neparni, static_cast<int>(r.n >> 7));
+    const EkspDelovi b = SastaviEksp(stepen2[m & 127], -r.rh, -r.rl, q.parni - q.neparni, static_cast<int>(m >> 7));
+    const Broj sa = DvaNaMalo(a.k), sb = DvaNaMalo(b.k); // |k| <= 66
+    const Broj ta = a.t * sa, tb = b.t * sb, loA = a.lo * sa, loB = b.lo * sb;
+    const Par h = kosinus ? DvaZbira(ta, tb) : DvaZbira(ta, -tb);
+    const Broj lo = h.niz + (kosinus ? loA + loB : loA - loB);
+    const Broj g = a.g * sa + b.g * sb + (a.a * sa + b.a * sb) * 0x1.82p-63L + std::fabs(h.niz) * 0x1.01p-63L +
                    std::fabs(h.vis) * 0x1p-76L;
     return Zaokruzeno(h.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
 }
@@ -1083,6 +1155,8 @@ namespace puno {
 Broj Ln(Broj x) { return LnIzbor(x, false); }
 
 Broj LnJedanPlus(Broj x) { return LnJedanPlusIzbor(x, false); }
+
+Broj Eksp(Broj x) { return EkspIzbor(x, false); }
 
 Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, false); }
 

@@ -130,6 +130,7 @@ Broj Koren(Broj x);
 namespace puno {
 Broj Ln(Broj x);
 Broj LnJedanPlus(Broj x);
+Broj Eksp(Broj x);
 Broj EkspMinusJedan(Broj x);
 Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);

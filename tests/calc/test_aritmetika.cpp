@@ -459,6 +459,7 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
     const BrzaIPuna funkcije[] = {
         {"Ln", Ln, puno::Ln, -16445, 16383, std::numeric_limits<Broj>::max()},
         {"LnJedanPlus", LnJedanPlus, puno::LnJedanPlus, -12, 40, 0x1p40L},
+        {"Eksp", Eksp, puno::Eksp, -11, 14, 11500},
         {"EkspMinusJedan", EkspMinusJedan, puno::EkspMinusJedan, -12, 6, 100},
         {"ShTacno", ShTacno, puno::ShTacno, -12, 13, 11400},
         {"ChTacno", ChTacno, puno::ChTacno, -12, 13, 11400},

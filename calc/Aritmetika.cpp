@@ -695,19 +695,26 @@ Broj EkspIeee(Broj x)
 // of e^x less 1 (no cancellation beyond a factor 2^8: relative error below 2^-78).
 namespace {
 
-// e^x - 1 for 2^-8 < |x| <= 2^-2, fast: x + x^2/2 (exact pair) + x^3 P(x) (terms to x^17/17!,
-// the rest below 2^-78 of x) in extended precision. x^3 P(x) is computed within 5.1 * 2^-64 of
-// its value (x^2, x^3, 1/6, the last sum and the product rounded; the inner part is below 2^-3.9
-// of 1/6), below 2^-64 |x^3| (|x^3 P| < 1.07 |x^3|/6); the two additions into lo add 2^-63 |lo|; the
-// pair EkspMinusJedanPar is within 2^-78 of |e^x - 1| < 1.2 |x|.
+// e^x - 1 for 2^-8 < |x| <= 2^-2, fast: x + x^2/2 (exact pair s) + x^3 P(x) in extended precision,
+// P(x) = 1/3! + x/4! + ... + x^14/17! by Estrin's scheme (the rest below 2^-86.5 |x|). In units of
+// U = 2^-64 |x^3|, with |P| <= 0.1773: x^3 rounded from x^2's head (0.1773 U, and x^2's tail left out
+// of it, 0.1773 U), P within 0.52 U / |x^3| (1/6 and three sums near it rounded, 2^-67 each; the
+// rest near 0.02), the product rounded (0.1773 U): x^3 P within 1.05 U. lo = s.niz + (x^2's tail/2 +
+// x^3 P): two roundings of 2^-64 |lo|, and the rounding test's room 2^-64 (|lo| + g), with
+// |lo| <= |s.niz| + 0.1774 |x^3| + 2^-65 x^2. The full evaluation is within 2^-78 of
+// |e^x - 1| < 1.2 |x|.
 bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
 {
     const Par kv = Kvadrat(x);
     const Par s = DvaZbira(x, kv.vis * 0.5L);
-    const Broj x3 = kv.vis * x;
-    const Broj ostali = x3 * (jedanKroz<6> + x * (jedanKroz<24> + x * (jedanKroz<120> + x * (jedanKroz<720> + x * (jedanKroz<5040> + x * (jedanKroz<40320> + x * (jedanKroz<362880> + x * (jedanKroz<3628800> + x * (jedanKroz<39916800> + x * (jedanKroz<479001600> + x * (jedanKroz<6227020800> + x * (jedanKroz<87178291200> + x * (jedanKroz<1307674368000> + x * (jedanKroz<20922789888000> + x * (jedanKroz<355687428096000>)))))))))))))));
+    const Broj x2 = kv.vis, x3 = x2 * x, x4 = x2 * x2, x8 = x4 * x4;
+    const Broj a = (jedanKroz<6> + x * jedanKroz<24>) + x2 * (jedanKroz<120> + x * jedanKroz<720>);
+    const Broj b = (jedanKroz<5040> + x * jedanKroz<40320>) + x2 * (jedanKroz<362880> + x * jedanKroz<3628800>);
+    const Broj c = (jedanKroz<39916800> + x * jedanKroz<479001600>) + x2 * (jedanKroz<6227020800> + x * jedanKroz<87178291200>);
+    const Broj d = (jedanKroz<1307674368000> + x * jedanKroz<20922789888000>) + x2 * jedanKroz<355687428096000>;
+    const Broj ostali = x3 * ((a + x4 * b) + x8 * (c + x4 * d));
     const Broj lo = s.niz + (kv.niz * 0.5L + ostali);
-    const Broj g = std::fabs(x3) * 0x1p-63L + std::fabs(lo) * 0x1p-61L + std::fabs(x) * 0x1p-75L;
+    const Broj g = std::fabs(x3) * 0x1.a0p-64L + std::fabs(s.niz) * 0x1.02p-63L + std::fabs(x) * 0x1.3p-77L;
     return Zaokruzeno(s.vis, lo, g, y);
 }
 
@@ -799,14 +806,19 @@ Par EkspMinusJedanPar(Broj x)
 
 // sinh |x| (or cosh) for |x| <= 2^-8 by the series, above by e^|x| - 1 = m:
 // sinh = (m + m/(1 + m))/2, cosh = 1 + m^2/(2(1 + m)), no cancellation in either.
-// sinh |x| for 2^-8 < |x| <= 2^-2, fast: x + x^3 P(x^2) (terms to x^17/17!, the rest below 2^-84
-// of x) in extended precision, within 5.1 * 2^-64 of x^3 P (as in EkspMinusJedanMaloBrzo); the full
-// evaluation is within 2^-78 of sinh x < 1.02 x.
+// sinh |x| for 2^-8 < |x| <= 2^-2, fast: x + x^3 P(x^2) in extended precision, P(y) = 1/3! + y/5! +
+// ... + y^7/17! by Estrin's scheme (the rest below 2^-91 x). In units of V = 2^-64 x^3, with
+// P <= 0.1673: x^2 and x^3 rounded (0.1673 V each), P within 0.51 V / x^3 (1/6 and three sums near
+// it rounded, 2^-67 each; the rest near 0.01), the product rounded (0.1673 V), and the rounding
+// test's room 2^-64 (|lo| + g) (0.1674 V): 1.18 V. The full evaluation is within 2^-78 of
+// sinh x < 1.02 x.
 bool ShMaloBrzo(Broj ax, Broj& y)
 {
-    const Broj x2 = ax * ax;
-    const Broj lo = x2 * ax * (jedanKroz<6> + x2 * (jedanKroz<120> + x2 * (jedanKroz<5040> + x2 * (jedanKroz<362880> + x2 * (jedanKroz<39916800> + x2 * (jedanKroz<6227020800> + x2 * (jedanKroz<1307674368000> + x2 * (jedanKroz<355687428096000>))))))));
-    const Broj g = std::fabs(lo) * 0x1p-61L + ax * 0x1p-75L;
+    const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2;
+    const Broj a = (jedanKroz<6> + x2 * jedanKroz<120>) + x4 * (jedanKroz<5040> + x2 * jedanKroz<362880>);
+    const Broj b = (jedanKroz<39916800> + x2 * jedanKroz<6227020800>) + x4 * (jedanKroz<1307674368000> + x2 * jedanKroz<355687428096000>);
+    const Broj lo = x3 * (a + (x4 * x4) * b);
+    const Broj g = x3 * 0x1.38p-64L + ax * 0x1.1p-78L;
     return Zaokruzeno(ax, lo, g, y);
 }
 

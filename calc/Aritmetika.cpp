@@ -279,7 +279,9 @@ Skalirano EkspPar(Broj x)
 // |lo| <= |P| (1 + 2^-9.52) + 2^-63.98 T = a, both the exact value and EkspPar's pair are within
 // g = 2^-64 |P| (2 + 2^-9.52) + 2^-78.98 T of 2^-k e^x, which the constants below bound with room for
 // their own roundings. The parts: e^x = 2^k (t + lo) within 2^k g, EkspPar's pair too, t the table
-// value (exact), |lo| <= a below 2^-8.4 t.
+// value (exact), |lo| <= a below 2^-8.4 t; or, asked for |x| <= 100 (|k| <= 145), every part
+// multiplied by 2^k (exact: all stay normal) and k = 0, which takes the scaling off the path to the
+// result.
 struct EkspDelovi {
     Broj t, lo, g, a;
     int k;
@@ -313,29 +315,33 @@ struct DeloviReda {
     return {r2 * 0.5L + r4 * (k4 + r2 * k6), (r2 * r) * ((k3 + r2 * k5) + r4 * k7)};
 }
 
-// The parts for the table pair tab = 2^(j/128), r = rh + rl and q.
-[[gnu::always_inline]] inline EkspDelovi SastaviEksp(Par tab, Broj rh, Broj rl, Broj q, int k)
+// The parts for the table pair tab = 2^(j/128), r = rh + rl and q, multiplied by s (1 or 2^k).
+[[gnu::always_inline]] inline EkspDelovi SastaviEksp(Par tab, Broj s, Broj rh, Broj rl, Broj q, int k)
 {
-    const Broj p = tab.vis * rh;
-    const Broj lo = p + ((tab.niz + (tab.niz * rh + tab.vis * rl)) + tab.vis * q);
+    const Broj t = tab.vis * s, tl = tab.niz * s;
+    const Broj p = t * rh;
+    const Broj lo = p + ((tl + (tl * rh + t * rl)) + t * q);
     const Broj ap = std::fabs(p);
-    return {tab.vis, lo, ap * 0x1.01p-63L + tab.vis * 0x1.4p-79L, ap * 0x1.01p0L + tab.vis * 0x1p-63L, k};
+    return {t, lo, ap * 0x1.01p-63L + t * 0x1.4p-79L, ap * 0x1.01p0L + t * 0x1p-63L, k};
 }
 
-[[gnu::always_inline]] inline EkspDelovi EkspBrzoDelovi(Broj x)
+[[gnu::always_inline]] inline EkspDelovi EkspBrzoDelovi(Broj x, bool skalirano)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
-    return SastaviEksp(stepen2[r.n & 127], r.rh, r.rl, q.parni + q.neparni, static_cast<int>(r.n >> 7));
+    const int k = static_cast<int>(r.n >> 7);
+    return SastaviEksp(stepen2[r.n & 127], skalirano ? DvaNaMalo(k) : 1, r.rh, r.rl, q.parni + q.neparni,
+                       skalirano ? 0 : k);
 }
 
-// e^x rounded once to nearest, before the scaling by 2^k: true with the result (and k) when the
+// e^x rounded once to nearest, before the scaling by 2^k (for |x| <= 100 after it, when asked, and
+// k = 0; rounding commutes with it in the normal range): true with the result (and k) when the
 // parts' bound shows the rounding decided (then it is EkspPar's rounding too, so Eksp gives the
 // same bits either way and its proof of monotonicity holds), false otherwise (then EkspPar
 // decides). The rounding test's room, 2^-64 (|lo| + g), is below 2^-64 a (1 + 2^-61).
-[[gnu::always_inline]] inline bool EkspBrzo(Broj x, Broj& y, int& k)
+[[gnu::always_inline]] inline bool EkspBrzo(Broj x, bool skalirano, Broj& y, int& k)
 {
-    const EkspDelovi d = EkspBrzoDelovi(x);
+    const EkspDelovi d = EkspBrzoDelovi(x, skalirano);
     k = d.k;
     const Broj g = d.g + d.a * 0x1.01p-64L;
     const Broj dole = d.t + (d.lo - g), gore = d.t + (d.lo + g);
@@ -673,8 +679,9 @@ Broj EkspIzbor(Broj x, bool brzo)
     }
     Broj y = 0;
     int k = 0;
-    if (brzo && EkspBrzo(x, y, k))
-        return std::fabs(x) <= 100 ? y * DvaNaMalo(k) : Skaliraj(y, k); // |k| <= 145: exact
+    const bool skalirano = std::fabs(x) <= 100;
+    if (brzo && EkspBrzo(x, skalirano, y, k))
+        return skalirano ? y : Skaliraj(y, k);
     const Skalirano e = EkspPar(x);
     return Skaliraj(Zaokruzi(e.v), e.k);
 }
@@ -718,17 +725,17 @@ bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
     return Zaokruzeno(s.vis, lo, g, y);
 }
 
-// e^x - 1 for 2^-2 < |x| <= 100, fast: 2^k t - 1 exactly as a pair h, 2^k lo (exact) added to its
-// tail. EkspBrzoDelovi bounds the distance of both its value and EkspPar's pair (of which the full
-// evaluation takes 1 exactly) from e^x by 2^k g; the sum into lo adds 2^-64 |lo|, and the rounding
-// test's room is 2^-64 (|lo| + g), with |lo| below |h.niz| + 2^k a (1 + 2^-64).
+// e^x - 1 for 2^-2 < |x| <= 100, fast: with EkspBrzoDelovi's parts scaled by 2^k, t - 1 exactly as a
+// pair h, lo added to its tail. EkspBrzoDelovi bounds the distance of both its value and EkspPar's
+// pair (of which the full evaluation takes 1 exactly) from e^x by g; the sum into lo adds
+// 2^-64 |lo|, and the rounding test's room is 2^-64 (|lo| + g), with |lo| below
+// |h.niz| + a (1 + 2^-64).
 bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
 {
-    const EkspDelovi d = EkspBrzoDelovi(x);
-    const Broj s = DvaNaMalo(d.k); // |k| <= 145
-    const Par h = DvaZbira(d.t * s, -1);
-    const Broj lo = h.niz + d.lo * s;
-    const Broj g = d.g * s + (std::fabs(h.niz) + d.a * s) * 0x1.01p-63L;
+    const EkspDelovi d = EkspBrzoDelovi(x, true);
+    const Par h = DvaZbira(d.t, -1);
+    const Broj lo = h.niz + d.lo;
+    const Broj g = d.g + (std::fabs(h.niz) + d.a) * 0x1.01p-63L;
     return Zaokruzeno(h.vis, lo, g, y);
 }
 
@@ -824,23 +831,22 @@ bool ShMaloBrzo(Broj ax, Broj& y)
 
 // sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2 from one
 // reduction, |x| = n ln2/128 + r and -|x| = -n ln2/128 - r, the series of e^-r the even part of
-// e^r's less the odd one. Each exponential as in EkspBrzoDelovi (2^k (t + lo) within 2^k g,
-// |lo| <= a); the scaled table values summed exactly as a pair h, the scaled lo (exact) summed into
-// its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the rounding test's
+// e^r's less the odd one. Each exponential as in EkspBrzoDelovi, its parts scaled by 2^k (t + lo
+// within g, |lo| <= a); the table values summed exactly as a pair h, the lo summed into its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the rounding test's
 // room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below 2^-77 of h.vis.
 bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
     const DeloviReda q = RedEksp(r.rh);
     const long m = -r.n;
-    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], r.rh, r.rl, q.parni + q.neparni, static_cast<int>(r.n >> 7));
-    const EkspDelovi b = SastaviEksp(stepen2[m & 127], -r.rh, -r.rl, q.parni - q.neparni, static_cast<int>(m >> 7));
-    const Broj sa = DvaNaMalo(a.k), sb = DvaNaMalo(b.k); // |k| <= 66
-    const Broj ta = a.t * sa, tb = b.t * sb, loA = a.lo * sa, loB = b.lo * sb;
-    const Par h = kosinus ? DvaZbira(ta, tb) : DvaZbira(ta, -tb);
-    const Broj lo = h.niz + (kosinus ? loA + loB : loA - loB);
-    const Broj g = a.g * sa + b.g * sb + (a.a * sa + b.a * sb) * 0x1.82p-63L + std::fabs(h.niz) * 0x1.01p-63L +
-                   std::fabs(h.vis) * 0x1p-76L;
+    // |k| <= 66: the parts scaled exactly.
+    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
+                                     q.parni + q.neparni, 0);
+    const EkspDelovi b = SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
+                                     q.parni - q.neparni, 0);
+    const Par h = kosinus ? DvaZbira(a.t, b.t) : DvaZbira(a.t, -b.t);
+    const Broj lo = h.niz + (kosinus ? a.lo + b.lo : a.lo - b.lo);
+    const Broj g = a.g + b.g + (a.a + b.a) * 0x1.82p-63L + std::fabs(h.niz) * 0x1.01p-63L + std::fabs(h.vis) * 0x1p-76L;
     return Zaokruzeno(h.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
 }
 
@@ -859,7 +865,7 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
             return Eksp(ax) * (kosinus || x > 0 ? 1 : -1); // overflow
         Broj z = 0;
         int k = 0;
-        if (brzo && EkspBrzo(ax, z, k)) {
+        if (brzo && EkspBrzo(ax, false, z, k)) {
             const Broj y = Skaliraj(z, k - 1);
             return kosinus || x > 0 ? y : -y;
         }

@@ -339,14 +339,36 @@ struct DeloviReda {
 // parts' bound shows the rounding decided (then it is EkspPar's rounding too, so Eksp gives the
 // same bits either way and its proof of monotonicity holds), false otherwise (then EkspPar
 // decides). The rounding test's room, 2^-64 (|lo| + g), is below 2^-64 a (1 + 2^-61).
-[[gnu::always_inline]] inline bool EkspBrzo(Broj x, bool skalirano, Broj& y, int& k)
+[[gnu::always_inline]] inline bool ZaokruzeniDelovi(const EkspDelovi& d, Broj& y)
 {
-    const EkspDelovi d = EkspBrzoDelovi(x, skalirano);
-    k = d.k;
     const Broj g = d.g + d.a * 0x1.01p-64L;
     const Broj dole = d.t + (d.lo - g), gore = d.t + (d.lo + g);
     y = dole;
     return dole == gore;
+}
+
+[[gnu::always_inline]] inline bool EkspBrzo(Broj x, bool skalirano, Broj& y, int& k)
+{
+    const EkspDelovi d = EkspBrzoDelovi(x, skalirano);
+    k = d.k;
+    return ZaokruzeniDelovi(d, y);
+}
+
+// e^x and e^-x for 2^-10 < |x| <= 100 by EkspBrzo (scaled) from one reduction: -x reduces to -n
+// and -r exactly (the roundings of x * 128/ln2 and to an integer are symmetric), and the series of
+// e^-r is the even part of e^r's less the odd one, so the parts of each are bit for bit those that
+// EkspBrzo finds for it alone. True when both rounding tests settle: then each is Eksp's value.
+bool EkspBrzoOba(Broj x, Broj& plus, Broj& minus)
+{
+    const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
+    const DeloviReda q = RedEksp(r.rh);
+    const long m = -r.n;
+    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
+                                     q.parni + q.neparni, 0);
+    const EkspDelovi b = SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
+                                     q.parni - q.neparni, 0);
+    const bool gotovoPlus = ZaokruzeniDelovi(a, plus);
+    return ZaokruzeniDelovi(b, minus) && gotovoPlus;
 }
 
 // hi + lo rounded to nearest when every value within g of it rounds alike: true with the
@@ -776,17 +798,27 @@ Broj EkspMinusJedanIzbor(Broj x, bool brzo)
 
 Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, true); }
 
+// Sh and Ch take both exponentials from one reduction where Eksp would take each from its own
+// (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about the cost of one.
 Broj Sh(Broj x)
 {
-    if (std::fabs(x) <= PragSh)
+    const Broj ax = std::fabs(x);
+    if (ax <= PragSh)
         return 0;
+    Broj plus = 0, minus = 0;
+    if (ax > PragMalogEksp && ax <= 100 && EkspBrzoOba(x, plus, minus))
+        return (plus - minus) / 2;
     return (Eksp(x) - Eksp(-x)) / 2;
 }
 
 Broj Ch(Broj x)
 {
-    if (std::fabs(x) <= PragSh)
+    const Broj ax = std::fabs(x);
+    if (ax <= PragSh)
         return 1;
+    Broj plus = 0, minus = 0;
+    if (ax > PragMalogEksp && ax <= 100 && EkspBrzoOba(x, plus, minus))
+        return (plus + minus) / 2;
     return (Eksp(x) + Eksp(-x)) / 2;
 }
 

@@ -461,6 +461,8 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
         {"LnJedanPlus", LnJedanPlus, puno::LnJedanPlus, -12, 40, 0x1p40L},
         {"Eksp", Eksp, puno::Eksp, -11, 14, 11500},
         {"EkspMinusJedan", EkspMinusJedan, puno::EkspMinusJedan, -12, 6, 100},
+        {"Sh", Sh, [](Broj x) -> Broj { return std::fabs(x) <= PragSh ? 0 : (Eksp(x) - Eksp(-x)) / 2; }, -12, 13, 11000},
+        {"Ch", Ch, [](Broj x) -> Broj { return std::fabs(x) <= PragSh ? 1 : (Eksp(x) + Eksp(-x)) / 2; }, -12, 13, 11000},
         {"ShTacno", ShTacno, puno::ShTacno, -12, 13, 11400},
         {"ChTacno", ChTacno, puno::ChTacno, -12, 13, 11400},
         {"ArSh", ArSh, puno::ArSh, -32, 33, 0x1p33L},

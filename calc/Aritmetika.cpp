@@ -1079,33 +1079,108 @@ Broj StepenDeset(int k)
 // pi/2 - 1/|x|.
 namespace {
 
-// atan of a pair y in [0, 1] as vis + lo within g of it, and ArctgPar's pair within g too: the
-// reduction of ArctgPar (t the same pair), atan t - t = w in extended precision (within 5 * 2^-64
-// of |w| < 2^-21.6 |t|: t^2, t^3, 1/3, the last sum and the product rounded; terms to t^13, the
-// rest below 2^-98 of t), the table value plus t's head exactly as a pair and the small parts
-// summed in extended precision (roundings of 2^-63 of |lo| and |w|, and of parts below 2^-63 of
-// the head). ArctgPar is within 2^-88 of atan y, 2^-84 |vis| covers it and every part below 2^-63
-// of the head.
-struct ArctgDelovi {
-    Broj vis, lo, g;
+// The fast evaluation of atan y, y = a/b in [0, 1] (a = |x| and b = 1, or a = 1 and b = |x|):
+// c = j/64 a multiple of 1/64, atan y = atan c + atan t with t = (a - c b)/(b + c a) = N/D, N and D
+// each an exact sum of two numbers, |t| <= 2^-7 (1 + 2^-56). The full evaluation is within 2^-88
+// of atan y (for |x| > 1 of pi/2 - atan(1/|x|)), whatever reduction it takes.
+
+// y in [0, 2] rounded to the nearest multiple of 1/64 by the addition (the last bit of the sum
+// worth 2^-6), and j = 64 c read from the sum's significand.
+constexpr Broj pomerajSezdesetCetvrtine = 0x3p56L;
+
+struct Cvor {
+    Broj c;
+    int j;
 };
 
-ArctgDelovi ArctgBrzoDelovi(Par y)
+Cvor NajblizaSezdesetCetvrtina(Broj y)
 {
-    const int j = static_cast<int>(CeoBroj(y.vis * 64));
-    const Broj c = static_cast<Broj>(j) * 0x1p-6L;
-    const Par brojilac = DvaZbira(y.vis - c, y.niz);
-    const Par yc = DvaProizvoda(y.vis, c);
-    const Par d = DvaZbira(1, yc.vis);
-    const Par imenilac = BrziZbir(d.vis, d.niz + (yc.niz + y.niz * c));
-    const Par t = Kolicnik(brojilac, imenilac);
-    const Broj th = t.vis, t2 = th * th;
-    const Broj w = t2 * th * (-jedanKroz<3> + t2 * (jedanKroz<5> + t2 * (-jedanKroz<7> + t2 * (jedanKroz<9> + t2 * (-jedanKroz<11> + t2 * (jedanKroz<13>))))));
-    const Par tab = arctgTabela[j];
-    const Par s1 = DvaZbira(tab.vis, th);
-    const Broj lo = s1.niz + (tab.niz + (t.niz * (1 - t2) + w));
-    const Broj g = (std::fabs(lo) + std::fabs(w)) * 0x1p-61L + std::fabs(s1.vis) * 0x1p-84L;
-    return {s1.vis, lo, g};
+    const Broj z = y + pomerajSezdesetCetvrtine;
+    std::uint64_t znacaj = 0;
+    std::memcpy(&znacaj, &z, sizeof znacaj);
+    return {z - pomerajSezdesetCetvrtine, static_cast<int>(znacaj - (std::uint64_t{3} << 62))};
+}
+
+// atan t for t = (ns + ne)/(ds + de), both pairs exact (|ne| <= 2^-64 |ns|, |de| <= 2^-64 |ds|),
+// |t| <= 2^-7 (1 + 2^-56), as th + w + d:
+// - th = ns * (1/ds) rounded, within 2^-62 of t relative to it (four roundings of 2^-64);
+// - t = q + rho/D exactly, q the head of th in 32 bits, rho = N - q D = (ns - q dh) + (ne - q (dl
+//   + de)) with ds = dh + dl split in 32-bit halves: q dh and q dl exact, ns - q dh exact by
+//   Sterbenz's lemma (q dh within 2^-31 of ns), |rho| near 2^-32 |N|, its other roundings below
+//   2^-93 |N|; so d = ((q - th) + rho/D)(1 - th^2) computed is within 2^-90 |t| of (t - th)(1 -
+//   th^2), and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-62 |t|, the derivative
+//   1/(1 + s^2) = 1 - s^2 + O(2^-28));
+// - w = atan th - th to th^11 (the rest below 2^-87.7 |t|), by Estrin's scheme in extended precision:
+//   w = th^3 (-1/3 + th^2/5) + th^7 (-1/7 + th^2/9 - th^4/11), within 6 * 2^-64 of |w| (t^2, t^3,
+//   1/3, the first sum, the products and the last sum rounded; the second part below 2^-28 of
+//   the first).
+// Together within 6 * 2^-64 |w| + 2^-86 |t| of atan t.
+struct ArctgMalog {
+    Broj th, w, d;
+};
+
+ArctgMalog ArctgMalogBrzo(Broj ns, Broj ne, Broj ds, Broj de)
+{
+    const Broj r = 1 / ds;
+    const Par dd = Rastavi(ds);
+    const Broj dRest = dd.niz + de;
+    const Broj th = ns * r;
+    const Par q = Rastavi(th);
+    const Broj rho = (ns - q.vis * dd.vis) + (ne - q.vis * dRest);
+    const Broj t2 = th * th;
+    const Broj izvod = 1 - t2;
+    const Broj d = rho * (r * izvod) - q.niz * izvod;
+    const Broj t3 = t2 * th, t4 = t2 * t2;
+    const Broj w = t3 * (-jedanKroz<3> + t2 * jedanKroz<5>) +
+                   (t3 * t4) * ((-jedanKroz<7> + t2 * jedanKroz<9>) + t4 * (-jedanKroz<11>));
+    return {th, w, d};
+}
+
+// The rounding test of the fast value hi + lo: g = 2^-60 |w| + 2^-84 |hi| covers the 6 * 2^-64 of
+// |w| above, the two roundings of the sum lo of a part of |w| (the other parts are below 2^-60 of
+// |hi|), the room of Zaokruzeno (2^-62 of |lo| + g), the 2^-86 of |t| <= 2 |hi| and the full
+// evaluation's 2^-88.
+bool ArctgZaokruzeno(Broj hi, Broj lo, Broj w, Broj& y)
+{
+    return Zaokruzeno(hi, lo, std::fabs(w) * 0x1p-60L + std::fabs(hi) * 0x1p-84L, y);
+}
+
+// |x| <= 1: c nearest to y = |x|, N = y - c exact (|N| <= 2^-7, c = 0 below 2^-7, else the ulp of y
+// at least 2^-70), D = 1 + c y = (1 + c yh) + c yl with y = yh + yl in 32-bit halves: c has 7 bits,
+// so both products are exact, and 1 + c yh (a multiple of 2^-44 below 4) too; D as a pair by
+// Dekker's two-sum. atan y = atan c + atan t with the table value plus th exactly as a pair (atan
+// c > 2^-7 > |th| or c = 0).
+bool ArctgMaloBrzo(Broj y, Broj& rezultat)
+{
+    const Cvor cv = NajblizaSezdesetCetvrtina(y);
+    const Par ys = Rastavi(y);
+    const Par imenilac = BrziZbir(1 + cv.c * ys.vis, cv.c * ys.niz);
+    const ArctgMalog m = ArctgMalogBrzo(y - cv.c, 0, imenilac.vis, imenilac.niz);
+    const Par tab = arctgTabela[cv.j];
+    const Par s = BrziZbir(tab.vis, m.th);
+    const Broj lo = ((s.niz + tab.niz) + m.w) + m.d;
+    return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
+}
+
+// 1 < |x| <= 2^66: c nearest to 1/|x| rounded (c = 0 above 128), so |1/|x| - c| <= 2^-7 + 2^-64 /
+// |x|; N = 1 - c |x| = (1 - c xh) - c xl, both parts exact (c xh a multiple of 2^(k-37) for |x| in
+// [2^k, 2^(k+1)), k <= 7 where c > 0, and 1 - c xh below 2^(k-5)), joined by Knuth's two-sum; D =
+// |x| + c by Dekker's. pi/2 - atan(1/|x|) = (pi/2 - atan c) - atan t, pi/2 - atan c as a pair
+// (Dekker, pi/2 > atan c) and its head minus th exactly (pi/2 - atan c >= pi/4 > |th|); the rest
+// below 2^-62 and summed with roundings of 2^-126.
+bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
+{
+    const Cvor cv = NajblizaSezdesetCetvrtina(1 / ax);
+    const Par xs = Rastavi(ax);
+    const Par brojilac = DvaZbira(1 - cv.c * xs.vis, -(cv.c * xs.niz));
+    const Par imenilac = BrziZbir(ax, cv.c);
+    const ArctgMalog m = ArctgMalogBrzo(brojilac.vis, brojilac.niz, imenilac.vis, imenilac.niz);
+    const Par tab = arctgTabela[cv.j];
+    const Par h = BrziZbir(polaPi.vis, -tab.vis);
+    const Broj ostatakH = h.niz + (polaPi.niz - tab.niz);
+    const Par s = BrziZbir(h.vis, -m.th);
+    const Broj lo = ((s.niz + ostatakH) - m.w) - m.d;
+    return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
 }
 
 Broj ArctgIzbor(Broj x, bool brzo)
@@ -1117,28 +1192,16 @@ Broj ArctgIzbor(Broj x, bool brzo)
     const Broj ax = std::fabs(x);
     Broj y = 0;
     if (ax <= 1) {
-        const ArctgDelovi a = brzo ? ArctgBrzoDelovi({ax, 0}) : ArctgDelovi{};
-        if (!brzo || !Zaokruzeno(a.vis, a.lo, a.g, y))
+        if (!brzo || !ArctgMaloBrzo(ax, y))
             y = Zaokruzi(ArctgPar({ax, 0}));
     } else if (ax > 0x1p66L) {
         y = polaPi.vis + (polaPi.niz - 1 / ax);
-    } else {
+    } else if (!brzo || !ArctgVelikoBrzo(ax, y)) {
         const Broj q = 1 / ax;
         const Par qa = DvaProizvoda(q, ax);
         const Par reciprocna = BrziZbir(q, ((1 - qa.vis) - qa.niz) / ax);
-        bool gotovo = false;
-        if (brzo) {
-            // pi/2 - atan(1/|x|) >= pi/4 >= atan(1/|x|): no cancellation; the full result is
-            // within 2^-88 of it.
-            const ArctgDelovi a = ArctgBrzoDelovi(reciprocna);
-            const Par h = DvaZbira(polaPi.vis, -a.vis);
-            const Broj lo = h.niz + (polaPi.niz - a.lo);
-            gotovo = Zaokruzeno(h.vis, lo, a.g + std::fabs(lo) * 0x1p-61L + std::fabs(h.vis) * 0x1p-84L, y);
-        }
-        if (!gotovo) {
-            const Par a = ArctgPar(reciprocna);
-            y = Zaokruzi(Zbir(polaPi, {-a.vis, -a.niz}));
-        }
+        const Par a = ArctgPar(reciprocna);
+        y = Zaokruzi(Zbir(polaPi, {-a.vis, -a.niz}));
     }
     return std::signbit(x) ? -y : y;
 }

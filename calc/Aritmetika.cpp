@@ -1075,17 +1075,17 @@ Broj StepenDeset(int k)
     return Zaokruzi(k < 0 ? Kolicnik({1, 0}, rezultat) : rezultat);
 }
 
-// atan x: |x| <= 1 directly, above by pi/2 - atan(1/|x|) with 1/|x| as a pair; beyond 2^66,
-// pi/2 - 1/|x|.
+// atan x: |x| <= 1 directly, above by pi/2 - atan(1/|x|) (the full evaluation with 1/|x| as a
+// pair); beyond 2^66, pi/2 - 1/|x|.
 namespace {
 
 // The fast evaluation of atan y, y = a/b in [0, 1] (a = |x| and b = 1, or a = 1 and b = |x|):
-// c = j/64 a multiple of 1/64, atan y = atan c + atan t with t = (a - c b)/(b + c a) = N/D, N and D
-// each an exact sum of two numbers, |t| <= 2^-7 (1 + 2^-56). The full evaluation is within 2^-88
-// of atan y (for |x| > 1 of pi/2 - atan(1/|x|)), whatever reduction it takes.
+// c = j/64 a multiple of 1/64, atan y = atan c + atan t with t = (a - c b)/(b + c a) = N/D, N
+// exact in one number, D an exact pair, |t| <= 2^-7 (1 + 2^-56). The full evaluation is within
+// 2^-88 of atan y (for |x| > 1 of pi/2 - atan(1/|x|)), whatever reduction it takes.
 
 // y in [0, 2] rounded to the nearest multiple of 1/64 by the addition (the last bit of the sum
-// worth 2^-6), and j = 64 c read from the sum's significand.
+// worth 2^-6), and j = 64 c apart (the integer through memory, off the way to c).
 constexpr Broj pomerajSezdesetCetvrtine = 0x3p56L;
 
 struct Cvor {
@@ -1095,20 +1095,18 @@ struct Cvor {
 
 Cvor NajblizaSezdesetCetvrtina(Broj y)
 {
-    const Broj z = y + pomerajSezdesetCetvrtine;
-    std::uint64_t znacaj = 0;
-    std::memcpy(&znacaj, &z, sizeof znacaj);
-    return {z - pomerajSezdesetCetvrtine, static_cast<int>(znacaj - (std::uint64_t{3} << 62))};
+    const Broj c = (y + pomerajSezdesetCetvrtine) - pomerajSezdesetCetvrtine;
+    return {c, static_cast<int>(CeoBroj(c * 64))};
 }
 
-// atan t for t = (ns + ne)/(ds + de), both pairs exact (|ne| <= 2^-64 |ns|, |de| <= 2^-64 |ds|),
-// |t| <= 2^-7 (1 + 2^-56), as th + w + d:
-// - th = ns * (1/ds) rounded, within 2^-62 of t relative to it (four roundings of 2^-64);
-// - t = q + rho/D exactly, q the head of th in 32 bits, rho = N - q D = (ns - q dh) + (ne - q (dl
-//   + de)) with ds = dh + dl split in 32-bit halves: q dh and q dl exact, ns - q dh exact by
-//   Sterbenz's lemma (q dh within 2^-31 of ns), |rho| near 2^-32 |N|, its other roundings below
-//   2^-93 |N|; so d = ((q - th) + rho/D)(1 - th^2) computed is within 2^-90 |t| of (t - th)(1 -
-//   th^2), and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-62 |t|, the derivative
+// atan t for t = n/(ds + de), n exact, the pair exact (|de| <= 2^-64 |ds|), |t| <= 2^-7 (1 +
+// 2^-56), as th + w + d, with one division (the reciprocal r of ds) and no pair quotient:
+// - th = n r rounded, within 2^-62 of t relative to it (three roundings of 2^-64);
+// - t = q + rho/D exactly, q the head of th in 32 bits, rho = N - q D = (n - q dh) - q (dl + de)
+//   with ds = dh + dl split in 32-bit halves: q dh and q dl exact, n - q dh exact by Sterbenz's
+//   lemma (q dh within 2^-30.9 of n), |rho| below 2^-30.9 |N|, its other roundings below 2^-93
+//   |N|; so d = (rho r - (th - q))(1 - th^2) computed is within 2^-90 |t| of (t - th)(1 - th^2),
+//   and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-62 |t|, the derivative
 //   1/(1 + s^2) = 1 - s^2 + O(2^-28));
 // - w = atan th - th to th^11 (the rest below 2^-87.7 |t|), by Estrin's scheme in extended precision:
 //   w = th^3 (-1/3 + th^2/5) + th^7 (-1/7 + th^2/9 - th^4/11), within 6 * 2^-64 of |w| (t^2, t^3,
@@ -1119,17 +1117,16 @@ struct ArctgMalog {
     Broj th, w, d;
 };
 
-ArctgMalog ArctgMalogBrzo(Broj ns, Broj ne, Broj ds, Broj de)
+ArctgMalog ArctgMalogBrzo(Broj n, Broj ds, Broj de)
 {
     const Broj r = 1 / ds;
     const Par dd = Rastavi(ds);
     const Broj dRest = dd.niz + de;
-    const Broj th = ns * r;
-    const Par q = Rastavi(th);
-    const Broj rho = (ns - q.vis * dd.vis) + (ne - q.vis * dRest);
+    const Broj th = n * r;
     const Broj t2 = th * th;
     const Broj izvod = 1 - t2;
-    const Broj d = rho * (r * izvod) - q.niz * izvod;
+    const Par q = Rastavi(th);
+    const Broj d = ((n - q.vis * dd.vis) - q.vis * dRest) * (r * izvod) - q.niz * izvod;
     const Broj t3 = t2 * th, t4 = t2 * t2;
     const Broj w = t3 * (-jedanKroz<3> + t2 * jedanKroz<5>) +
                    (t3 * t4) * ((-jedanKroz<7> + t2 * jedanKroz<9>) + t4 * (-jedanKroz<11>));
@@ -1145,8 +1142,8 @@ bool ArctgZaokruzeno(Broj hi, Broj lo, Broj w, Broj& y)
     return Zaokruzeno(hi, lo, std::fabs(w) * 0x1p-60L + std::fabs(hi) * 0x1p-84L, y);
 }
 
-// |x| <= 1: c nearest to y = |x|, N = y - c exact (|N| <= 2^-7, c = 0 below 2^-7, else the ulp of y
-// at least 2^-70), D = 1 + c y = (1 + c yh) + c yl with y = yh + yl in 32-bit halves: c has 7 bits,
+// |x| <= 1: c nearest to y = |x|, N = y - c exact (|N| <= 2^-7; c = 0 up to 2^-7, else the ulp of
+// y at least 2^-70), D = 1 + c y = (1 + c yh) + c yl with y = yh + yl in 32-bit halves: c has 7 bits,
 // so both products are exact, and 1 + c yh (a multiple of 2^-44 below 4) too; D as a pair by
 // Dekker's two-sum. atan y = atan c + atan t with the table value plus th exactly as a pair (atan
 // c > 2^-7 > |th| or c = 0).
@@ -1155,26 +1152,27 @@ bool ArctgMaloBrzo(Broj y, Broj& rezultat)
     const Cvor cv = NajblizaSezdesetCetvrtina(y);
     const Par ys = Rastavi(y);
     const Par imenilac = BrziZbir(1 + cv.c * ys.vis, cv.c * ys.niz);
-    const ArctgMalog m = ArctgMalogBrzo(y - cv.c, 0, imenilac.vis, imenilac.niz);
+    const ArctgMalog m = ArctgMalogBrzo(y - cv.c, imenilac.vis, imenilac.niz);
     const Par tab = arctgTabela[cv.j];
     const Par s = BrziZbir(tab.vis, m.th);
     const Broj lo = ((s.niz + tab.niz) + m.w) + m.d;
     return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
 }
 
-// 1 < |x| <= 2^66: c nearest to 1/|x| rounded (c = 0 above 128), so |1/|x| - c| <= 2^-7 + 2^-64 /
-// |x|; N = 1 - c |x| = (1 - c xh) - c xl, both parts exact (c xh a multiple of 2^(k-37) for |x| in
-// [2^k, 2^(k+1)), k <= 7 where c > 0, and 1 - c xh below 2^(k-5)), joined by Knuth's two-sum; D =
-// |x| + c by Dekker's. pi/2 - atan(1/|x|) = (pi/2 - atan c) - atan t, pi/2 - atan c as a pair
+// 1 < |x| <= 2^66: c nearest to 1/|x| rounded (c = 0 from 128 on), so |1/|x| - c| <= 2^-7 + 2^-64
+// / |x|. N = 1 - c |x| fits one number: for |x| = X 2^(k-63) in [2^k, 2^(k+1)), k <= 7 where c > 0,
+// N is a multiple of 2^(k-69) below 2^(k-6) + 2^-64, so within 64 bits; 1 - c xh is exact (c has 7
+// bits, c xh and c xl are exact, c xh a multiple of 2^(k-37), 1 - c xh below 2^(k-5)), and the
+// subtraction of c xl rounds to N itself. D = |x| + c by Dekker's two-sum. pi/2 - atan(1/|x|) = (pi/2 - atan c) - atan t, pi/2 - atan c as a pair
 // (Dekker, pi/2 > atan c) and its head minus th exactly (pi/2 - atan c >= pi/4 > |th|); the rest
 // below 2^-62 and summed with roundings of 2^-126.
 bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
 {
     const Cvor cv = NajblizaSezdesetCetvrtina(1 / ax);
     const Par xs = Rastavi(ax);
-    const Par brojilac = DvaZbira(1 - cv.c * xs.vis, -(cv.c * xs.niz));
+    const Broj brojilac = (1 - cv.c * xs.vis) - cv.c * xs.niz;
     const Par imenilac = BrziZbir(ax, cv.c);
-    const ArctgMalog m = ArctgMalogBrzo(brojilac.vis, brojilac.niz, imenilac.vis, imenilac.niz);
+    const ArctgMalog m = ArctgMalogBrzo(brojilac, imenilac.vis, imenilac.niz);
     const Par tab = arctgTabela[cv.j];
     const Par h = BrziZbir(polaPi.vis, -tab.vis);
     const Broj ostatakH = h.niz + (polaPi.niz - tab.niz);
@@ -1183,20 +1181,23 @@ bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
     return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
 }
 
+// The fast evaluation first (zero included: it gives +0 there, the sign comes after); NaN, beyond
+// 2^66 and a failed rounding test through the full evaluation.
 Broj ArctgIzbor(Broj x, bool brzo)
 {
+    const Broj ax = std::fabs(x);
+    Broj y = 0;
+    if (brzo && (ax <= 1 ? ArctgMaloBrzo(ax, y) : ax <= 0x1p66L && ArctgVelikoBrzo(ax, y)))
+        return std::signbit(x) ? -y : y;
     if (std::isnan(x))
         return x + x;
     if (x == 0)
         return x;
-    const Broj ax = std::fabs(x);
-    Broj y = 0;
     if (ax <= 1) {
-        if (!brzo || !ArctgMaloBrzo(ax, y))
-            y = Zaokruzi(ArctgPar({ax, 0}));
+        y = Zaokruzi(ArctgPar({ax, 0}));
     } else if (ax > 0x1p66L) {
         y = polaPi.vis + (polaPi.niz - 1 / ax);
-    } else if (!brzo || !ArctgVelikoBrzo(ax, y)) {
+    } else {
         const Broj q = 1 / ax;
         const Par qa = DvaProizvoda(q, ax);
         const Par reciprocna = BrziZbir(q, ((1 - qa.vis) - qa.niz) / ax);

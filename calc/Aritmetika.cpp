@@ -1084,37 +1084,34 @@ namespace {
 // exact in one number, D an exact pair, |t| <= 2^-7 (1 + 2^-56). The full evaluation is within
 // 2^-88 of atan y (for |x| > 1 of pi/2 - atan(1/|x|)), whatever reduction it takes.
 
-// y in [0, 2] rounded to the nearest multiple of 1/64 by the addition (the last bit of the sum
-// worth 2^-6), and j = 64 c apart (the integer through memory, off the way to c).
+// y in [0, 2] rounded to the nearest multiple c of 1/64 by the addition (the last bit of the sum
+// worth 2^-6). The index j = 64 c goes through memory apart, off the way to c: as 64 y rounded to
+// an integer (ties to even alike) where y is at hand early, else as 64 c.
 constexpr Broj pomerajSezdesetCetvrtine = 0x3p56L;
 
-struct Cvor {
-    Broj c;
-    int j;
-};
-
-Cvor NajblizaSezdesetCetvrtina(Broj y)
+Broj NajblizaSezdesetCetvrtina(Broj y)
 {
-    const Broj c = (y + pomerajSezdesetCetvrtine) - pomerajSezdesetCetvrtine;
-    return {c, static_cast<int>(CeoBroj(c * 64))};
+    return (y + pomerajSezdesetCetvrtine) - pomerajSezdesetCetvrtine;
 }
 
-// atan t for t = n/(ds + de), n exact, the pair exact (|de| <= 2^-64 |ds|), |t| <= 2^-7 (1 +
-// 2^-56), as th + w + d, with one division (the reciprocal r of ds) and no pair quotient:
-// - th = n r rounded, within 2^-62 of t relative to it (three roundings of 2^-64);
+// atan t for t = n/(ds + de), n exact, the pair exact (|de| <= 2^-63 |ds|), |t| <= 2^-7 (1 +
+// 2^-56), with one division (the reciprocal r of ds) and no pair quotient, as
+// th + w3 + w7 + (ostatakVis - ostatakNiz) - razlika:
+// - th = n r rounded, within 2^-61.9 of t relative to it (de/ds, r and the product);
 // - t = q + rho/D exactly, q the head of th in 32 bits, rho = N - q D = (n - q dh) - q (dl + de)
 //   with ds = dh + dl split in 32-bit halves: q dh and q dl exact, n - q dh exact by Sterbenz's
-//   lemma (q dh within 2^-30.9 of n), |rho| below 2^-30.9 |N|, its other roundings below 2^-93
-//   |N|; so d = (rho r - (th - q))(1 - th^2) computed is within 2^-90 |t| of (t - th)(1 - th^2),
-//   and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-62 |t|, the derivative
-//   1/(1 + s^2) = 1 - s^2 + O(2^-28));
-// - w = atan th - th to th^11 (the rest below 2^-87.7 |t|), by Estrin's scheme in extended precision:
-//   w = th^3 (-1/3 + th^2/5) + th^7 (-1/7 + th^2/9 - th^4/11), within 6 * 2^-64 of |w| (t^2, t^3,
-//   1/3, the first sum, the products and the last sum rounded; the second part below 2^-28 of
-//   the first).
-// Together within 6 * 2^-64 |w| + 2^-86 |t| of atan t.
+//   lemma (q dh within 2^-30.9 of n), |n - q dh| and |rho| below 2^-30 |N|; with R = r (1 - th^2),
+//   ostatakVis = (n - q dh) R and ostatakNiz = q (dl + de) R, less razlika = (th - q)(1 - th^2),
+//   is within 2^-90 |t| of (t - th)(1 - th^2) (relative errors near 5 * 2^-64 of parts below
+//   2^-30 |t|), and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-61.9 |t|, the
+//   derivative 1/(1 + s^2) = 1 - s^2 + O(2^-28));
+// - atan th - th to th^11 (the rest below 2^-87.7 |t|) by Estrin's scheme in extended precision:
+//   w3 = th^3 (-1/3 + th^2/5) within 5 * 2^-64 of |w3| (t^2, t^3, 1/3, the sum and the product
+//   rounded), w7 = th^7 (-1/7 + th^2/9 - th^4/11) below 2^-28 |w3| (its roundings below 2^-90
+//   |w3|).
+// Together, the parts exact, within 5 * 2^-64 |w3| + 2^-86 |t| of atan t.
 struct ArctgMalog {
-    Broj th, w, d;
+    Broj th, w3, w7, ostatakVis, ostatakNiz, razlika;
 };
 
 ArctgMalog ArctgMalogBrzo(Broj n, Broj ds, Broj de)
@@ -1125,60 +1122,68 @@ ArctgMalog ArctgMalogBrzo(Broj n, Broj ds, Broj de)
     const Broj th = n * r;
     const Broj t2 = th * th;
     const Broj izvod = 1 - t2;
+    const Broj rIzvod = r * izvod;
     const Par q = Rastavi(th);
-    const Broj d = ((n - q.vis * dd.vis) - q.vis * dRest) * (r * izvod) - q.niz * izvod;
     const Broj t3 = t2 * th, t4 = t2 * t2;
-    const Broj w = t3 * (-jedanKroz<3> + t2 * jedanKroz<5>) +
-                   (t3 * t4) * ((-jedanKroz<7> + t2 * jedanKroz<9>) + t4 * (-jedanKroz<11>));
-    return {th, w, d};
+    return {th,
+            t3 * (-jedanKroz<3> + t2 * jedanKroz<5>),
+            (t3 * t4) * ((-jedanKroz<7> + t2 * jedanKroz<9>) + t4 * (-jedanKroz<11>)),
+            (n - q.vis * dd.vis) * rIzvod,
+            (q.vis * dRest) * rIzvod,
+            q.niz * izvod};
 }
 
-// The rounding test of the fast value hi + lo: g = 2^-60 |w| + 2^-84 |hi| covers the 6 * 2^-64 of
-// |w| above, the two roundings of the sum lo of a part of |w| (the other parts are below 2^-60 of
-// |hi|), the room of Zaokruzeno (2^-62 of |lo| + g), the 2^-86 of |t| <= 2 |hi| and the full
-// evaluation's 2^-88.
-bool ArctgZaokruzeno(Broj hi, Broj lo, Broj w, Broj& y)
+// The rounding test of the fast value hi + lo: g = 2^-60 |w3| + 2^-84 |hi| covers the 5 * 2^-64 of
+// |w3| above, the two roundings of the sum lo of a part of |w3| (the other parts are below 2^-60
+// of |hi|; the sum is a tree, so no term waits for the others), the room of Zaokruzeno (2^-62 of
+// |lo| + g), the 2^-86 of |t| <= 2 |hi| and the full evaluation's 2^-88.
+bool ArctgZaokruzeno(Broj hi, Broj lo, Broj w3, Broj& y)
 {
-    return Zaokruzeno(hi, lo, std::fabs(w) * 0x1p-60L + std::fabs(hi) * 0x1p-84L, y);
+    return Zaokruzeno(hi, lo, std::fabs(w3) * 0x1p-60L + std::fabs(hi) * 0x1p-84L, y);
 }
 
 // |x| <= 1: c nearest to y = |x|, N = y - c exact (|N| <= 2^-7; c = 0 up to 2^-7, else the ulp of
-// y at least 2^-70), D = 1 + c y = (1 + c yh) + c yl with y = yh + yl in 32-bit halves: c has 7 bits,
-// so both products are exact, and 1 + c yh (a multiple of 2^-44 below 4) too; D as a pair by
-// Dekker's two-sum. atan y = atan c + atan t with the table value plus th exactly as a pair (atan
-// c > 2^-7 > |th| or c = 0).
+// y at least 2^-70). D = 1 + c y as ds = 1 + c y rounded and de = ((1 + c yh) - ds) + c yl exactly,
+// y = yh + yl in 32-bit halves: c has 7 bits, so c yh and c yl are exact, 1 + c yh (a multiple of
+// 2^-44 up to 2) too, its difference from ds by Sterbenz's lemma, and the last sum is a multiple
+// of 2^-76 below 2^-62; |de| <= 2^-63 ds (two roundings). atan y = atan c + atan t with the table
+// value plus th exactly as a pair (atan c > 2^-7 > |th| or c = 0).
 bool ArctgMaloBrzo(Broj y, Broj& rezultat)
 {
-    const Cvor cv = NajblizaSezdesetCetvrtina(y);
+    const Broj c = NajblizaSezdesetCetvrtina(y);
+    const long j = CeoBroj(y * 64);
     const Par ys = Rastavi(y);
-    const Par imenilac = BrziZbir(1 + cv.c * ys.vis, cv.c * ys.niz);
-    const ArctgMalog m = ArctgMalogBrzo(y - cv.c, imenilac.vis, imenilac.niz);
-    const Par tab = arctgTabela[cv.j];
+    const Broj ds = 1 + c * y;
+    const Broj de = ((1 + c * ys.vis) - ds) + c * ys.niz;
+    const ArctgMalog m = ArctgMalogBrzo(y - c, ds, de);
+    const Par tab = arctgTabela[j];
     const Par s = BrziZbir(tab.vis, m.th);
-    const Broj lo = ((s.niz + tab.niz) + m.w) + m.d;
-    return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
+    const Broj lo = (((s.niz + tab.niz) - m.razlika) + (m.w7 - m.ostatakNiz)) + (m.w3 + m.ostatakVis);
+    return ArctgZaokruzeno(s.vis, lo, m.w3, rezultat);
 }
 
 // 1 < |x| <= 2^66: c nearest to 1/|x| rounded (c = 0 from 128 on), so |1/|x| - c| <= 2^-7 + 2^-64
 // / |x|. N = 1 - c |x| fits one number: for |x| = X 2^(k-63) in [2^k, 2^(k+1)), k <= 7 where c > 0,
 // N is a multiple of 2^(k-69) below 2^(k-6) + 2^-64, so within 64 bits; 1 - c xh is exact (c has 7
 // bits, c xh and c xl are exact, c xh a multiple of 2^(k-37), 1 - c xh below 2^(k-5)), and the
-// subtraction of c xl rounds to N itself. D = |x| + c by Dekker's two-sum. pi/2 - atan(1/|x|) = (pi/2 - atan c) - atan t, pi/2 - atan c as a pair
-// (Dekker, pi/2 > atan c) and its head minus th exactly (pi/2 - atan c >= pi/4 > |th|); the rest
-// below 2^-62 and summed with roundings of 2^-126.
+// subtraction of c xl rounds to N itself. D = |x| + c by Dekker's two-sum. pi/2 - atan(1/|x|) =
+// (pi/2 - atan c) - th - (atan t - th): pi/2 - atan c as a pair and its head less th exactly as a
+// pair, both by Dekker's two-sum (pi/2 > atan c, pi/2 - atan c >= pi/4 > |th|); the rest below
+// 2^-62 and summed with roundings of 2^-126.
 bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
 {
-    const Cvor cv = NajblizaSezdesetCetvrtina(1 / ax);
+    const Broj c = NajblizaSezdesetCetvrtina(1 / ax);
+    const long j = CeoBroj(c * 64);
     const Par xs = Rastavi(ax);
-    const Broj brojilac = (1 - cv.c * xs.vis) - cv.c * xs.niz;
-    const Par imenilac = BrziZbir(ax, cv.c);
+    const Broj brojilac = (1 - c * xs.vis) - c * xs.niz;
+    const Par imenilac = BrziZbir(ax, c);
     const ArctgMalog m = ArctgMalogBrzo(brojilac, imenilac.vis, imenilac.niz);
-    const Par tab = arctgTabela[cv.j];
+    const Par tab = arctgTabela[j];
     const Par h = BrziZbir(polaPi.vis, -tab.vis);
     const Broj ostatakH = h.niz + (polaPi.niz - tab.niz);
     const Par s = BrziZbir(h.vis, -m.th);
-    const Broj lo = ((s.niz + ostatakH) - m.w) - m.d;
-    return ArctgZaokruzeno(s.vis, lo, m.w, rezultat);
+    const Broj lo = (((s.niz + ostatakH) + m.razlika) - (m.w7 - m.ostatakNiz)) - (m.w3 + m.ostatakVis);
+    return ArctgZaokruzeno(s.vis, lo, m.w3, rezultat);
 }
 
 // The fast evaluation first (zero included: it gives +0 there, the sign comes after); NaN, beyond

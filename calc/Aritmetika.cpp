@@ -1100,11 +1100,11 @@ Broj NajblizaSezdesetCetvrtina(Broj y)
 // - th = n r rounded, within 2^-61.9 of t relative to it (de/ds, r and the product);
 // - t = q + rho/D exactly, q the head of th in 32 bits, rho = N - q D = (n - q dh) - q (dl + de)
 //   with ds = dh + dl split in 32-bit halves: q dh and q dl exact, n - q dh exact by Sterbenz's
-//   lemma (q dh within 2^-30.9 of n), |n - q dh| and |rho| below 2^-30 |N|; with R = r (1 - th^2),
-//   ostatakVis = (n - q dh) R and ostatakNiz = q (dl + de) R, less razlika = (th - q)(1 - th^2),
-//   is within 2^-90 |t| of (t - th)(1 - th^2) (relative errors near 5 * 2^-64 of parts below
-//   2^-30 |t|), and that within 2^-90 |t| of atan t - atan th (|t - th| <= 2^-61.9 |t|, the
-//   derivative 1/(1 + s^2) = 1 - s^2 + O(2^-28));
+//   lemma (q dh within 2^-30.9 of n), |n - q dh| and |rho| below 2^-30 |N|. With R = r (1 - th^2),
+//   ostatakVis = (n - q dh) R, ostatakNiz = q (dl + de) R and razlika = (th - q)(1 - th^2) (each
+//   below 2^-29 |t|, with relative errors near 5 * 2^-64), ostatakVis - ostatakNiz - razlika is
+//   within 2^-90 |t| of (t - th)(1 - th^2), and that within 2^-90 |t| of atan t - atan th
+//   (|t - th| <= 2^-61.9 |t|, the derivative 1/(1 + s^2) = 1 - s^2 + O(2^-28));
 // - atan th - th to th^11 (the rest below 2^-87.7 |t|) by Estrin's scheme in extended precision:
 //   w3 = th^3 (-1/3 + th^2/5) within 5 * 2^-64 of |w3| (t^2, t^3, 1/3, the sum and the product
 //   rounded), w7 = th^7 (-1/7 + th^2/9 - th^4/11) below 2^-28 |w3| (its roundings below 2^-90
@@ -1134,9 +1134,9 @@ ArctgMalog ArctgMalogBrzo(Broj n, Broj ds, Broj de)
 }
 
 // The rounding test of the fast value hi + lo: g = 2^-60 |w3| + 2^-84 |hi| covers the 5 * 2^-64 of
-// |w3| above, the two roundings of the sum lo of a part of |w3| (the other parts are below 2^-60
-// of |hi|; the sum is a tree, so no term waits for the others), the room of Zaokruzeno (2^-62 of
-// |lo| + g), the 2^-86 of |t| <= 2 |hi| and the full evaluation's 2^-88.
+// |w3| above, the roundings of the sum lo (a tree, so that no term waits for the others: two of a
+// part of |w3|, the rest of parts below 2^-28 |t| or 2^-62 |hi|), the room of Zaokruzeno (2^-62 of
+// |lo| + g), the 2^-86 of |t| (|t| <= 2 |hi|) and the full evaluation's 2^-88 of |hi|.
 bool ArctgZaokruzeno(Broj hi, Broj lo, Broj w3, Broj& y)
 {
     return Zaokruzeno(hi, lo, std::fabs(w3) * 0x1p-60L + std::fabs(hi) * 0x1p-84L, y);

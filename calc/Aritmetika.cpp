@@ -724,14 +724,15 @@ Broj EkspIeee(Broj x)
 // of e^x less 1 (no cancellation beyond a factor 2^8: relative error below 2^-78).
 namespace {
 
-// e^x - 1 for 2^-8 < |x| <= 2^-2, fast: x + x^2/2 (exact pair s) + x^3 P(x) in extended precision,
-// P(x) = 1/3! + x/4! + ... + x^14/17! by Estrin's scheme (the rest below 2^-86.5 |x|). In units of
-// U = 2^-64 |x^3|, with |P| <= 0.1773: x^3 rounded from x^2's head (0.1773 U, and x^2's tail left out
-// of it, 0.1773 U), P within 0.52 U / |x^3| (1/6 and three sums near it rounded, 2^-67 each; the
-// rest near 0.02), the product rounded (0.1773 U): x^3 P within 1.05 U. lo = s.niz + (x^2's tail/2 +
-// x^3 P): two roundings of 2^-64 |lo|, and the rounding test's room 2^-64 (|lo| + g), with
-// |lo| <= |s.niz| + 0.1774 |x^3| + 2^-65 x^2. The full evaluation is within 2^-78 of
-// |e^x - 1| < 1.2 |x|.
+// e^x - 1 for 2^-70 <= |x| <= 2^-2, fast (below 2^-8 in front of the series, whose relative error
+// is near 2^-90; every bound below only shrinks with |x|): x + x^2/2 (exact pair s) + x^3 P(x) in
+// extended precision, P(x) = 1/3! + x/4! + ... + x^14/17! by Estrin's scheme (the rest below
+// 2^-86.5 |x|). In units of U = 2^-64 |x^3|, with |P| <= 0.1773: x^3 rounded from x^2's head
+// (0.1773 U, and x^2's tail left out of it, 0.1773 U), P within 0.52 U / |x^3| (1/6 and three sums
+// near it rounded, 2^-67 each; the rest near 0.02), the product rounded (0.1773 U): x^3 P within
+// 1.05 U. lo = s.niz + (x^2's tail/2 + x^3 P): two roundings of 2^-64 |lo|, and the rounding test's
+// room 2^-64 (|lo| + g), with |lo| <= |s.niz| + 0.1774 |x^3| + 2^-65 x^2. The full evaluation is
+// within 2^-78 of |e^x - 1| < 1.2 |x|.
 bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
 {
     const Par kv = Kvadrat(x);
@@ -773,6 +774,9 @@ Broj EkspMinusJedanIzbor(Broj x, bool brzo)
     if (ax <= 0x1p-8L) {
         if (ax < 0x1p-70L)
             return x + x * x; // x: x^2/2 is below half its ulp (inexact)
+        Broj y = 0;
+        if (brzo && EkspMinusJedanMaloBrzo(x, y))
+            return y;
         const Par kv = Kvadrat(x);
         const Par kub = KubPuta(x, sestina);
         const Broj cetvrti = kv.vis * kv.vis * (jedanKroz<24> + x * (jedanKroz<120> + x * (jedanKroz<720> + x * (jedanKroz<5040> + x * (jedanKroz<40320> + x * (jedanKroz<362880> + x * (jedanKroz<3628800> + x * (jedanKroz<39916800>))))))));
@@ -845,12 +849,13 @@ Par EkspMinusJedanPar(Broj x)
 
 // sinh |x| (or cosh) for |x| <= 2^-8 by the series, above by e^|x| - 1 = m:
 // sinh = (m + m/(1 + m))/2, cosh = 1 + m^2/(2(1 + m)), no cancellation in either.
-// sinh |x| for 2^-8 < |x| <= 2^-2, fast: x + x^3 P(x^2) in extended precision, P(y) = 1/3! + y/5! +
-// ... + y^7/17! by Estrin's scheme (the rest below 2^-91 x). In units of V = 2^-64 x^3, with
-// P <= 0.1673: x^2 and x^3 rounded (0.1673 V each), P within 0.51 V / x^3 (1/6 and three sums near
-// it rounded, 2^-67 each; the rest near 0.01), the product rounded (0.1673 V), and the rounding
-// test's room 2^-64 (|lo| + g) (0.1674 V): 1.18 V. The full evaluation is within 2^-78 of
-// sinh x < 1.02 x.
+// sinh |x| for 2^-70 <= |x| <= 2^-2, fast (below 2^-8 in front of the series, whose relative error
+// is near 2^-90; every bound below only shrinks with |x|): x + x^3 P(x^2) in extended precision,
+// P(y) = 1/3! + y/5! + ... + y^7/17! by Estrin's scheme (the rest below 2^-91 x). In units of V =
+// 2^-64 x^3, with P <= 0.1673: x^2 and x^3 rounded (0.1673 V each), P within 0.51 V / x^3 (1/6 and
+// three sums near it rounded, 2^-67 each; the rest near 0.01), the product rounded (0.1673 V), and
+// the rounding test's room 2^-64 (|lo| + g) (0.1674 V): 1.18 V. The full evaluation is within 2^-78
+// of sinh x < 1.02 x.
 bool ShMaloBrzo(Broj ax, Broj& y)
 {
     const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2;
@@ -917,11 +922,14 @@ Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
     if (!kosinus && ax <= 0x1p-8L) {
         if (ax < 0x1p-70L)
             return x + x * (x * x); // x, inexact
-        const Par kub = KubPuta(ax, sestina);
-        const Broj x2 = ax * ax;
-        const Broj peti = x2 * x2 * ax * (jedanKroz<120> + x2 * (jedanKroz<5040> + x2 * (jedanKroz<362880> + x2 * (jedanKroz<39916800>))));
-        const Par s = DvaZbira(ax, kub.vis);
-        const Broj y = Zaokruzi(BrziZbir(s.vis, s.niz + (kub.niz + peti)));
+        Broj y = 0;
+        if (!brzo || !ShMaloBrzo(ax, y)) {
+            const Par kub = KubPuta(ax, sestina);
+            const Broj x2 = ax * ax;
+            const Broj peti = x2 * x2 * ax * (jedanKroz<120> + x2 * (jedanKroz<5040> + x2 * (jedanKroz<362880> + x2 * (jedanKroz<39916800>))));
+            const Par s = DvaZbira(ax, kub.vis);
+            y = Zaokruzi(BrziZbir(s.vis, s.niz + (kub.niz + peti)));
+        }
         return x > 0 ? y : -y;
     }
     if (brzo) {

@@ -803,14 +803,17 @@ Broj EkspMinusJedanIzbor(Broj x, bool brzo)
 Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, true); }
 
 // Sh and Ch take both exponentials from one reduction where Eksp would take each from its own
-// (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about the cost of one.
+// (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about the cost of one;
+// below, EkspMali directly, as Eksp would.
 Broj Sh(Broj x)
 {
     const Broj ax = std::fabs(x);
     if (ax <= PragSh)
         return 0;
+    if (ax <= PragMalogEksp)
+        return (EkspMali(x) - EkspMali(-x)) / 2; // what Eksp gives there
     Broj plus = 0, minus = 0;
-    if (ax > PragMalogEksp && ax <= 100 && EkspBrzoOba(x, plus, minus))
+    if (ax <= 100 && EkspBrzoOba(x, plus, minus))
         return (plus - minus) / 2;
     return (Eksp(x) - Eksp(-x)) / 2;
 }
@@ -820,8 +823,10 @@ Broj Ch(Broj x)
     const Broj ax = std::fabs(x);
     if (ax <= PragSh)
         return 1;
+    if (ax <= PragMalogEksp)
+        return (EkspMali(x) + EkspMali(-x)) / 2; // what Eksp gives there
     Broj plus = 0, minus = 0;
-    if (ax > PragMalogEksp && ax <= 100 && EkspBrzoOba(x, plus, minus))
+    if (ax <= 100 && EkspBrzoOba(x, plus, minus))
         return (plus + minus) / 2;
     return (Eksp(x) + Eksp(-x)) / 2;
 }

@@ -964,6 +964,31 @@ Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, true); }
 // 2^32, ln(2|x|) + 1/(4x^2).
 namespace {
 
+// m/n rounded to nearest, fixed when the program is built (m and n exact).
+template <long long m, long long n>
+constexpr Broj kolicnik = static_cast<Broj>(m) / n;
+
+// asinh |x| for 2^-30 <= |x| <= 2^-3, fast: x + x^3 P(x^2), P(y) = sum of a_n y^(n-1) for n = 1..12,
+// a_n = (-1)^n binom(2n, n) / (4^n (2n + 1)), by Estrin's scheme (the rest below 2^-85.4 |x|). In
+// units of V = 2^-64 |x^3|, with |P| <= 1/6: x^2 and x^3 rounded (1/6 V each), P within 0.63 V / |x^3|
+// (a_1 and the three sums near it rounded; every other part below 2^-6 of a_1), the product rounded
+// (1/6 V), and the rounding test's room 2^-64 (|lo| + g) (1/6 V): 1.3 V. The full evaluation is within
+// 2^-86 of asinh x < |x|.
+bool ArShMaloBrzo(Broj ax, Broj& y)
+{
+    const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
+    const Broj p1 = kolicnik<-1, 6> + x2 * kolicnik<3, 40>;
+    const Broj p2 = kolicnik<-5, 112> + x2 * kolicnik<35, 1152>;
+    const Broj p3 = kolicnik<-63, 2816> + x2 * kolicnik<231, 13312>;
+    const Broj p4 = kolicnik<-143, 10240> + x2 * kolicnik<6435, 557056>;
+    const Broj p5 = kolicnik<-12155, 1245184> + x2 * kolicnik<46189, 5505024>;
+    const Broj p6 = kolicnik<-88179, 12058624> + x2 * kolicnik<676039, 104857600>;
+    const Broj P = ((p1 + x4 * p2) + x8 * (p3 + x4 * p4)) + x16 * (p5 + x4 * p6);
+    const Broj lo = x3 * P;
+    const Broj g = x3 * 0x1.8p-64L + ax * 0x1p-84L;
+    return Zaokruzeno(ax, lo, g, y);
+}
+
 Broj ArShIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x) || std::isinf(x) || x == 0)
@@ -972,6 +997,8 @@ Broj ArShIzbor(Broj x, bool brzo)
     Broj y = 0;
     if (ax < 0x1p-30L) {
         y = ax - ax * ax * ax / 6;
+    } else if (brzo && ax <= 0x1p-3L && ArShMaloBrzo(ax, y)) {
+        // y is set
     } else if (ax > 0x1p32L) {
         const Par l = LnPar(ax);
         const Par s = DvaZbira(l.vis, ln2.vis);

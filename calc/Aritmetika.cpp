@@ -358,7 +358,7 @@ struct DeloviReda {
 // and -r exactly (the roundings of x * 128/ln2 and to an integer are symmetric), and the series of
 // e^-r is the even part of e^r's less the odd one, so the parts of each are bit for bit those that
 // EkspBrzo finds for it alone. True when both rounding tests settle: then each is Eksp's value.
-bool EkspBrzoOba(Broj x, Broj& plus, Broj& minus)
+[[gnu::always_inline]] inline bool EkspBrzoOba(Broj x, Broj& plus, Broj& minus)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
@@ -449,7 +449,7 @@ Par LnPar(Broj x)
 // shows every value in between, among them ln x + dodatak and the full evaluation's, rounds alike.
 // g is taken from parts known before the polynomial (|lo| <= |rest| + 0.53 rh^2 + 1.01 |rl|), off
 // its chain.
-bool LnBrzo(Broj x, Broj dodatak, Broj& y)
+[[gnu::always_inline]] inline bool LnBrzo(Broj x, Broj dodatak, Broj& y)
 {
     unsigned char bajtovi[sizeof(Broj)];
     std::memcpy(bajtovi, &x, sizeof x);
@@ -683,7 +683,7 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
 // the negative side. Beyond the range the results are inf (rising) and 0 (falling) only.
 namespace {
 
-Broj EkspIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj EkspIzbor(Broj x, bool brzo)
 {
     if (std::isinf(x))
         throw EAritmetickaGreska();
@@ -733,7 +733,7 @@ namespace {
 // 1.05 U. lo = s.niz + (x^2's tail/2 + x^3 P): two roundings of 2^-64 |lo|, and the rounding test's
 // room 2^-64 (|lo| + g), with |lo| <= |s.niz| + 0.1774 |x^3| + 2^-65 x^2. The full evaluation is
 // within 2^-78 of |e^x - 1| < 1.2 |x|.
-bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
+[[gnu::always_inline]] inline bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
 {
     const Par kv = Kvadrat(x);
     const Par s = DvaZbira(x, kv.vis * 0.5L);
@@ -753,7 +753,7 @@ bool EkspMinusJedanMaloBrzo(Broj x, Broj& y)
 // pair (of which the full evaluation takes 1 exactly) from e^x by g; the sum into lo adds
 // 2^-64 |lo|, and the rounding test's room is 2^-64 (|lo| + g), with |lo| below
 // |h.niz| + a (1 + 2^-64).
-bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
+[[gnu::always_inline]] inline bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
 {
     const EkspDelovi d = EkspBrzoDelovi(x, true);
     const Par h = DvaZbira(d.t, -1);
@@ -762,7 +762,7 @@ bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
     return Zaokruzeno(h.vis, lo, g, y);
 }
 
-Broj EkspMinusJedanIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj EkspMinusJedanIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -861,7 +861,7 @@ Par EkspMinusJedanPar(Broj x)
 // three sums near it rounded, 2^-67 each; the rest near 0.01), the product rounded (0.1673 V), and
 // the rounding test's room 2^-64 (|lo| + g) (0.1674 V): 1.18 V. The full evaluation is within 2^-78
 // of sinh x < 1.02 x.
-bool ShMaloBrzo(Broj ax, Broj& y)
+[[gnu::always_inline]] inline bool ShMaloBrzo(Broj ax, Broj& y)
 {
     const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2;
     const Broj a = (jedanKroz<6> + x2 * jedanKroz<120>) + x4 * (jedanKroz<5040> + x2 * jedanKroz<362880>);
@@ -876,7 +876,7 @@ bool ShMaloBrzo(Broj ax, Broj& y)
 // e^r's less the odd one. Each exponential as in EkspBrzoDelovi, its parts scaled by 2^k (t + lo
 // within g, |lo| <= a); the table values summed exactly as a pair h, the lo summed into its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the rounding test's
 // room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below 2^-77 of h.vis.
-bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
+[[gnu::always_inline]] inline bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
     const DeloviReda q = RedEksp(r.rh);
@@ -892,7 +892,7 @@ bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
     return Zaokruzeno(h.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
 }
 
-Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
+[[gnu::always_inline]] inline Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -974,7 +974,7 @@ constexpr Broj kolicnik = static_cast<Broj>(m) / n;
 // (a_1 and the three sums near it rounded; every other part below 2^-6 of a_1), the product rounded
 // (1/6 V), and the rounding test's room 2^-64 (|lo| + g) (1/6 V): 1.3 V. The full evaluation is within
 // 2^-86 of asinh x < |x|.
-bool ArShMaloBrzo(Broj ax, Broj& y)
+[[gnu::always_inline]] inline bool ArShMaloBrzo(Broj ax, Broj& y)
 {
     const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
     const Broj p1 = kolicnik<-1, 6> + x2 * kolicnik<3, 40>;
@@ -989,7 +989,7 @@ bool ArShMaloBrzo(Broj ax, Broj& y)
     return Zaokruzeno(ax, lo, g, y);
 }
 
-Broj ArShIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj ArShIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x) || std::isinf(x) || x == 0)
         return x;
@@ -1049,7 +1049,7 @@ Broj ArTh(Broj x)
 
 namespace {
 
-Broj LnIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj LnIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -1067,7 +1067,7 @@ Broj LnIzbor(Broj x, bool brzo)
 
 // ln(1 + x): for |x| <= 2^-9 the series of LnJedanPlusMalo; otherwise 1 + x = s + t exactly and
 // ln(s) + t/s (the next term, (t/s)^2/2, is below 2^-128).
-Broj LnJedanPlusIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj LnJedanPlusIzbor(Broj x, bool brzo)
 {
     if (std::isnan(x))
         return x + x;
@@ -1228,7 +1228,7 @@ bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
 
 // The fast evaluation first (zero included: it gives +0 there, the sign comes after); NaN, beyond
 // 2^66 and a failed rounding test through the full evaluation.
-Broj ArctgIzbor(Broj x, bool brzo)
+[[gnu::always_inline]] inline Broj ArctgIzbor(Broj x, bool brzo)
 {
     const Broj ax = std::fabs(x);
     Broj y = 0;
@@ -1264,7 +1264,7 @@ namespace {
 
 // sqrt(v^2 + m^2) as a pair for 2^-70 v <= m <= v, where neither a square nor a part of one under-
 // or overflows: the squares exact, their sum and its root as pairs.
-Par KorenZbiraKvadrata(Broj v, Broj m)
+[[gnu::always_inline]] inline Par KorenZbiraKvadrata(Broj v, Broj m)
 {
     const Par kv = Kvadrat(v), km = Kvadrat(m);
     const Par s = DvaZbira(kv.vis, km.vis);

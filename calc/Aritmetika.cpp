@@ -968,24 +968,38 @@ namespace {
 template <long long m, long long n>
 constexpr Broj kolicnik = static_cast<Broj>(m) / n;
 
-// asinh |x| for 2^-30 <= |x| <= 2^-3, fast: x + x^3 P(x^2), P(y) = sum of a_n y^(n-1) for n = 1..12,
-// a_n = (-1)^n binom(2n, n) / (4^n (2n + 1)), by Estrin's scheme (the rest below 2^-85.4 |x|). In
-// units of V = 2^-64 |x^3|, with |P| <= 1/6: x^2 and x^3 rounded (1/6 V each), P within 0.63 V / |x^3|
-// (a_1 and the three sums near it rounded; every other part below 2^-6 of a_1), the product rounded
-// (1/6 V), and the rounding test's room 2^-64 (|lo| + g) (1/6 V): 1.3 V. The full evaluation is within
-// 2^-86 of asinh x < |x|.
+// The coefficients a_n = (-1)^n binom(2n, n) / (4^n (2n + 1)), n = 1..19, of asinh x = x + sum of
+// a_n x^(2n+1), each rounded once.
+constexpr Broj arShKoef[19] = {
+    kolicnik<-1, 6>, kolicnik<3, 40>, kolicnik<-5, 112>, kolicnik<35, 1152>, kolicnik<-63, 2816>,
+    kolicnik<231, 13312>, kolicnik<-143, 10240>, kolicnik<6435, 557056>, kolicnik<-12155, 1245184>,
+    kolicnik<46189, 5505024>, kolicnik<-88179, 12058624>, kolicnik<676039, 104857600>,
+    kolicnik<-1300075, 226492416>, kolicnik<5014575, 973078528>, kolicnik<-9694845, 2080374784>,
+    kolicnik<100180065, 23622320128>, kolicnik<-116680311, 30064771072>,
+    kolicnik<2268783825, 635655159808>, kolicnik<-1472719325, 446676598784>};
+
+// asinh |x| for 2^-30 <= |x| <= 2^-2, fast: x + x^3 P(x^2), P(y) = sum of a_n y^(n-1) by Estrin's
+// scheme, to n = 12 up to 2^-3 (the rest below 2^-85.4 |x|), to n = 19 above (below 2^-88.4 |x|).
+// In units of V = 2^-64 |x^3|, with |P| <= 1/6: x^2 and x^3 rounded (1/6 V each), P taken at the
+// rounded x^2 (below 0.005 V), P within 0.97 V / |x^3| (a_1 rounded, 0.125, and at most five sums
+// near it, 1/6 each; every other part below 2^-4 of a_1, its roundings near 2^-68), the product
+// rounded (1/6 V), and the rounding test's room 2^-64 (|lo| + g) (1/6 V): 1.64 V, in g as 1.75 V.
+// The full evaluation is within 2^-86 of asinh x < |x|.
 [[gnu::always_inline]] inline bool ArShMaloBrzo(Broj ax, Broj& y)
 {
+    const auto par = [](Broj x2, int n) { return arShKoef[n] + x2 * arShKoef[n + 1]; };
     const Broj x2 = ax * ax, x3 = x2 * ax, x4 = x2 * x2, x8 = x4 * x4, x16 = x8 * x8;
-    const Broj p1 = kolicnik<-1, 6> + x2 * kolicnik<3, 40>;
-    const Broj p2 = kolicnik<-5, 112> + x2 * kolicnik<35, 1152>;
-    const Broj p3 = kolicnik<-63, 2816> + x2 * kolicnik<231, 13312>;
-    const Broj p4 = kolicnik<-143, 10240> + x2 * kolicnik<6435, 557056>;
-    const Broj p5 = kolicnik<-12155, 1245184> + x2 * kolicnik<46189, 5505024>;
-    const Broj p6 = kolicnik<-88179, 12058624> + x2 * kolicnik<676039, 104857600>;
-    const Broj P = ((p1 + x4 * p2) + x8 * (p3 + x4 * p4)) + x16 * (p5 + x4 * p6);
+    const Broj pocetak = (par(x2, 0) + x4 * par(x2, 2)) + x8 * (par(x2, 4) + x4 * par(x2, 6));
+    Broj P = 0;
+    if (ax <= 0x1p-3L) {
+        P = pocetak + x16 * (par(x2, 8) + x4 * par(x2, 10));
+    } else {
+        const Broj x32 = x16 * x16;
+        P = (pocetak + x16 * ((par(x2, 8) + x4 * par(x2, 10)) + x8 * (par(x2, 12) + x4 * par(x2, 14)))) +
+            x32 * (par(x2, 16) + x4 * arShKoef[18]);
+    }
     const Broj lo = x3 * P;
-    const Broj g = x3 * 0x1.8p-64L + ax * 0x1p-84L;
+    const Broj g = x3 * 0x1.cp-64L + ax * 0x1p-84L;
     return Zaokruzeno(ax, lo, g, y);
 }
 
@@ -997,7 +1011,7 @@ constexpr Broj kolicnik = static_cast<Broj>(m) / n;
     Broj y = 0;
     if (ax < 0x1p-30L) {
         y = ax - ax * ax * ax / 6;
-    } else if (brzo && ax <= 0x1p-3L && ArShMaloBrzo(ax, y)) {
+    } else if (brzo && ax <= 0x1p-2L && ArShMaloBrzo(ax, y)) {
         // y is set
     } else if (ax > 0x1p32L) {
         const Par l = LnPar(ax);

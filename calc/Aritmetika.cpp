@@ -354,19 +354,30 @@ struct DeloviReda {
     return ZaokruzeniDelovi(d, y);
 }
 
-// e^x and e^-x for 2^-10 < |x| <= 100 by EkspBrzo (scaled) from one reduction: -x reduces to -n
-// and -r exactly (the roundings of x * 128/ln2 and to an integer are symmetric), and the series of
-// e^-r is the even part of e^r's less the odd one, so the parts of each are bit for bit those that
-// EkspBrzo finds for it alone. True when both rounding tests settle: then each is Eksp's value.
-[[gnu::always_inline]] inline bool EkspBrzoOba(Broj x, Broj& plus, Broj& minus)
+// The parts of e^x and e^-x for |x| <= 100, scaled, from one reduction: -x reduces to -n and -r
+// exactly (the roundings of x * 128/ln2 and to an integer are symmetric), and the series of e^-r is
+// the even part of e^r's less the odd one, so the parts of each are bit for bit those that
+// EkspBrzoDelovi (scaled) finds for it alone.
+struct ObaEksp {
+    EkspDelovi plus, minus;
+};
+
+[[gnu::always_inline]] inline ObaEksp ObaEkspBrzoDelovi(Broj x)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
     const long m = -r.n;
-    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
-                                     q.parni + q.neparni, 0);
-    const EkspDelovi b = SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
-                                     q.parni - q.neparni, 0);
+    return {SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
+                        q.parni + q.neparni, 0),
+            SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
+                        q.parni - q.neparni, 0)};
+}
+
+// e^x and e^-x for 2^-10 < |x| <= 100 as EkspBrzo (scaled) finds each: true when both rounding tests
+// settle, and then each is Eksp's value.
+[[gnu::always_inline]] inline bool EkspBrzoOba(Broj x, Broj& plus, Broj& minus)
+{
+    const auto [a, b] = ObaEkspBrzoDelovi(x);
     const bool gotovoPlus = ZaokruzeniDelovi(a, plus);
     return ZaokruzeniDelovi(b, minus) && gotovoPlus;
 }
@@ -872,20 +883,14 @@ Par EkspMinusJedanPar(Broj x)
 }
 
 // sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2 from one
-// reduction, |x| = n ln2/128 + r and -|x| = -n ln2/128 - r, the series of e^-r the even part of
-// e^r's less the odd one. Each exponential as in EkspBrzoDelovi, its parts scaled by 2^k (t + lo
-// within g, |lo| <= a); the table values summed exactly as a pair h, the lo summed into its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the rounding test's
-// room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below 2^-77 of h.vis.
+// reduction (ObaEkspBrzoDelovi; |k| <= 66, the parts scaled exactly). Each exponential as in
+// EkspBrzoDelovi, t + lo within g, |lo| <= a; the table values summed exactly as a pair h, the lo
+// summed into its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the
+// rounding test's room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below
+// 2^-77 of h.vis.
 [[gnu::always_inline]] inline bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
-    const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
-    const DeloviReda q = RedEksp(r.rh);
-    const long m = -r.n;
-    // |k| <= 66: the parts scaled exactly.
-    const EkspDelovi a = SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
-                                     q.parni + q.neparni, 0);
-    const EkspDelovi b = SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
-                                     q.parni - q.neparni, 0);
+    const auto [a, b] = ObaEkspBrzoDelovi(ax);
     const Par h = kosinus ? DvaZbira(a.t, b.t) : DvaZbira(a.t, -b.t);
     const Broj lo = h.niz + (kosinus ? a.lo + b.lo : a.lo - b.lo);
     const Broj g = a.g + b.g + (a.a + b.a) * 0x1.82p-63L + std::fabs(h.niz) * 0x1.01p-63L + std::fabs(h.vis) * 0x1p-76L;

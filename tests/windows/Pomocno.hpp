@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -18,7 +20,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <limits>
 
 namespace lancanica::test {
@@ -49,6 +53,28 @@ inline void PripremiAplikaciju()
     PostaviSrpskePrevode(*QCoreApplication::instance());
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale::c());
+}
+
+// Runs `radnja`, which opens a modal dialog; `citaj` sees it, and it is then closed: a message box
+// by its "No" button where it has one, else by "OK"; any other dialog is rejected.
+inline void SaModalnim(const std::function<void()>& radnja, const std::function<void(QWidget*)>& citaj)
+{
+    bool vidjen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* modalni = QApplication::activeModalWidget();
+        if (modalni == nullptr)
+            return;
+        vidjen = true;
+        citaj(modalni);
+        if (auto* poruka = qobject_cast<QMessageBox*>(modalni))
+            poruka->button(poruka->button(QMessageBox::No) != nullptr ? QMessageBox::No
+                                                                      : QMessageBox::Ok)
+                ->click();
+        else if (auto* dijalog = qobject_cast<QDialog*>(modalni))
+            dijalog->reject();
+    });
+    radnja();
+    QVERIFY(vidjen);
 }
 
 template <class T = QWidget>

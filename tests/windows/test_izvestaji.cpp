@@ -112,25 +112,6 @@ QString OcekivaniTekst(const QByteArray& prozor)
            SacuvaniIzvestaj(QStringLiteral("trazenje-c.txt"));
 }
 
-// Runs `radnja`, which opens a modal box; `citaj` sees the box, which is then closed.
-void SaModalnim(const std::function<void()>& radnja, const std::function<void(QWidget*)>& citaj)
-{
-    bool vidjen = false;
-    QTimer::singleShot(0, qApp, [&] {
-        QWidget* modalni = QApplication::activeModalWidget();
-        if (modalni == nullptr)
-            return;
-        vidjen = true;
-        citaj(modalni);
-        if (auto* poruka = qobject_cast<QMessageBox*>(modalni))
-            poruka->button(QMessageBox::Ok)->click();
-        else if (auto* dijalog = qobject_cast<QDialog*>(modalni))
-            dijalog->reject();
-    });
-    radnja();
-    QVERIFY(vidjen);
-}
-
 Ishod TrazenjeDoPrekida(const TekstoviTrazenjaC&, char, ListaRezultata&, std::stop_token prekid,
                         RezultatObicne*)
 {

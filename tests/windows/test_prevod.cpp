@@ -135,27 +135,6 @@ QStringList Engleski(const QStringList& tekstovi)
     return nadjeno;
 }
 
-// Runs `radnja`, which opens a modal dialog; `citaj` sees it, and it is then closed.
-void SaModalnim(const std::function<void()>& radnja, const std::function<void(QWidget*)>& citaj)
-{
-    bool vidjen = false;
-    QTimer::singleShot(0, qApp, [&] {
-        QWidget* modalni = QApplication::activeModalWidget();
-        if (modalni == nullptr)
-            return;
-        vidjen = true;
-        citaj(modalni);
-        if (auto* poruka = qobject_cast<QMessageBox*>(modalni))
-            poruka->button(poruka->button(QMessageBox::No) != nullptr ? QMessageBox::No
-                                                                      : QMessageBox::Ok)
-                ->click();
-        else if (auto* dijalog = qobject_cast<QDialog*>(modalni))
-            dijalog->reject();
-    });
-    radnja();
-    QVERIFY(vidjen);
-}
-
 #define BEZ_ENGLESKOG(tekstovi)                                                                  \
     do {                                                                                         \
         const QStringList engleski_ = Engleski(tekstovi);                                        \

@@ -112,6 +112,24 @@ Broj ProcitajBroj(std::string_view tekst, char separator)
     return negativan ? -vrednost : vrednost;
 }
 
+bool ZaokruziCifre(std::string& cifre, std::size_t n)
+{
+    const bool naGore = cifre[n] >= '5';
+    cifre.resize(n);
+    if (!naGore)
+        return false;
+    std::size_t k = n;
+    while (k > 0 && cifre[k - 1] == '9')
+        cifre[--k] = '0';
+    if (k > 0) {
+        ++cifre[k - 1];
+        return false;
+    }
+    cifre.insert(cifre.begin(), '1');
+    cifre.pop_back();
+    return true;
+}
+
 std::string UpisiBroj(Broj vrednost, char separator)
 {
     if (std::isnan(vrednost))
@@ -136,21 +154,8 @@ std::string UpisiBroj(Broj vrednost, char separator)
     eksponent += 1;
 
     // Half up to 15 digits.
-    constexpr std::size_t preciznost = 15;
-    const bool naGore = cifre[preciznost] >= '5';
-    cifre.resize(preciznost);
-    if (naGore) {
-        std::size_t k = preciznost;
-        while (k > 0 && cifre[k - 1] == '9')
-            cifre[--k] = '0';
-        if (k == 0) {
-            cifre.insert(cifre.begin(), '1');
-            cifre.pop_back();
-            ++eksponent;
-        } else {
-            ++cifre[k - 1];
-        }
-    }
+    if (ZaokruziCifre(cifre, 15))
+        ++eksponent;
     while (cifre.size() > 1 && cifre.back() == '0')
         cifre.pop_back();
 

@@ -39,4 +39,8 @@ Broj ProcitajBroj(std::string_view tekst, char separator);
 // either sign is "0"; infinities are "INF" and "-INF", not-a-number "NAN". No thousands separator.
 std::string UpisiBroj(Broj vrednost, char separator);
 
+// Rounds the decimal digits `cifre` (more than n of them) half up to their first n. True when the
+// carry ran through all n: they are then 1 and zeros, and the value's decimal exponent is one more.
+bool ZaokruziCifre(std::string& cifre, std::size_t n);
+
 } // namespace lancanica

@@ -200,20 +200,8 @@ std::string BrojNaCrtezu(Broj vrednost, char separator)
     }
     if (znaci.size() <= cifre)
         return UpisiBroj(vrednost, separator);
-    const bool naGore = znaci[cifre] >= '5';
-    znaci.resize(cifre);
-    if (naGore) {
-        std::size_t j = cifre;
-        while (j > 0 && znaci[j - 1] == '9')
-            znaci[--j] = '0';
-        if (j == 0) {
-            znaci.insert(0, 1, '1');
-            znaci.pop_back();
-            ++tacka;
-        } else {
-            ++znaci[j - 1];
-        }
-    }
+    if (ZaokruziCifre(znaci, cifre))
+        ++tacka;
     const std::string zaokruzen =
         Spoji({negativan ? "-0." : "0.", znaci, "E", std::to_string(tacka + eksponent)});
     try {

@@ -3,6 +3,7 @@
 // 50-digit references (tools/referenca-stanja.py) of both methods, the stringing table of a
 // section, the report, and one message for each kind of bad input.
 #include "JednacinaStanja.hpp"
+#include "PrimerStanja.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,10 @@ namespace {
 
 std::string N(Broj v) { return UpisiBroj(v, '.'); }
 
-// The exercise: a = 350 m, d = 14 mm, S = 150 mm2, w = 5.25 N/m, E = 78000, alfa = 18.9e-6,
-// sigma_m = 110, k = 2.5.
+// The exercise on one span of 350 m.
 UlazStanja Primer(MetodaStanja metoda = MetodaStanja::Parabolicna)
 {
-    UlazStanja u;
-    u.provodnik.S = 150;
-    u.provodnik.d = 14;
-    u.provodnik.tezina = 5.25L;
-    u.provodnik.E = 78000;
-    u.provodnik.alfa = ProcitajBroj("18.9e-6", '.');
-    u.rasponi = {{350, 0}};
-    u.sigmaM = 110;
-    u.k = 2.5L;
-    u.metoda = metoda;
-    return u;
+    return test::PrimerStanja({{350, 0}}, metoda);
 }
 
 const Stanje& NadjiStanje(const RezultatMetode& m, Broj t, bool led)

@@ -5,6 +5,7 @@
 
 #include "Dijagram.hpp"
 #include "Profil.hpp"
+#include "../calc/PrimerStanja.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,9 @@ namespace {
 
 std::string N4(Broj v) { return BrojNaCrtezu(v, '.'); }
 
-// The exercise: d = 14 mm, S = 150 mm2, w = 5.25 N/m, E = 78000, alfa = 18.9e-6, sigma_m = 110,
-// k = 2.5, on the spans given.
 UlazStanja Sekcija(std::vector<Raspon> rasponi, MetodaStanja metoda = MetodaStanja::Obe)
 {
-    UlazStanja u;
-    u.provodnik.S = 150;
-    u.provodnik.d = 14;
-    u.provodnik.tezina = 5.25L;
-    u.provodnik.E = 78000;
-    u.provodnik.alfa = ProcitajBroj("18.9e-6", '.');
-    u.rasponi = std::move(rasponi);
-    u.sigmaM = 110;
-    u.k = 2.5L;
-    u.metoda = metoda;
-    return u;
+    return test::PrimerStanja(std::move(rasponi), metoda);
 }
 
 const RezultatStanja& Primer()

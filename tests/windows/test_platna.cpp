@@ -6,6 +6,7 @@
 
 #include "PlatnoDijagrama.hpp"
 #include "PlatnoProfila.hpp"
+#include "../calc/PrimerStanja.hpp"
 
 #include <QComboBox>
 #include <QImage>
@@ -20,19 +21,10 @@ using namespace lancanica::test;
 
 namespace {
 
+// The exercise on a section of three inclined spans.
 UlazStanja Sekcija(MetodaStanja metoda)
 {
-    UlazStanja u;
-    u.provodnik.S = 150;
-    u.provodnik.d = 14;
-    u.provodnik.tezina = 5.25L;
-    u.provodnik.E = 78000;
-    u.provodnik.alfa = ProcitajBroj("18.9e-6", '.');
-    u.rasponi = {{300, 20}, {250, -35}, {420, 10}};
-    u.sigmaM = 110;
-    u.k = 2.5L;
-    u.metoda = metoda;
-    return u;
+    return PrimerStanja({{300, 20}, {250, -35}, {420, 10}}, metoda);
 }
 
 // The SVG parses as XML and Qt's renderer takes it.

@@ -202,10 +202,14 @@ long CeoBroj(Broj x)
 
 #include "AritmetikaTabele.inc"
 
-// 1/n rounded to nearest, fixed when the program is built: the core is built to honour the rounding
-// mode, so a quotient of two constants in an expression would be divided anew on every call.
+// m/n and 1/n rounded to nearest (m and n exact), fixed when the program is built: the core is built
+// to honour the rounding mode, so a quotient of two constants in an expression would be divided anew
+// on every call.
+template <long long m, long long n>
+constexpr Broj kolicnik = static_cast<Broj>(m) / n;
+
 template <long long n>
-constexpr Broj jedanKroz = 1.0L / n;
+constexpr Broj jedanKroz = kolicnik<1, n>;
 
 // ---- e^x ----
 //
@@ -813,34 +817,32 @@ namespace {
 
 Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, true); }
 
-// Sh and Ch take both exponentials from one reduction where Eksp would take each from its own
-// (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about the cost of one;
-// below, EkspMali directly, as Eksp would.
-Broj Sh(Broj x)
+// Sh and Ch: (Eksp(x) -+ Eksp(-x))/2, both exponentials from one reduction where Eksp would take
+// each from its own (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about
+// the cost of one; below, EkspMali directly, as Eksp would.
+namespace {
+
+[[gnu::always_inline]] inline Broj ShIliCh(Broj x, bool kosinus)
 {
     const Broj ax = std::fabs(x);
     if (ax <= PragSh)
-        return 0;
-    if (ax <= PragMalogEksp)
-        return (EkspMali(x) - EkspMali(-x)) / 2; // what Eksp gives there
+        return kosinus ? 1 : 0;
     Broj plus = 0, minus = 0;
-    if (ax <= 100 && EkspBrzoOba(x, plus, minus))
-        return (plus - minus) / 2;
-    return (Eksp(x) - Eksp(-x)) / 2;
+    if (ax <= PragMalogEksp) {
+        plus = EkspMali(x);
+        minus = EkspMali(-x);
+    } else if (!(ax <= 100 && EkspBrzoOba(x, plus, minus))) {
+        plus = Eksp(x);
+        minus = Eksp(-x);
+    }
+    return (kosinus ? plus + minus : plus - minus) / 2;
 }
 
-Broj Ch(Broj x)
-{
-    const Broj ax = std::fabs(x);
-    if (ax <= PragSh)
-        return 1;
-    if (ax <= PragMalogEksp)
-        return (EkspMali(x) + EkspMali(-x)) / 2; // what Eksp gives there
-    Broj plus = 0, minus = 0;
-    if (ax <= 100 && EkspBrzoOba(x, plus, minus))
-        return (plus + minus) / 2;
-    return (Eksp(x) + Eksp(-x)) / 2;
-}
+} // namespace
+
+Broj Sh(Broj x) { return ShIliCh(x, false); }
+
+Broj Ch(Broj x) { return ShIliCh(x, true); }
 
 namespace {
 
@@ -968,10 +970,6 @@ Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, true); }
 // logarithm with the pair's tail as a first-order term. Below 2^-30 the series x - x^3/6; above
 // 2^32, ln(2|x|) + 1/(4x^2).
 namespace {
-
-// m/n rounded to nearest, fixed when the program is built (m and n exact).
-template <long long m, long long n>
-constexpr Broj kolicnik = static_cast<Broj>(m) / n;
 
 // The coefficients a_n = (-1)^n binom(2n, n) / (4^n (2n + 1)), n = 1..19, of asinh x = x + sum of
 // a_n x^(2n+1), each rounded once.

@@ -108,19 +108,24 @@ Par KubPuta(Broj t, Par k)
 
 Broj Zaokruzi(Par a) { return a.vis + a.niz; }
 
-// 2^k for -16382 <= k <= 16383, from its bits (the x87 format: 64-bit significand with its
-// leading 1, then the biased exponent).
+} // namespace
+
+// 2^k from its bits (the x87 format: 64-bit significand with its leading 1, then the biased
+// exponent); a subnormal power as a normal one times 2^-64, exact.
 Broj DvaNa(int k)
 {
+    const bool subnormalan = k < -16382;
     const std::uint64_t znacaj = std::uint64_t{1} << 63;
-    const auto eksponent = static_cast<std::uint16_t>(k + 16383);
+    const auto eksponent = static_cast<std::uint16_t>((subnormalan ? k + 64 : k) + 16383);
     unsigned char bajtovi[sizeof(Broj)] = {};
     std::memcpy(bajtovi, &znacaj, 8);
     std::memcpy(bajtovi + 8, &eksponent, 2);
     Broj y;
     std::memcpy(&y, bajtovi, sizeof y);
-    return y;
+    return subnormalan ? y * 0x1p-64L : y;
 }
+
+namespace {
 
 // 2^k for |k| <= najveciMaliStepen from a table: a load of its own, where the value DvaNa builds in
 // memory from two stores can only be read after both are written (a load cannot take one value

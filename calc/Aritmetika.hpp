@@ -124,6 +124,8 @@ Broj Cos(Broj x);
 Broj Hipotenuza(Broj a, Broj b);
 // Koren: square root, correctly rounded; the root of a negative number is invalid.
 Broj Koren(Broj x);
+// DvaNa: 2^k exactly, for -16445 <= k <= 16383 (the subnormal powers too).
+Broj DvaNa(int k);
 
 // The same functions by their full evaluation alone, without the fast one before it: for the
 // tests that show both give the same bits.

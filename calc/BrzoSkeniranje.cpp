@@ -109,21 +109,12 @@ int Binada(Broj x)
     return std::max(std::ilogb(x), eMin);
 }
 
-// 2^k exactly, for eMin - P + 1 <= k < Granice::max_exponent.
-Broj DvaNa(int k)
+// 2^k exactly, for eMin - P + 1 <= k < Granice::max_exponent: from its bits in the x87 format, not
+// through a library call.
+Broj StepenDvojke(int k)
 {
-    if constexpr (P == 64) {
-        // The x87 format built from its bits (a subnormal power as a normal one times 2^-64).
-        const bool subnormalan = k < eMin;
-        const std::uint64_t znacaj = std::uint64_t{1} << 63;
-        const auto polje = static_cast<std::uint16_t>((subnormalan ? k + 64 : k) + 16383);
-        unsigned char bajtovi[sizeof(Broj)] = {};
-        std::memcpy(bajtovi, &znacaj, 8);
-        std::memcpy(bajtovi + 8, &polje, 2);
-        Broj y;
-        std::memcpy(&y, bajtovi, sizeof y);
-        return subnormalan ? y * 0x1p-64L : y;
-    }
+    if constexpr (P == 64)
+        return DvaNa(k);
     return std::ldexp(Broj{1}, k);
 }
 
@@ -186,7 +177,7 @@ NizKandidata NizOd(Broj c, Broj korak, Broj ckraj)
     const int e = Binada(c);
     NizKandidata niz;
     niz.eksponent = e - (P - 1);
-    niz.skala = DvaNa(niz.eksponent);
+    niz.skala = StepenDvojke(niz.eksponent);
     niz.n0 = static_cast<std::uint64_t>(std::ldexp(c, -niz.eksponent));
     niz.broj = 1;
 
@@ -297,8 +288,8 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
         const Broj aNajvise = aGore * (1 + rezervaExp);
         const Broj bNajvise = Eksp(-xMin) * (1 + rezervaExp);
         const int eB = bNajvise > 0 ? Binada(bNajvise) : eMin;
-        const Broj greskaA = greskaEksp * DvaNa(Binada(aNajvise) - (P - 1));
-        const Broj greskaB = greskaEksp * DvaNa(eB - (P - 1));
+        const Broj greskaA = greskaEksp * StepenDvojke(Binada(aNajvise) - (P - 1));
+        const Broj greskaB = greskaEksp * StepenDvojke(eB - (P - 1));
         greskaSh = (greskaA + greskaB) / 2;
         shNajmanje = xMin < 1 ? xMin * (1 + xMin * xMin / 6) * (1 - rezervaRedaSh)
                               : (Eksp(xMin) - Eksp(-xMin)) / 2 * (1 - rezervaSh);
@@ -321,7 +312,7 @@ Obuhvat ObuhvatDuzine(Broj L, Broj chT, Broj cOd, Broj luzOd, Broj cDo, Broj luz
     // For small x the computed length at the ends is a poor stand-in for G there (it carries the
     // noise of the cancellation); G itself, by its series, is good to a few roundings.
     const Broj k = 2 * chT * h;
-    if (xGore <= 0x1p-10L && k >= Granice::min() * DvaNa(P + 8) && k <= najveci / 4) {
+    if (xGore <= 0x1p-10L && k >= Granice::min() * StepenDvojke(P + 8) && k <= najveci / 4) {
         o.gornja = std::min(o.gornja, (DuzinaRedom(k, h, cOd) * (1 + R) + alfa) * (1 + rezervaGranice));
         if (xDole > PragSh)
             o.donja = std::max(o.donja,

@@ -509,3 +509,10 @@ TEST(Aritmetika, HipotenuzaJednakaSaSkaliranjemIBez)
     }
     EXPECT_EQ(razlicitih, 0);
 }
+
+// DvaNa builds 2^k from its bits, the subnormal powers through a normal one.
+TEST(Aritmetika, DvaNaNaCelomOpsegu)
+{
+    for (int k = -16445; k <= 16383; ++k)
+        ASSERT_TRUE(IstiBitovi(DvaNa(k), std::ldexp(Broj{1}, k))) << k;
+}

@@ -253,7 +253,8 @@ Oblik IzracunajOblik(Broj u, Broj S, Broj korenS)
 // the shape at the root.
 Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
 {
-    const Broj cilj = Ln(f) - Ln(L);
+    const Broj lnL = Ln(L);
+    const Broj cilj = Ln(f) - lnL;
     auto F = [&](Broj u) {
         oblik = IzracunajOblik(u, S, korenS);
         return Ln(oblik.deltaStrele / (2 * u)) - cilj;
@@ -261,22 +262,32 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     // Start: the root of the mid-span sag, c cosh(d) (cosh u - 1) = f, that is
     // ψ(u) = ln(cosh(d) sinh^2(u/2)/u) = ln(f/L), close to the sag's own equation and cheap:
     // Newton's method from the parabola u = 4f/chord or, for a slack span, from u = ln(4 u f/L).
-    auto SredinaRaspona = [&](Broj x) {
+    // With the slope alone asked for, the logarithm is left out when its argument is positive
+    // and finite: there it raises no fault, and nothing else of it is used.
+    auto SredinaRaspona = [&](Broj x, bool saVrednoscu = true) {
         const Broj m = EkspMinusJedan(x / 2);
         const Broj sh = ShIzExpm1(m), ch = 1 + m * m / (2 * (1 + m));
         const Broj Sw = S * (x / (2 * sh * ch)); // sinh(d) = S u/sinh(u)
         // d ln cosh(d)/du = tanh^2(d) (1/u - coth u), since d ln w/du = 1/u - coth u.
         const Broj th2 = std::fabs(Sw) < 1e2000L ? Sw * Sw / (1 + Sw * Sw) : 1;
         const Broj izvodChD = th2 * (1 / x - (ch * ch + sh * sh) / (2 * sh * ch));
-        return VrednostIIzvod{Ln(KorenJedanPlusKvadrat(Sw) * sh * sh / x) - cilj,
+        const Broj argument = KorenJedanPlusKvadrat(Sw) * sh * sh / x;
+        const bool bezFaulta = argument > 0 && argument < std::numeric_limits<Broj>::infinity();
+        return VrednostIIzvod{saVrednoscu || !bezFaulta ? Ln(argument) - cilj : 0,
                               izvodChD + ch / sh - 1 / x};
     };
     Broj u = 4 * (f / (L * korenS));
     if (u > 1) {
-        const Broj ln4f = Ln(4 * f) - Ln(L);
+        const Broj ln4f = Ln(4 * f) - lnL;
         u = std::max(ln4f, Broj(1));
-        for (int i = 0; i < 3; ++i)
-            u = std::max(ln4f + Ln(u), Broj(1));
+        // A fixed point ends the steps early, as the ones left would repeat it; so does u = 1
+        // from ln4f <= 1 at once, since ln 1 = 0.
+        for (int i = 0; i < 3 && ln4f > 1; ++i) {
+            const Broj novo = std::max(ln4f + Ln(u), Broj(1));
+            if (novo == u)
+                break;
+            u = novo;
+        }
     }
     if (!(u > 1e-2000L) || !(u < najveceU))
         Greska(vanOpsega);
@@ -293,7 +304,7 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
     // From there the secant method, as long as its steps shrink; the first step is Newton's
     // with the slope of ψ, close to the true one.
     Broj x0 = u, f0 = F(x0);
-    const Broj nagibPsi = u < 1000 ? SredinaRaspona(u).izvod : 1;
+    const Broj nagibPsi = u < 1000 ? SredinaRaspona(u, false).izvod : 1;
     Broj x1 = std::clamp(x0 - f0 / nagibPsi, x0 / 4, std::min(4 * x0, najveceU));
     if (std::fabs(x1 - x0) <= 4 * eps * x0)
         return x1; // the estimate from mid-span was the root
@@ -324,7 +335,7 @@ Broj ResiZaStrelu(Broj f, Broj L, Broj S, Broj korenS, Oblik& oblik)
         x1 = x0;
         f1 = f0;
     }
-    Broj korak = -f1 / (x1 < 1000 ? SredinaRaspona(x1).izvod : 1);
+    Broj korak = -f1 / (x1 < 1000 ? SredinaRaspona(x1, false).izvod : 1);
     Broj a = x1, fa = f1, b = a, fb = fa;
     for (int i = 0; i < 64 && (fa > 0) == (fb > 0) && fb != 0; ++i) {
         a = b;

@@ -3,6 +3,7 @@
 
 #include "UnitIzuzetak.hpp"
 
+#include <array>
 #include <cfenv>
 #include <cstdint>
 #include <cstring>
@@ -133,7 +134,7 @@ namespace {
 constexpr int najveciMaliStepen = 150;
 
 struct StepeniDvojke {
-    Broj v[2 * najveciMaliStepen + 1];
+    double v[2 * najveciMaliStepen + 1]; // exact, and a narrower load than an 80-bit one
 };
 
 constexpr StepeniDvojke NapraviStepeneDvojke()
@@ -142,7 +143,7 @@ constexpr StepeniDvojke NapraviStepeneDvojke()
     t.v[najveciMaliStepen] = 1;
     for (int i = 1; i <= najveciMaliStepen; ++i) {
         t.v[najveciMaliStepen + i] = t.v[najveciMaliStepen + i - 1] * 2;
-        t.v[najveciMaliStepen - i] = t.v[najveciMaliStepen - i + 1] * 0.5L;
+        t.v[najveciMaliStepen - i] = t.v[najveciMaliStepen - i + 1] * 0.5;
     }
     return t;
 }
@@ -275,12 +276,14 @@ Skalirano EkspPar(Broj x)
 // memory, off the path of the series), and e^r - 1 = r + q(r) in extended precision:
 // q = r^2/2 + ... + r^7/7! in its even and odd parts (Estrin's scheme: a short chain of dependent
 // operations). With rho = ln2/256 + 2^-40 >= |r| (rho^2 = 2^-17.06), in units of the table value T
-// (in [1, 2); its pair T + tl has |tl| <= 2^-64 T and is within 2^-128 T of 2^(j/128)):
+// (in [1, 2); its pair T + tl, the tail read as a double, has |tl| <= 2^-64 T and is within
+// 2^-116 T of 2^(j/128)):
 //   - the terms left out are below rho^8/8! = 2^-83.5; q taken at rh instead of r = rh + rl
 //     (|rl| <= 2^-64 |rh|) moves it by below 1.003 * 2^-64 rho^2 = 2^-81.05;
 //   - q is below 0.5005 rh^2 and within 1.501 * 2^-64 rho^2 + 2^-89.7 of its value (the roundings
 //     of r^2, of the even part's sum and of q; the odd part, below rho^3/6 = 2^-28.1, and r^4 carry
-//     roundings near 2^-90), T q within 2.002 * 2^-64 rho^2 = 2^-80.06 of T times it.
+//     roundings near 2^-90; the coefficients from 1/4! on, as doubles, 2^-91.7), T q within
+//     2.002 * 2^-64 rho^2 = 2^-80.06 of T times it.
 // e^x 2^-k = (T + tl) (1 + r + q) is taken as T + lo, lo = P + (c + T q), P = T rh rounded,
 // c = tl + (tl rh + T rl), tl (rl + q) left out (below 2^-82.06). Apart from the roundings of P
 // (2^-64 |P|) and of lo (2^-64 |lo|), the errors above, that of c + T q (2^-82.06), c's own roundings,
@@ -318,16 +321,29 @@ struct DeloviReda {
     Broj parni, neparni;
 };
 
+// 1/4! to 1/7! rounded to doubles (a narrower load than an 80-bit one): with |r| <= rho, the terms
+// move by less than 2^-53 rho^4/4! = 2^-91.7 of T together.
+constexpr Broj k4D = static_cast<double>(k4), k5D = static_cast<double>(k5), k6D = static_cast<double>(k6),
+               k7D = static_cast<double>(k7);
+
 [[gnu::always_inline]] inline DeloviReda RedEksp(Broj r)
 {
     const Broj r2 = r * r, r4 = r2 * r2;
-    return {r2 * 0.5L + r4 * (k4 + r2 * k6), (r2 * r) * ((k3 + r2 * k5) + r4 * k7)};
+    return {r2 * 0.5L + r4 * (k4D + r2 * k6D), (r2 * r) * ((k3 + r2 * k5D) + r4 * k7D)};
 }
 
-// The parts for the table pair tab = 2^(j/128), r = rh + rl and q, multiplied by s (1 or 2^k).
-[[gnu::always_inline]] inline EkspDelovi SastaviEksp(Par tab, Broj s, Broj rh, Broj rl, Broj q, int k)
+// The tails of the table's pairs as doubles (to 2^-53 of themselves, below 2^-117 of the heads).
+constexpr auto stepen2NizD = [] {
+    std::array<double, std::size(stepen2)> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<double>(stepen2[i].niz);
+    return v;
+}();
+
+// The parts for the table pair of 2^(j/128), r = rh + rl and q, multiplied by s (1 or 2^k).
+[[gnu::always_inline]] inline EkspDelovi SastaviEksp(long j, Broj s, Broj rh, Broj rl, Broj q, int k)
 {
-    const Broj t = tab.vis * s, tl = tab.niz * s;
+    const Broj t = stepen2[j].vis * s, tl = stepen2NizD[static_cast<std::size_t>(j)] * s;
     const Broj p = t * rh;
     const Broj lo = p + ((tl + (tl * rh + t * rl)) + t * q);
     const Broj ap = std::fabs(p);
@@ -339,7 +355,7 @@ struct DeloviReda {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
     const int k = static_cast<int>(r.n >> 7);
-    return SastaviEksp(stepen2[r.n & 127], skalirano ? DvaNaMalo(k) : 1, r.rh, r.rl, q.parni + q.neparni,
+    return SastaviEksp(r.n & 127, skalirano ? DvaNaMalo(k) : 1, r.rh, r.rl, q.parni + q.neparni,
                        skalirano ? 0 : k);
 }
 
@@ -376,9 +392,9 @@ struct ObaEksp {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
     const long m = -r.n;
-    return {SastaviEksp(stepen2[r.n & 127], DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
+    return {SastaviEksp(r.n & 127, DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
                         q.parni + q.neparni, 0),
-            SastaviEksp(stepen2[m & 127], DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
+            SastaviEksp(m & 127, DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
                         q.parni - q.neparni, 0)};
 }
 
@@ -444,9 +460,31 @@ Par LnPar(Broj x)
     return BrziZbir(u2.vis, u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + l.niz))));
 }
 
-// ln x + dodatak (|dodatak| below 2^-60 of |ln x| or of 1) rounded to nearest, by the reduction of
-// LnPar with ln(1 + r) in extended precision past its first term: true with the result when the
-// rounding is decided by a bound of the error, false otherwise (then LnPar decides).
+// The fast evaluation of ln reads its small parts in narrower formats, since an 80-bit load costs
+// several times a narrower one: the 24-bit reciprocals as floats (exactly), the tails of
+// -ln(recip) and of ln2's head as doubles (to 2^-53 of themselves), and the series past r^3 with
+// its coefficients rounded to doubles.
+constexpr auto recipLnF = [] {
+    std::array<float, std::size(recipLn)> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<float>(recipLn[i]);
+    return v;
+}();
+constexpr auto minusLnRecipNizD = [] {
+    std::array<double, std::size(minusLnRecip)> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<double>(minusLnRecip[i].niz);
+    return v;
+}();
+constexpr Broj ln2DeoNizD = static_cast<double>(ln2Deo.niz);
+
+template <long long n>
+constexpr Broj jedanKrozD = static_cast<double>(1.0 / static_cast<double>(n));
+
+// ln x + dodatak (|dodatak| below 2^-60 of |ln x| or of 1; none without saDodatkom) rounded to
+// nearest, by the reduction of LnPar with ln(1 + r) in extended precision past its first term:
+// true with the result when the rounding is decided by a bound of the error, false otherwise (then
+// LnPar decides).
 //
 // The reduction is LnPar's (the same j, so the same exact r), read from the bits of x so that m
 // never goes through memory: m = S 2^-63 with S the 64-bit significand, halved from 1.5 up (then
@@ -457,18 +495,23 @@ Par LnPar(Broj x)
 //
 // The error of the unrounded hi + lo, hi = u2.vis:
 // - ln(1 + r) - r = rl (1 - rh) + P(rh) with P the series from -r^2/2 to -r^10/10 by Estrin's
-//   scheme: P within 5.1 * 2^-64 of its value, below 0.52 rh^2; what is left out: the terms from
-//   r^11, below 2^-71 rh^2, and rl rh^2, below 2^-15 |rl|; the sum polinom rounds by 2^-64 of
-//   0.53 rh^2 + 1.01 |rl|;
-// - e ln2 carries |e| 2^-99, the table 2^-128 |t|; the small parts summed into rest round by less
-//   than 2^-62 |dodatak| + 2^-126 (|hi| + |e| + |t|); lo = rest + polinom rounds by 2^-64 |lo|;
+//   scheme: P within 5.1 * 2^-64 of its value (the coefficients from 1/5 on as doubles add below
+//   2^-14 of that), below 0.52 rh^2; what is left out: the terms from r^11, below 2^-71 rh^2, and
+//   rl rh^2, below 2^-15 |rl|; the sum polinom rounds by 2^-64 of 0.53 rh^2 + 1.01 |rl|;
+// - e ln2 carries |e| 2^-98 (its head's tail as a double), the table 2^-116 |t| (its tail as a
+//   double); the small parts summed into rest round by less than 2^-62 |dodatak| +
+//   2^-126 (|hi| + |e| + |t|); lo = rest + polinom rounds by 2^-64 |lo|;
 // - LnPar's pair, the full evaluation, is within 2^-86 |ln x| < 2^-85 |hi| of ln x (no
 //   cancellation: from x = 1 - 1/256 to 1 + 1/256 j = 128, t = 0 and hi = rh).
+// The parts in e and t are bounded by hi itself: with e = 0 and j = 128 they are 0; with e = 0
+// otherwise |x - 1| >= 1/256, so |hi| >= 2^-8.2 while |t| < 0.41; with e != 0, |ln x| >= 0.288 |e|
+// (m is in [0.75, 1.5)). Either way |e| 2^-95 + |t| 2^-110 <= 2^-93 |hi|.
 // g bounds the sum of all of these (rh^2 with 4.3 * 2^-64 of its 8) with room to spare, and the
 // room covers the roundings of lo -+ g themselves, so that RN(hi + (lo - g)) == RN(hi + (lo + g))
 // shows every value in between, among them ln x + dodatak and the full evaluation's, rounds alike.
 // g is taken from parts known before the polynomial (|lo| <= |rest| + 0.53 rh^2 + 1.01 |rl|), off
 // its chain.
+template <bool saDodatkom>
 [[gnu::always_inline]] inline bool LnBrzo(Broj x, Broj dodatak, Broj& y)
 {
     unsigned char bajtovi[sizeof(Broj)];
@@ -492,25 +535,31 @@ Par LnPar(Broj x)
                         pola = std::uint64_t{1} << (pomak - 1);
     const int jt = static_cast<int>(celi) + (ostatak > pola || (ostatak == pola && (celi & 1) != 0) ? 1 : 0);
 
-    const Broj recip = recipLn[jt - 96];
+    const Broj recip = recipLnF[static_cast<std::size_t>(jt - 96)];
     const Broj s1 = static_cast<Broj>(static_cast<std::int64_t>(znacaj >> 24));
     const Broj s0 = static_cast<Broj>(static_cast<std::int64_t>(znacaj & 0xffffff));
     const Broj a = s1 * (recip * (prepolovljen ? 0x1p-40L : 0x1p-39L)) - 1;
     const Par r = DvaZbira(a, s0 * (recip * (prepolovljen ? 0x1p-64L : 0x1p-63L)));
 
     const Broj rh = r.vis, r2 = rh * rh, r4 = r2 * r2;
-    const Broj P = r2 * (((-0.5L + rh * jedanKroz<3>) + r2 * (-jedanKroz<4> + rh * jedanKroz<5>)) +
-                         r4 * (((-jedanKroz<6> + rh * jedanKroz<7>) + r2 * (-jedanKroz<8> + rh * jedanKroz<9>)) +
-                               r4 * -jedanKroz<10>));
+    const Broj P = r2 * (((-0.5L + rh * jedanKroz<3>) + r2 * (-0.25L + rh * jedanKrozD<5>)) +
+                         r4 * (((-jedanKrozD<6> + rh * jedanKrozD<7>) + r2 * (-0.125L + rh * jedanKrozD<9>)) +
+                               r4 * -jedanKrozD<10>));
     const Broj polinom = r.niz * (1 - rh) + P;
 
     const Broj eb = static_cast<Broj>(e);
-    const Par t = minusLnRecip[jt - 96];
-    const Par u = DvaZbira(eb * ln2Deo.vis, t.vis);
+    const Broj t = minusLnRecip[jt - 96].vis, tNiz = minusLnRecipNizD[static_cast<std::size_t>(jt - 96)];
+    const Par u = DvaZbira(eb * ln2Deo.vis, t);
     const Par u2 = DvaZbira(u.vis, rh);
-    const Broj rest = u2.niz + (u.niz + (t.niz + (eb * ln2Deo.niz + dodatak)));
-    const Broj g = (r2 + std::fabs(rest) + std::fabs(dodatak)) * 0x1p-61L + std::fabs(r.niz) * 0x1p-14L +
-                   std::fabs(eb) * 0x1p-95L + std::fabs(t.vis) * 0x1p-110L + std::fabs(u2.vis) * 0x1p-84L;
+    Broj rest = 0, g = 0;
+    if constexpr (saDodatkom) {
+        rest = u2.niz + (u.niz + (tNiz + (eb * ln2DeoNizD + dodatak)));
+        g = (r2 + std::fabs(rest) + std::fabs(dodatak)) * 0x1p-61L + std::fabs(r.niz) * 0x1p-14L +
+            std::fabs(u2.vis) * 0x1.02p-84L;
+    } else {
+        rest = u2.niz + (u.niz + (tNiz + eb * ln2DeoNizD));
+        g = (r2 + std::fabs(rest)) * 0x1p-61L + std::fabs(r.niz) * 0x1p-14L + std::fabs(u2.vis) * 0x1.02p-84L;
+    }
     const Broj lo = rest + polinom;
     return Zaokruzeno(u2.vis, lo, g, y);
 }
@@ -889,19 +938,41 @@ Par EkspMinusJedanPar(Broj x)
     return Zaokruzeno(ax, lo, g, y);
 }
 
-// sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast: (e^|x| -+ e^-|x|)/2 from one
-// reduction (ObaEkspBrzoDelovi; |k| <= 66, the parts scaled exactly). Each exponential as in
-// EkspBrzoDelovi, t + lo within g, |lo| <= a; the table values summed exactly as a pair h, the lo
-// summed into its tail: roundings of 2^-64 of the scaled a's together and 2^-64 |lo|, and the
-// rounding test's room 2^-64 (|lo| + g). The full evaluation is within 2^-78 of the result, below
-// 2^-77 of h.vis.
+// sinh |x| (or cosh) for 2^-8 < |x| <= 45 (sinh: 2^-2 < |x|), fast, as (e^|x| -+ e^-|x|)/2 from one
+// reduction: |x| = n ln2/128 + r as in EkspBrzoDelovi, n >= 1, e^|x| = (Ta + tla) e^r and
+// e^-|x| = (Tb + tlb) e^-r with the table pairs scaled by 2^k (exactly; |k| <= 66), so that with
+// e^(+-r) = 1 +- r + p(r) +- o(r) (p = RedEksp's even part, o its odd one)
+//   e^|x| -+ e^-|x| = H + K r + p H + o K + (tla -+ tlb) + r (tla +- tlb) + (tla q(r) -+ tlb q(-r)),
+// H = Ta -+ Tb as an exact pair, K = Ta +- Tb rounded. With S = Ta + Tb, rho = ln2/256 + 2^-40 >= |r|
+// and the doubled value's error bounded in parts of S:
+// - K rounded and K rh rounded: 2^-64 S |rh| each; K rl below 2^-128 S (|rl| <= 2^-64 |rh|);
+// - p and o within 2.0006 * 2^-64 rho^2 of p(r) and o(r) together (their roundings, and rh in place
+//   of r), with what is left out (2^-83.5) and the coefficients as doubles (2^-91.7); the products
+//   p H and o K round by 2^-64 * 0.5005 rho^2 and less: 2^-79.62 S in all;
+// - tl q(+-r) left out, below 2^-82.06 S; r's own 2^-90; the tables' 2^-115.9 S;
+// - the sums: (K rl + tails) + (p H + o K) rounds by 2^-82 S, K rh + that by 2^-64 S |rh| +
+//   2^-82 S, and lo by 2^-64 |lo|, |lo| <= |H.niz| + S |rh| (1 + 2^-62) + 2^-17.9 S;
+// - the full evaluation within 2^-77 of H.vis; the rounding test's room 2^-64 (|lo| + g).
+// Together: S (5 * 2^-64 |rh| + 2^-78.6) + 2^-63 |H.niz| + 2^-76 |H.vis| and 2^-64 g, which the
+// constants of g cover with room for their own roundings (for cosh S <= H.vis (1 + 2^-64)). The
+// result is half the doubled value, exactly.
 [[gnu::always_inline]] inline bool HiperbolickaBrzo(Broj ax, bool kosinus, Broj& y)
 {
-    const auto [a, b] = ObaEkspBrzoDelovi(ax);
-    const Par h = kosinus ? DvaZbira(a.t, b.t) : DvaZbira(a.t, -b.t);
-    const Broj lo = h.niz + (kosinus ? a.lo + b.lo : a.lo - b.lo);
-    const Broj g = a.g + b.g + (a.a + b.a) * 0x1.82p-63L + std::fabs(h.niz) * 0x1.01p-63L + std::fabs(h.vis) * 0x1p-76L;
-    return Zaokruzeno(h.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
+    const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
+    const DeloviReda q = RedEksp(r.rh);
+    const long m = -r.n;
+    const auto ja = static_cast<std::size_t>(r.n & 127), jb = static_cast<std::size_t>(m & 127);
+    const Broj sa = DvaNaMalo(static_cast<int>(r.n >> 7)), sb = DvaNaMalo(static_cast<int>(m >> 7));
+    const Broj ta = stepen2[ja].vis * sa, tb = stepen2[jb].vis * sb;
+    const Broj tla = stepen2NizD[ja] * sa, tlb = stepen2NizD[jb] * sb;
+    const Par H = kosinus ? DvaZbira(ta, tb) : DvaZbira(ta, -tb);
+    const Broj K = kosinus ? ta - tb : ta + tb;
+    const Broj repovi = kosinus ? (tla + tlb) + r.rh * (tla - tlb) : (tla - tlb) + r.rh * (tla + tlb);
+    const Broj lo = H.niz + (K * r.rh + ((K * r.rl + repovi) + (q.parni * H.vis + q.neparni * K)));
+    const Broj S = kosinus ? H.vis : K;
+    const Broj g = S * (std::fabs(r.rh) * 0x1.42p-62L + 0x1.5p-79L) + std::fabs(H.niz) * 0x1.01p-63L +
+                   std::fabs(H.vis) * 0x1.01p-76L;
+    return Zaokruzeno(H.vis * 0.5L, lo * 0.5L, g * 0.5L, y);
 }
 
 [[gnu::always_inline]] inline Broj HiperbolickaFunkcija(Broj x, bool kosinus, bool brzo)
@@ -1044,7 +1115,7 @@ constexpr Broj arShKoef[19] = {
             const Broj ostatak = ((jedanPlus.vis - ss.vis) - ss.niz) + (jedanPlus.niz + kv.niz);
             const Par w1 = DvaZbira(ax, s);
             const Broj dvaS = 2 * s;
-            gotovo = LnBrzo(w1.vis, (ostatak + dvaS * w1.niz) / (dvaS * w1.vis), y);
+            gotovo = LnBrzo<true>(w1.vis, (ostatak + dvaS * w1.niz) / (dvaS * w1.vis), y);
         }
         if (!gotovo) {
             const Par koren = KorenPara(BrziZbir(jedanPlus.vis, jedanPlus.niz + kv.niz));
@@ -1073,6 +1144,13 @@ namespace {
 
 [[gnu::always_inline]] inline Broj LnIzbor(Broj x, bool brzo)
 {
+    // A positive normal number, told by its sign and exponent field alone, goes straight to the
+    // fast evaluation.
+    std::uint16_t polje = 0;
+    std::memcpy(&polje, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    Broj y = 0;
+    if (brzo && polje != 0 && polje < 0x7fff && LnBrzo<false>(x, 0, y))
+        return y;
     if (std::isnan(x))
         return x + x;
     if (x < 0)
@@ -1081,8 +1159,7 @@ namespace {
         return -1 / (x * x); // division by zero, -inf
     if (std::isinf(x))
         return x;
-    Broj y = 0;
-    if (brzo && LnBrzo(x, 0, y))
+    if (brzo && polje == 0 && LnBrzo<false>(x, 0, y)) // subnormal
         return y;
     return Zaokruzi(LnPar(x));
 }
@@ -1106,7 +1183,7 @@ namespace {
     }
     const Par s = DvaZbira(1, x);
     Broj y = 0;
-    if (brzo && LnBrzo(s.vis, s.niz / s.vis, y))
+    if (brzo && LnBrzo<true>(s.vis, s.niz / s.vis, y))
         return y;
     const Par l = LnPar(s.vis);
     return Zaokruzi(BrziZbir(l.vis, l.niz + s.niz / s.vis));

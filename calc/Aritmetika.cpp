@@ -289,13 +289,14 @@ Skalirano EkspPar(Broj x)
 // (2^-64 |P|) and of lo (2^-64 |lo|), the errors above, that of c + T q (2^-82.06), c's own roundings,
 // r's 2^-90 and the distance of EkspPar's pair (within 2^-86 of e^x) add to below 2^-78.98 T. As
 // |lo| <= |P| (1 + 2^-9.52) + 2^-63.98 T = a, both the exact value and EkspPar's pair are within
-// g = 2^-64 |P| (2 + 2^-9.52) + 2^-78.98 T of 2^-k e^x, which the constants below bound with room for
-// their own roundings. The parts: e^x = 2^k (t + lo) within 2^k g, EkspPar's pair too, t the table
-// value (exact), |lo| <= a below 2^-8.4 t; or, asked for |x| <= 100 (|k| <= 145), every part
-// multiplied by 2^k (exact: all stay normal) and k = 0, which takes the scaling off the path to the
-// result.
+// g = 2^-64 |P| (2 + 2^-9.52) + 2^-78.98 T of 2^-k e^x. The parts: e^x = 2^k (t + lo) within 2^k g,
+// EkspPar's pair too, t the table value (exact), ap = |P|, |lo| <= a below 2^-8.4 t; or, asked for
+// |x| <= 100 (|k| <= 145), every part multiplied by 2^k (exact: all stay normal) and k = 0, which
+// takes the scaling off the path to the result. Each user sums g, a and its own terms into one
+// bound with the constants gathered (g <= 0x1.01p-63 ap + 0x1.4p-79 t, a <= 0x1.01 ap + 2^-63 t, the
+// constants with room for the roundings of the sums).
 struct EkspDelovi {
-    Broj t, lo, g, a;
+    Broj t, lo, ap;
     int k;
 };
 
@@ -346,8 +347,7 @@ constexpr auto stepen2NizD = [] {
     const Broj t = stepen2[j].vis * s, tl = stepen2NizD[static_cast<std::size_t>(j)] * s;
     const Broj p = t * rh;
     const Broj lo = p + ((tl + (tl * rh + t * rl)) + t * q);
-    const Broj ap = std::fabs(p);
-    return {t, lo, ap * 0x1.01p-63L + t * 0x1.4p-79L, ap * 0x1.01p0L + t * 0x1p-63L, k};
+    return {t, lo, std::fabs(p), k};
 }
 
 [[gnu::always_inline]] inline EkspDelovi EkspBrzoDelovi(Broj x, bool skalirano)
@@ -363,10 +363,11 @@ constexpr auto stepen2NizD = [] {
 // k = 0; rounding commutes with it in the normal range): true with the result (and k) when the
 // parts' bound shows the rounding decided (then it is EkspPar's rounding too, so Eksp gives the
 // same bits either way and its proof of monotonicity holds), false otherwise (then EkspPar
-// decides). The rounding test's room, 2^-64 (|lo| + g), is below 2^-64 a (1 + 2^-61).
+// decides). The rounding test's room, 2^-64 (|lo| + g), is below 2^-64 a (1 + 2^-61): with it,
+// 0x1.01p-63 + 0x1.01^2 2^-64 <= 0x1.83p-63 of ap.
 [[gnu::always_inline]] inline bool ZaokruzeniDelovi(const EkspDelovi& d, Broj& y)
 {
-    const Broj g = d.g + d.a * 0x1.01p-64L;
+    const Broj g = d.ap * 0x1.83p-63L + d.t * 0x1.41p-79L;
     const Broj dole = d.t + (d.lo - g), gore = d.t + (d.lo + g);
     y = dole;
     return dole == gore;
@@ -549,8 +550,9 @@ template <bool saDodatkom>
 
     const Broj eb = static_cast<Broj>(e);
     const Broj t = minusLnRecip[jt - 96].vis, tNiz = minusLnRecipNizD[static_cast<std::size_t>(jt - 96)];
-    const Par u = DvaZbira(eb * ln2Deo.vis, t);
-    const Par u2 = DvaZbira(u.vis, rh);
+    // |e ln2| >= 0.69 > |t| unless e = 0; |u.vis| >= 2^-7 > |rh| unless j = 128, t = 0.
+    const Par u = BrziZbir(eb * ln2Deo.vis, t);
+    const Par u2 = BrziZbir(u.vis, rh);
     Broj rest = 0, g = 0;
     if constexpr (saDodatkom) {
         rest = u2.niz + (u.niz + (tNiz + (eb * ln2DeoNizD + dodatak)));
@@ -821,13 +823,14 @@ namespace {
 // pair h, lo added to its tail. EkspBrzoDelovi bounds the distance of both its value and EkspPar's
 // pair (of which the full evaluation takes 1 exactly) from e^x by g; the sum into lo adds
 // 2^-64 |lo|, and the rounding test's room is 2^-64 (|lo| + g), with |lo| below
-// |h.niz| + a (1 + 2^-64).
+// |h.niz| + a (1 + 2^-64): g + 0x1.01p-63 (|h.niz| + a), 0x1.01p-63 (1 + 0x1.01) <= 0x1.02p-62 of ap.
 [[gnu::always_inline]] inline bool EkspMinusJedanVelikoBrzo(Broj x, Broj& y)
 {
     const EkspDelovi d = EkspBrzoDelovi(x, true);
-    const Par h = DvaZbira(d.t, -1);
+    const bool veliko = d.t >= 1;
+    const Par h = BrziZbir(veliko ? d.t : -1, veliko ? -1 : d.t); // the larger first
     const Broj lo = h.niz + d.lo;
-    const Broj g = d.g + (std::fabs(h.niz) + d.a) * 0x1.01p-63L;
+    const Broj g = d.ap * 0x1.02p-62L + d.t * 0x1.41p-79L + std::fabs(h.niz) * 0x1.01p-63L;
     return Zaokruzeno(h.vis, lo, g, y);
 }
 
@@ -965,7 +968,7 @@ Par EkspMinusJedanPar(Broj x)
     const Broj sa = DvaNaMalo(static_cast<int>(r.n >> 7)), sb = DvaNaMalo(static_cast<int>(m >> 7));
     const Broj ta = stepen2[ja].vis * sa, tb = stepen2[jb].vis * sb;
     const Broj tla = stepen2NizD[ja] * sa, tlb = stepen2NizD[jb] * sb;
-    const Par H = kosinus ? DvaZbira(ta, tb) : DvaZbira(ta, -tb);
+    const Par H = kosinus ? BrziZbir(ta, tb) : BrziZbir(ta, -tb); // ta > 1 > tb
     const Broj K = kosinus ? ta - tb : ta + tb;
     const Broj repovi = kosinus ? (tla + tlb) + r.rh * (tla - tlb) : (tla - tlb) + r.rh * (tla + tlb);
     const Broj lo = H.niz + (K * r.rh + ((K * r.rl + repovi) + (q.parni * H.vis + q.neparni * K)));
@@ -1113,7 +1116,7 @@ constexpr Broj arShKoef[19] = {
             const Broj s = std::sqrt(jedanPlus.vis);
             const Par ss = Kvadrat(s);
             const Broj ostatak = ((jedanPlus.vis - ss.vis) - ss.niz) + (jedanPlus.niz + kv.niz);
-            const Par w1 = DvaZbira(ax, s);
+            const Par w1 = BrziZbir(s, ax); // s > ax
             const Broj dvaS = 2 * s;
             gotovo = LnBrzo<true>(w1.vis, (ostatak + dvaS * w1.niz) / (dvaS * w1.vis), y);
         }

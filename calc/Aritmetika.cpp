@@ -696,17 +696,14 @@ void ZastitaAritmetike::Proveri() const
         throw EAritmetickaGreska();
 }
 
-Broj EkspMali(Broj x, bool* potvrdjeno)
+namespace {
+
+// EkspMali from |x| = 2^-66 on, given x^2 as the exact pair kv: the same pair for x and -x, since the
+// split and the products only change sign.
+[[gnu::always_inline]] inline Broj EkspMaliOdKvadrata(Broj x, Par kv, bool* potvrdjeno)
 {
     {
-        // Below 2^-66 in magnitude e^x is nearer to 1 than to either neighbour of 1.
         const Broj ax = std::fabs(x);
-        if (ax < 0x1p-66L) {
-            if (potvrdjeno != nullptr)
-                *potvrdjeno = true;
-            return 1;
-        }
-        const Par kv = Kvadrat(x);
         const Broj q = kv.vis * 0.5L; // x^2/2 = q + ql exactly
         const Broj ql = kv.niz * 0.5L;
         // Terms are left out only where what is left out stays below |x|^3 * 2^-64.
@@ -741,6 +738,19 @@ Broj EkspMali(Broj x, bool* potvrdjeno)
         }
         return r;
     }
+}
+
+} // namespace
+
+Broj EkspMali(Broj x, bool* potvrdjeno)
+{
+    // Below 2^-66 in magnitude e^x is nearer to 1 than to either neighbour of 1.
+    if (std::fabs(x) < 0x1p-66L) {
+        if (potvrdjeno != nullptr)
+            *potvrdjeno = true;
+        return 1;
+    }
+    return EkspMaliOdKvadrata(x, Kvadrat(x), potvrdjeno);
 }
 
 // Eksp is monotone over its whole range. For |x| <= PragMalogEksp it is EkspMali, monotone by its
@@ -876,7 +886,7 @@ Broj EkspMinusJedan(Broj x) { return EkspMinusJedanIzbor(x, true); }
 
 // Sh and Ch: (Eksp(x) -+ Eksp(-x))/2, both exponentials from one reduction where Eksp would take
 // each from its own (2^-10 < |x| <= 100): the same bits, where both rounding tests settle, for about
-// the cost of one; below, EkspMali directly, as Eksp would.
+// the cost of one; below, EkspMali's evaluation, as Eksp would, with x^2 found once for both.
 namespace {
 
 [[gnu::always_inline]] inline Broj ShIliCh(Broj x, bool kosinus)
@@ -886,8 +896,10 @@ namespace {
         return kosinus ? 1 : 0;
     Broj plus = 0, minus = 0;
     if (ax <= PragMalogEksp) {
-        plus = EkspMali(x);
-        minus = EkspMali(-x);
+        static_assert(PragSh >= 0x1p-66L);
+        const Par kv = Kvadrat(x); // EkspMali's x^2 for both
+        plus = EkspMaliOdKvadrata(x, kv, nullptr);
+        minus = EkspMaliOdKvadrata(-x, kv, nullptr);
     } else if (!(ax <= 100 && EkspBrzoOba(x, plus, minus))) {
         plus = Eksp(x);
         minus = Eksp(-x);

@@ -606,12 +606,9 @@ Par CosMinusJedanMalo(Par t)
     return BrziZbir(-kv.vis * 0.5L, -kv.niz * 0.5L - th * t.niz + cetvrti);
 }
 
-// sin and cos of a pair |r| <= pi/4 + 2^-60: r = a + t, a = j/64, by the tables of sin a, cos a.
-struct SinCos {
-    Par sin, cos;
-};
-
-SinCos SinCosPar(Par r)
+// sin (kosinus false) or cos of a pair |r| <= pi/4 + 2^-60: r = a + t, a = j/64, by the tables of
+// sin a, cos a.
+Par SinIliCosPar(Par r, bool kosinus)
 {
     const bool negativan = r.vis < 0;
     const Par ar = negativan ? Par{-r.vis, -r.niz} : r;
@@ -619,11 +616,10 @@ SinCos SinCosPar(Par r)
     const Par t = DvaZbira(ar.vis - static_cast<Broj>(j) * 0x1p-6L, ar.niz);
     const Par st = SinMalo(t), ct = CosMinusJedanMalo(t);
     const Par sa = sinTabela[j], ca = cosTabela[j];
-    Par sinus = Zbir(sa, Zbir(Proizvod(sa, ct), Proizvod(ca, st)));
-    const Par kosinus = Zbir(ca, Zbir(Proizvod(ca, ct), Proizvod({-sa.vis, -sa.niz}, st)));
-    if (negativan)
-        sinus = {-sinus.vis, -sinus.niz};
-    return {sinus, kosinus};
+    if (kosinus)
+        return Zbir(ca, Zbir(Proizvod(ca, ct), Proizvod({-sa.vis, -sa.niz}, st)));
+    const Par sinus = Zbir(sa, Zbir(Proizvod(sa, ct), Proizvod(ca, st)));
+    return negativan ? Par{-sinus.vis, -sinus.niz} : sinus;
 }
 
 // sin (kosinus false) or cos of x, |x| <= 2^20: x = k pi/2 + r by pi/2 in three pieces (k p1,
@@ -637,18 +633,10 @@ Broj SinIliCos(Broj x, bool kosinus)
     const Broj k = NajblizeCelo(x * dvaKrozPi);
     const Par d = DvaZbira(x - k * polaPi1, -(k * polaPi2));
     const Par r = BrziZbir(d.vis, d.niz - k * polaPi3);
-    const SinCos sc = SinCosPar(r);
+    // Quadrant kv: sin r, cos r, -sin r, -cos r; only that one is evaluated.
     const long kv = ((CeoBroj(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
-    switch (kv) {
-    case 0:
-        return Zaokruzi(sc.sin);
-    case 1:
-        return Zaokruzi(sc.cos);
-    case 2:
-        return -Zaokruzi(sc.sin);
-    default:
-        return -Zaokruzi(sc.cos);
-    }
+    const Broj y = Zaokruzi(SinIliCosPar(r, kv % 2 == 1));
+    return kv < 2 ? y : -y;
 }
 
 } // namespace

@@ -622,9 +622,49 @@ Par SinIliCosPar(Par r, bool kosinus)
     return negativan ? Par{-sinus.vis, -sinus.niz} : sinus;
 }
 
+// sin r (kosinus false) or cos r for a pair |r| <= pi/4 + 2^-60 rounded to nearest, fast, with the
+// reduction of SinIliCosPar: |r| = a + t, a = j/64 (the same j), t = th + tl exactly, th = |r.vis| - a
+// (exact by Sterbenz's lemma), |th| <= 2^-7 (1 + 2^-50), |tl| <= 2^-64. With the table pairs Sa, Ca,
+// c = cos t - 1 to th^8 and s = sin t - t to th^9 (what is left out below 2^-91), and G, D the
+// heads of (Sa, Ca) for sin and of (Ca, -Sa) for cos:
+//   sin(a + t) = Sa + Ca t + (Sa c + Ca s),  cos(a + t) = Ca - Sa t + (Ca c - Sa s),
+// D th an exact pair P, G + P.vis an exact pair H, t's tail through its first-order terms
+// D tl (1 + c) - G th tl (the rest below 2^-128). The error, as an absolute bound:
+// - c within 3 * 2^-64 |c| <= 2^-77.4 (th^2, the sum, the product), times G, and G c rounded:
+//   2^-77.2 G; s within 4 * 2^-64 |s| <= 2^-78.6 |th|;
+// - the sums into lo: three roundings of parts below |Y| <= 2^-15 G + 2^-16.58 |th| (Y = G c + D s),
+//   3 * 2^-64 |Y|, and lo's own 2^-64 |lo|; the tables' tails and the small products near 2^-128;
+// - the full evaluation (SinMalo, CosMinusJedanMalo and pair products) within 2^-93 of the result;
+// - the rounding test's room 2^-64 (|lo| + g).
+// g = 2^-76 G + 2^-77 |th| + 2^-92 |H.vis| + 2^-63 |lo| covers them: for j = 0 (sin 0 = 0, cos 0 = 1
+// exactly) the parts scale with th, for j >= 1 the result is at least 2^-7.
+[[gnu::always_inline]] inline bool SinIliCosBrzo(Par r, bool kosinus, Broj& y)
+{
+    const bool negativan = r.vis < 0;
+    const Broj rv = std::fabs(r.vis), tl = negativan ? -r.niz : r.niz;
+    const long j = CeoBroj(rv * 64);
+    const Broj th = rv - static_cast<Broj>(j) * 0x1p-6L;
+    const Broj t2 = th * th;
+    const Broj c = t2 * (-0.5L + t2 * (jedanKroz<24> + t2 * (-jedanKroz<720> + t2 * jedanKroz<40320>)));
+    const Broj s = (t2 * th) * (-jedanKroz<6> + t2 * (jedanKroz<120> + t2 * (-jedanKroz<5040> + t2 * jedanKroz<362880>)));
+    const Par sa = sinTabela[j], ca = cosTabela[j];
+    const Broj G = kosinus ? ca.vis : sa.vis, D = kosinus ? -sa.vis : ca.vis;
+    const Broj GNiz = kosinus ? ca.niz : sa.niz, DNiz = kosinus ? -sa.niz : ca.niz;
+    const Par P = DvaProizvoda(D, th);
+    const Par H = DvaZbira(G, P.vis);
+    const Broj mali = (D * (tl + tl * c) + DNiz * th) - G * (th * tl);
+    const Broj lo = H.niz + (P.niz + (GNiz + (mali + (G * c + D * s))));
+    const Broj g = G * 0x1p-76L + std::fabs(th) * 0x1p-77L + std::fabs(H.vis) * 0x1p-92L + std::fabs(lo) * 0x1p-63L;
+    if (!Zaokruzeno(H.vis, lo, g, y))
+        return false;
+    if (negativan && !kosinus)
+        y = -y;
+    return true;
+}
+
 // sin (kosinus false) or cos of x, |x| <= 2^20: x = k pi/2 + r by pi/2 in three pieces (k p1,
 // k p2 and x - k p1 exact), |r| <= pi/4 + 2^-60.
-Broj SinIliCos(Broj x, bool kosinus)
+Broj SinIliCos(Broj x, bool kosinus, bool brzo)
 {
     if (!(std::fabs(x) <= 0x1p20L))
         return (x - x) / (x - x); // NaN stays NaN; inf and beyond 2^20: invalid
@@ -635,7 +675,10 @@ Broj SinIliCos(Broj x, bool kosinus)
     const Par r = BrziZbir(d.vis, d.niz - k * polaPi3);
     // Quadrant kv: sin r, cos r, -sin r, -cos r; only that one is evaluated.
     const long kv = ((CeoBroj(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
-    const Broj y = Zaokruzi(SinIliCosPar(r, kv % 2 == 1));
+    const bool kosinusR = kv % 2 == 1;
+    Broj y = 0;
+    if (!(brzo && SinIliCosBrzo(r, kosinusR, y)))
+        y = Zaokruzi(SinIliCosPar(r, kosinusR));
     return kv < 2 ? y : -y;
 }
 
@@ -1358,9 +1401,9 @@ bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
 
 Broj Arctg(Broj x) { return ArctgIzbor(x, true); }
 
-Broj Sin(Broj x) { return SinIliCos(x, false); }
+Broj Sin(Broj x) { return SinIliCos(x, false, true); }
 
-Broj Cos(Broj x) { return SinIliCos(x, true); }
+Broj Cos(Broj x) { return SinIliCos(x, true, true); }
 
 namespace {
 
@@ -1426,6 +1469,10 @@ Broj ShTacno(Broj x) { return HiperbolickaFunkcija(x, false, false); }
 Broj ChTacno(Broj x) { return HiperbolickaFunkcija(x, true, false); }
 
 Broj ArSh(Broj x) { return ArShIzbor(x, false); }
+
+Broj Sin(Broj x) { return SinIliCos(x, false, false); }
+
+Broj Cos(Broj x) { return SinIliCos(x, true, false); }
 
 Broj Arctg(Broj x) { return ArctgIzbor(x, false); }
 

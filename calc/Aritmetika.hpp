@@ -138,6 +138,8 @@ Broj ShTacno(Broj x);
 Broj ChTacno(Broj x);
 Broj ArSh(Broj x);
 Broj Arctg(Broj x);
+Broj Sin(Broj x);
+Broj Cos(Broj x);
 } // namespace puno
 
 } // namespace lancanica

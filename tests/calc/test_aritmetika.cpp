@@ -467,6 +467,8 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
         {"ChTacno", ChTacno, puno::ChTacno, -12, 13, 11400},
         {"ArSh", ArSh, puno::ArSh, -32, 33, 0x1p33L},
         {"Arctg", Arctg, puno::Arctg, -20, 30, 0x1p30L},
+        {"Sin", Sin, puno::Sin, -40, 20, 0x1p20L},
+        {"Cos", Cos, puno::Cos, -40, 20, 0x1p20L},
     };
     const long n = Uzoraka();
     for (const BrzaIPuna& f : funkcije) {

@@ -116,7 +116,8 @@ Broj StepenDeset(int k);
 // evaluation with a rounding test first, the same bits).
 Broj Arctg(Broj x);
 // Sin, Cos: for |x| <= 2^20 (angles: the program's are within a turn), relative error before
-// rounding below 2^-80; beyond 2^20 an invalid operation (NaN).
+// rounding below 2^-80 (a fast evaluation with a rounding test first, the same bits); beyond 2^20 an
+// invalid operation (NaN).
 Broj Sin(Broj x);
 Broj Cos(Broj x);
 // Hipotenuza: sqrt(a^2 + b^2) without intermediate over- or underflow, relative error before

@@ -341,10 +341,19 @@ constexpr auto stepen2NizD = [] {
     return v;
 }();
 
-// The parts for the table pair of 2^(j/128), r = rh + rl and q, multiplied by s (1 or 2^k).
-[[gnu::always_inline]] inline EkspDelovi SastaviEksp(long j, Broj s, Broj rh, Broj rl, Broj q, int k)
+// 2^(j/128), j = n mod 128, as its table pair (the tail read as a double), multiplied by
+// 2^(n div 128) when scaled (exactly).
+[[gnu::always_inline]] inline Par TablicniStepen(long n, bool skalirano)
 {
-    const Broj t = stepen2[j].vis * s, tl = stepen2NizD[static_cast<std::size_t>(j)] * s;
+    const auto j = static_cast<std::size_t>(n & 127);
+    const Broj s = skalirano ? DvaNaMalo(static_cast<int>(n >> 7)) : 1;
+    return {stepen2[j].vis * s, stepen2NizD[j] * s};
+}
+
+// The parts for the table pair tab = t + tl, r = rh + rl and q.
+[[gnu::always_inline]] inline EkspDelovi SastaviEksp(Par tab, Broj rh, Broj rl, Broj q, int k)
+{
+    const Broj t = tab.vis, tl = tab.niz;
     const Broj p = t * rh;
     const Broj lo = p + ((tl + (tl * rh + t * rl)) + t * q);
     return {t, lo, std::fabs(p), k};
@@ -354,9 +363,8 @@ constexpr auto stepen2NizD = [] {
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
-    const int k = static_cast<int>(r.n >> 7);
-    return SastaviEksp(r.n & 127, skalirano ? DvaNaMalo(k) : 1, r.rh, r.rl, q.parni + q.neparni,
-                       skalirano ? 0 : k);
+    return SastaviEksp(TablicniStepen(r.n, skalirano), r.rh, r.rl, q.parni + q.neparni,
+                       skalirano ? 0 : static_cast<int>(r.n >> 7));
 }
 
 // e^x rounded once to nearest, before the scaling by 2^k (for |x| <= 100 after it, when asked, and
@@ -392,11 +400,8 @@ struct ObaEksp {
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(x);
     const DeloviReda q = RedEksp(r.rh);
-    const long m = -r.n;
-    return {SastaviEksp(r.n & 127, DvaNaMalo(static_cast<int>(r.n >> 7)), r.rh, r.rl,
-                        q.parni + q.neparni, 0),
-            SastaviEksp(m & 127, DvaNaMalo(static_cast<int>(m >> 7)), -r.rh, -r.rl,
-                        q.parni - q.neparni, 0)};
+    return {SastaviEksp(TablicniStepen(r.n, true), r.rh, r.rl, q.parni + q.neparni, 0),
+            SastaviEksp(TablicniStepen(-r.n, true), -r.rh, -r.rl, q.parni - q.neparni, 0)};
 }
 
 // e^x and e^-x for 2^-10 < |x| <= 100 as EkspBrzo (scaled) finds each: true when both rounding tests
@@ -422,6 +427,14 @@ bool Zaokruzeno(Broj hi, Broj lo, Broj g, Broj& y)
 
 // ln: x = 2^e m, m in [0.75, 1.5), j = round(128 m) in 96..192, recip = 128/j rounded to 24 bits,
 // r = m * recip - 1 exact as a pair, |r| < 2^-7.5; ln x = e ln2 - ln(recip) + ln(1 + r).
+
+// The reciprocals as floats (exactly: 24 bits), a narrower load than an 80-bit one.
+constexpr auto recipLnF = [] {
+    std::array<float, std::size(recipLn)> v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        v[i] = static_cast<float>(recipLn[i]);
+    return v;
+}();
 
 // ln(1 + r) for a pair |r| < 2^-7.5: r - r^2/2 + r^3/3 as pairs, the terms from r^4 to r^12 in
 // extended precision (relative error 2^-62 of a part below 2^-24 of r; what is left out is below
@@ -450,7 +463,7 @@ Par LnPar(Broj x)
         --e;
     }
     const int jt = static_cast<int>(CeoBroj(m * 128));
-    const Broj recip = recipLn[jt - 96];
+    const Broj recip = recipLnF[static_cast<std::size_t>(jt - 96)];
     const Par pr = DvaProizvoda(m, recip);
     const Par r = DvaZbira(pr.vis - 1, pr.niz);
     const Par l = LnJedanPlusMalo(r);
@@ -462,15 +475,8 @@ Par LnPar(Broj x)
 }
 
 // The fast evaluation of ln reads its small parts in narrower formats, since an 80-bit load costs
-// several times a narrower one: the 24-bit reciprocals as floats (exactly), the tails of
-// -ln(recip) and of ln2's head as doubles (to 2^-53 of themselves), and the series past r^3 with
-// its coefficients rounded to doubles.
-constexpr auto recipLnF = [] {
-    std::array<float, std::size(recipLn)> v{};
-    for (std::size_t i = 0; i < v.size(); ++i)
-        v[i] = static_cast<float>(recipLn[i]);
-    return v;
-}();
+// several times a narrower one: the tails of -ln(recip) and of ln2's head as doubles (to 2^-53 of
+// themselves), and the series past r^3 with its coefficients rounded to doubles.
 constexpr auto minusLnRecipNizD = [] {
     std::array<double, std::size(minusLnRecip)> v{};
     for (std::size_t i = 0; i < v.size(); ++i)
@@ -1006,11 +1012,8 @@ Par EkspMinusJedanPar(Broj x)
 {
     const RedukcijaEkspBrza r = RedukujEkspBrzo(ax);
     const DeloviReda q = RedEksp(r.rh);
-    const long m = -r.n;
-    const auto ja = static_cast<std::size_t>(r.n & 127), jb = static_cast<std::size_t>(m & 127);
-    const Broj sa = DvaNaMalo(static_cast<int>(r.n >> 7)), sb = DvaNaMalo(static_cast<int>(m >> 7));
-    const Broj ta = stepen2[ja].vis * sa, tb = stepen2[jb].vis * sb;
-    const Broj tla = stepen2NizD[ja] * sa, tlb = stepen2NizD[jb] * sb;
+    const Par a = TablicniStepen(r.n, true), b = TablicniStepen(-r.n, true);
+    const Broj ta = a.vis, tb = b.vis, tla = a.niz, tlb = b.niz;
     const Par H = kosinus ? BrziZbir(ta, tb) : BrziZbir(ta, -tb); // ta > 1 > tb
     const Broj K = kosinus ? ta - tb : ta + tb;
     const Broj repovi = kosinus ? (tla + tlb) + r.rh * (tla - tlb) : (tla - tlb) + r.rh * (tla + tlb);

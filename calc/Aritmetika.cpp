@@ -693,17 +693,6 @@ Broj SinIliCos(Broj x, bool kosinus, bool brzo)
 ZastitaAritmetike::ZastitaAritmetike()
 {
     zateceneGreske_ = std::fetestexcept(greske);
-#ifdef LANCANICA_X87
-    // The x87 unit must round to the full 64-bit significand. Linux starts every thread so;
-    // Windows starts threads with 53 bits, which would change printed digits of a calculation
-    // run off the interface thread.
-    asm volatile("fnstcw %0" : "=m"(kontrola_));
-    if ((kontrola_ & 0x300) != 0x300) {
-        unsigned short puna = kontrola_ | 0x300;
-        asm volatile("fldcw %0" : : "m"(puna));
-        kontrolaPromenjena_ = true;
-    }
-#endif
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     // The flags of both units cleared directly: feclearexcept stores and loads the whole x87
     // environment, which costs more than many a calculation it guards.
@@ -719,10 +708,6 @@ ZastitaAritmetike::ZastitaAritmetike()
 
 ZastitaAritmetike::~ZastitaAritmetike()
 {
-#ifdef LANCANICA_X87
-    if (kontrolaPromenjena_)
-        asm volatile("fldcw %0" : : "m"(kontrola_));
-#endif
     if (zateceneGreske_ != 0)
         std::feraiseexcept(zateceneGreske_);
 }

@@ -10,6 +10,7 @@
 // anything after the barrier runs.
 
 #include "Brojevi.hpp"
+#include "RezimRacunanja.hpp"
 
 namespace lancanica {
 
@@ -20,11 +21,12 @@ inline void Barijera(T& vrednost)
     asm volatile("" : "+m"(vrednost) : : "memory");
 }
 
-// A scope guard over the fault flags and the x87 precision. When made it remembers the faults
-// already raised and the x87 control word, sets the full 64-bit significand and clears the flags;
-// Proveri() throws EAritmetickaGreska if a fault was raised since then. When it ends it puts the
-// control word back and raises again the faults it found, so that a guard nested in another does
-// not hide a fault from the outer one. Values computed before Proveri must go through Barijera.
+// A scope guard over the fault flags and the floating-point state. When made it remembers the
+// faults already raised, sets the state of RezimRacunanja (64-bit significand, rounding to nearest
+// on the x87 and SSE units) and clears the flags; Proveri() throws EAritmetickaGreska if a fault
+// was raised since then. When it ends it raises again the faults it found, so that a guard nested
+// in another does not hide a fault from the outer one, and puts the caller's state back. Values
+// computed before Proveri must go through Barijera.
 class ZastitaAritmetike {
 public:
     ZastitaAritmetike();
@@ -34,9 +36,8 @@ public:
     void Proveri() const;
 
 private:
+    RezimRacunanja rezim_; // set before anything here computes, restored after the flags
     int zateceneGreske_ = 0;
-    [[maybe_unused]] unsigned short kontrola_ = 0; // the x87 control word found (x86 only)
-    [[maybe_unused]] bool kontrolaPromenjena_ = false;
 };
 
 // Sh is 0 and Ch is 1 at and below this argument.

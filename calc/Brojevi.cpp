@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Brojevi.hpp"
 
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <array>
@@ -62,6 +63,7 @@ char SeparatorIliTacka(char z)
 
 Broj ProcitajBroj(std::string_view tekst, char separator)
 {
+    const RezimRacunanja rezim;
     std::size_t i = 0;
     const std::size_t n = tekst.size();
     while (i < n && tekst[i] == ' ')
@@ -132,6 +134,7 @@ bool ZaokruziCifre(std::string& cifre, std::size_t n)
 
 std::string UpisiBroj(Broj vrednost, char separator)
 {
+    const RezimRacunanja rezim;
     if (std::isnan(vrednost))
         return "NAN";
     if (std::isinf(vrednost))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Field text to number and number to text. The decimal separator is always an argument: the core
-// keeps no regional state of its own.
+// keeps no regional state of its own. Both set the floating-point state they round in
+// (RezimRacunanja), whatever state the caller's thread is in.
 
 #include "Platforma.hpp"
 

@@ -59,6 +59,7 @@
 #include "Aritmetika.hpp"
 #include "Platforma.hpp"
 #include "ProracunTrazenjaC.hpp"
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <algorithm>
@@ -575,6 +576,7 @@ bool PodaciPodrzani(const PodaciSkeniranja& p)
 RezultatSkeniranja Skeniraj(const PodaciSkeniranja& podaci, std::stop_token prekid,
                             std::uint64_t budzet)
 {
+    const RezimRacunanja rezim;
     if (brzo::PodaciPodrzani(podaci) && brzo::OkruzenjePodrzano()) {
         brzo::Skener skener(podaci, prekid, budzet);
         if (const auto r = skener.Izvrsi())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text report of the change of state, written from the numbers of RezultatStanja only.
 #include "JednacinaStanja.hpp"
+#include "RezimRacunanja.hpp"
 
 namespace lancanica {
 namespace {
@@ -64,6 +65,7 @@ void Metoda(const RezultatStanja& r, const RezultatMetode& m, const std::string&
 
 void IzvestajStanja(const RezultatStanja& r, char separator, ListaRezultata& lista)
 {
+    const RezimRacunanja rezim;
     auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
     const Opterecenja& o = r.opterecenja;
     const Provodnik& p = r.ulaz.provodnik;

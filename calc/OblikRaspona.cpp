@@ -2,6 +2,7 @@
 #include "OblikRaspona.hpp"
 
 #include "Aritmetika.hpp"
+#include "RezimRacunanja.hpp"
 #include "StanjaUnutra.hpp"
 #include "UnitIzuzetak.hpp"
 
@@ -12,6 +13,7 @@ namespace lancanica {
 OblikRaspona OblikUStanju(const RezultatStanja& r, MetodaStanja metoda, const Stanje& stanje,
                           std::size_t raspon)
 {
+    const RezimRacunanja rezim;
     const std::optional<RezultatMetode>& m =
         metoda == MetodaStanja::Parabolicna ? r.parabolicna : r.tacna;
     if (metoda == MetodaStanja::Obe || !m)
@@ -58,6 +60,7 @@ TackaRaspona UVertikalnu(const OblikRaspona& o, Broj x, Broj y)
 
 TackaRaspona TackaOblika(const OblikRaspona& o, Broj u)
 {
+    const RezimRacunanja rezim;
     if (u <= 0)
         return {0, 0};
     if (u >= 1)
@@ -73,12 +76,14 @@ TackaRaspona TackaOblika(const OblikRaspona& o, Broj u)
 
 TackaRaspona TackaStrele(const OblikRaspona& o)
 {
+    const RezimRacunanja rezim;
     const Broj x = o.xStrele;
     return UVertikalnu(o, x, o.ravan.h * (x / o.ravan.a) - o.strela);
 }
 
 TackaRaspona TetivaNadStrelom(const OblikRaspona& o)
 {
+    const RezimRacunanja rezim;
     const Broj x = o.xStrele;
     return UVertikalnu(o, x, o.ravan.h * (x / o.ravan.a));
 }

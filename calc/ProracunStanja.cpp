@@ -4,6 +4,7 @@
 #include "JednacinaStanja.hpp"
 
 #include "Aritmetika.hpp"
+#include "RezimRacunanja.hpp"
 #include "StanjaUnutra.hpp"
 #include "UnitIzuzetak.hpp"
 
@@ -280,6 +281,7 @@ Raspon RavanStanja(const Raspon& r, const Opterecenja& o, bool led)
 
 RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator)
 {
+    const RezimRacunanja rezim;
     ProveriUlazStanja(ulaz, separator);
     const ZastitaAritmetike zastita; // the full 64-bit significand on every thread
     RezultatStanja r;

@@ -2,6 +2,7 @@
 #include "ProracunTacne.hpp"
 
 #include "Aritmetika.hpp"
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <algorithm>
@@ -486,6 +487,7 @@ void ProveriUlaz(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost)
 RezultatTacne ResiTacnu(Broj q0, Broj L, Broj H, ZadataVelicina zadato, Broj vrednost,
                         char separator)
 {
+    const RezimRacunanja rezim;
     ProveriUlaz(q0, L, H, zadato, vrednost);
     const ZastitaAritmetike zastita;
     RezultatTacne r;
@@ -637,12 +639,14 @@ Ishod ProracunTacne(const TekstoviTacne& tekstovi, char separator, ListaRezultat
 
 Broj VisinaKrive(const RezultatTacne& r, Broj x)
 {
+    const RezimRacunanja rezim;
     // c (cosh((x - xT)/c) - cosh(xT/c)) = 2c sinh((x - 2xT)/(2c)) sinh(x/(2c))
     return 2 * r.c * ShTacno((x - 2 * r.xTemena) / (2 * r.c)) * ShTacno(x / (2 * r.c));
 }
 
 Broj SilaUTacki(const RezultatTacne& r, Broj x)
 {
+    const RezimRacunanja rezim;
     return r.So * ChTacno((x - r.xTemena) / r.c);
 }
 

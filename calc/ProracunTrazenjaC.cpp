@@ -3,6 +3,7 @@
 
 #include "Aritmetika.hpp"
 #include "ProracunObicne.hpp"
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <cmath>
@@ -29,6 +30,7 @@ std::string ObustavljenoTrazenje(Broj c, char separator)
 
 RezultatSkeniranja SkenirajDoslovno(const PodaciSkeniranja& p, std::stop_token prekid)
 {
+    const RezimRacunanja rezim;
     using Vrsta = RezultatSkeniranja::Vrsta;
     RezultatSkeniranja r;
     Broj c = p.cpoc + p.korak;

@@ -2,6 +2,7 @@
 #include "Crtez.hpp"
 
 #include "Aritmetika.hpp"
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <algorithm>
@@ -173,6 +174,7 @@ std::vector<std::string> ZastoNijeURazmeri(const RezultatTacne& r, char separato
 
 std::string BrojNaCrtezu(Broj vrednost, char separator)
 {
+    const RezimRacunanja rezim;
     // The 15 digits of the writer, rounded half up to 4 as a digit string, then read and written
     // again: no power of ten is formed, so any exponent of Broj passes.
     constexpr std::size_t cifre = 4;
@@ -213,6 +215,7 @@ std::string BrojNaCrtezu(Broj vrednost, char separator)
 
 Crtez NacrtajTacnu(const RezultatTacne& r, char separator)
 {
+    const RezimRacunanja rezim;
     Crtez crtez;
     crtez.separator = separator;
     crtez.naslov = Spoji({"c = ", BrojNaCrtezu(r.c, separator), " m, So = ",
@@ -276,6 +279,7 @@ Crtez NacrtajTacnu(const RezultatTacne& r, char separator)
 Pogled NapraviPogled(const Crtez& crtez, double levo, double gore, double sirina, double visina,
                      const Margine& margine)
 {
+    const RezimRacunanja rezim;
     const double w = std::max(1.0, sirina - margine.levo - margine.desno);
     const double h = std::max(1.0, visina - margine.gore - margine.dole);
     const double dx = crtez.xMax - crtez.xMin, dy = crtez.yMax - crtez.yMin;
@@ -292,6 +296,7 @@ Pogled NapraviPogled(const Crtez& crtez, double levo, double gore, double sirina
 
 double LepKorak(double najmanjiKorak)
 {
+    const RezimRacunanja rezim;
     if (!(najmanjiKorak > 0) || !std::isfinite(najmanjiKorak))
         return 1;
     double desetka = static_cast<double>(StepenDeset(static_cast<int>(std::floor(Log10(najmanjiKorak)))));
@@ -728,6 +733,7 @@ Slika RasporediJednom(const Crtez& crtez, double sirina, double visina, const Ma
 
 Slika Rasporedi(const Crtez& crtez, double sirina, double visina, const Margine& margine)
 {
+    const RezimRacunanja rezim;
     if (!crtez.poruka.empty())
         return RasporediPoruku(crtez, sirina, visina);
     // The margins become what sticks out of the box of the cable (arrows and texts are sized in
@@ -771,6 +777,7 @@ Slika Rasporedi(const Crtez& crtez, double sirina, double visina, const Margine&
 
 std::optional<double> XNaKrivoj(const Slika& slika, Tacka t, double pragPx)
 {
+    const RezimRacunanja rezim;
     std::optional<double> x;
     double najblize = pragPx;
     for (const Potez2D& potez : slika.potezi) {
@@ -797,6 +804,7 @@ std::optional<double> XNaKrivoj(const Slika& slika, Tacka t, double pragPx)
 
 std::string OpisTacke(const RezultatTacne& r, double x, char separator)
 {
+    const RezimRacunanja rezim;
     return Spoji({"x = ", BrojNaCrtezu(x, separator), " m, y = ",
                   BrojNaCrtezu(double(VisinaKrive(r, x)), separator), " m, S = ",
                   BrojNaCrtezu(double(SilaUTacki(r, x)), separator), " kN"});

@@ -7,6 +7,9 @@
 //  Rasporedi lays the Crtez out in that view as plain pixel shapes (Slika), ticks of the axes
 //  included; the two renderers (UpisiSvg here, CrtezQt in the window) only paint those shapes.
 //  A cable whose sizes no page can hold to scale becomes a Crtez that only says why (poruka).
+// The windows paint and the command line writes in whatever floating-point state their thread
+// has: every function of crtez/ that is called from outside and computes sets the core's state
+// itself (RezimRacunanja), so a drawing is the same pixels from any caller.
 
 #include "ProracunTacne.hpp"
 

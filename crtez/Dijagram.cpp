@@ -2,6 +2,7 @@
 #include "Dijagram.hpp"
 
 #include "OblikRaspona.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,7 @@ std::string Naslov(const RezultatStanja& r, MetodaStanja metoda, std::optional<s
 Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja metoda,
                          std::optional<std::size_t> raspon, char separator)
 {
+    const RezimRacunanja rezim;
     const RezultatMetode& m = Metoda(r, metoda);
     if (raspon && *raspon >= r.ulaz.rasponi.size())
         throw std::invalid_argument("nema tog raspona");
@@ -156,6 +158,7 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja metoda,
 std::optional<OcitanaTacka> OcitajDijagram(const Dijagram& d, const SlikaGrafikona& s, Tacka p,
                                            double pragPx)
 {
+    const RezimRacunanja rezim;
     if (s.prazna || d.tacke.empty())
         return std::nullopt;
     const auto tacka = [&](const TackaDijagrama& t) {
@@ -189,6 +192,7 @@ std::optional<OcitanaTacka> OcitajDijagram(const Dijagram& d, const SlikaGrafiko
 
 std::string OpisTackeDijagrama(const TackaDijagrama& t, char separator)
 {
+    const RezimRacunanja rezim;
     return (t.led ? std::string("-5 [C] + led") : "t = " + Broj4(t.t, separator) + " [C]") +
            ": f = " + Broj4(t.strela, separator) + " m, sigma = " + Broj4(t.sigma, separator) +
            " N/mm2";

@@ -2,6 +2,7 @@
 #include "Grafikon.hpp"
 
 #include "Aritmetika.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -552,11 +553,13 @@ private:
 
 SlikaGrafikona RasporediGrafikon(const Grafikon& g, double sirina, double visina)
 {
+    const RezimRacunanja rezim;
     return Raspored(g, sirina, visina).Napravi();
 }
 
 std::string UpisiSvgGrafikona(const Grafikon& g, int sirina, int visina)
 {
+    const RezimRacunanja rezim;
     return UpisiSvg(RasporediGrafikon(g, sirina, visina).slika);
 }
 

@@ -2,6 +2,7 @@
 #include "Profil.hpp"
 
 #include "OblikRaspona.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,6 +29,7 @@ void DodajKrivu(std::vector<Tacka>& tacke, const OblikRaspona& o, Broj x0, Broj 
 
 Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separator)
 {
+    const RezimRacunanja rezim;
     const std::optional<RezultatMetode>& m =
         metoda == MetodaStanja::Parabolicna ? r.parabolicna : r.tacna;
     if (metoda == MetodaStanja::Obe || !m)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Raspored.hpp"
 
+#include "RezimRacunanja.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -35,6 +37,7 @@ double KorakPodele::Vrednost() const
 
 KorakPodele LepKorakPodele(double najmanje)
 {
+    const RezimRacunanja rezim;
     constexpr double najvece = 1e300;
     if (!(najmanje > 0) || !(najmanje <= najvece))
         return {};
@@ -97,6 +100,7 @@ std::string TekstPodeoka(long long k, KorakPodele korak, char separator)
 
 Podela Podeli(double od, double doV, double najmanjiKorak, bool prosiri)
 {
+    const RezimRacunanja rezim;
     Podela p;
     p.korak = LepKorakPodele(std::max(najmanjiKorak, (doV - od) / NajvisePodeoka));
     for (int pokusaj = 0; pokusaj < 8; ++pokusaj) {
@@ -176,6 +180,7 @@ bool SlagacTekstova::Slobodno(const Pravougaonik& okvir) const
 
 bool SlagacTekstova::Postavi(Tekst2D& t, double doseg)
 {
+    const RezimRacunanja rezim;
     const Tacka mesto = t.mesto;
     const Pravougaonik o = OkvirTeksta(t);
     const double sirina = o.desno - o.levo;

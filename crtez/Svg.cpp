@@ -4,6 +4,8 @@
 
 #include "Crtez.hpp"
 
+#include "RezimRacunanja.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +121,7 @@ void UpisiPotez(std::string& s, const Potez2D& p)
 
 std::string UpisiSvg(const Crtez& crtez, int sirina, int visina)
 {
+    const RezimRacunanja rezim;
     Slika slika = Rasporedi(crtez, sirina, visina);
     slika.sirina = sirina;
     slika.visina = visina;
@@ -127,6 +130,7 @@ std::string UpisiSvg(const Crtez& crtez, int sirina, int visina)
 
 std::string UpisiSvg(const Slika& slika)
 {
+    const RezimRacunanja rezim;
     const int sirina = static_cast<int>(slika.sirina), visina = static_cast<int>(slika.visina);
     std::string s;
     s += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

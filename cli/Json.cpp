@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Json.hpp"
 
+#include "RezimRacunanja.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +33,7 @@ std::string Objekat(std::initializer_list<Clan> clanovi)
 
 std::string Broj17(Broj vrednost)
 {
+    const RezimRacunanja rezim;
     if (!std::isfinite(vrednost))
         return "null"; // JSON has no infinities; a report never holds one
     char tekst[64];

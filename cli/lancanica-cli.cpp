@@ -11,6 +11,7 @@
 #include "Komande.hpp"
 #include "PdfIzvoz.hpp"
 #include "RazlogGreske.hpp"
+#include "RezimRacunanja.hpp"
 #include "UpisDatoteke.hpp"
 
 #include <atomic>
@@ -148,7 +149,10 @@ IzlazKomande IzvrsiPrekidivo(const std::function<IzlazKomande(std::stop_token)>&
     std::signal(SIGINT, PrimiSignal);
     std::signal(SIGTERM, PrimiSignal);
     std::stop_source zaustavi;
-    std::packaged_task<IzlazKomande()> zadatak([&] { return proracun(zaustavi.get_token()); });
+    std::packaged_task<IzlazKomande()> zadatak([&] {
+        const RezimRacunanja rezim; // a new thread: Windows starts it with a 53-bit x87
+        return proracun(zaustavi.get_token());
+    });
     std::future<IzlazKomande> izlaz = zadatak.get_future();
     std::jthread racun(std::move(zadatak));
     while (izlaz.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)

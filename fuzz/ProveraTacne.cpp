@@ -6,6 +6,7 @@
 #include "Aritmetika.hpp"
 #include "Brojevi.hpp"
 #include "ProracunTacne.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -152,6 +153,7 @@ bool UObicnomOpsegu(const std::string_view (&t)[4], char separator, ZadataVelici
 
 std::string ProveriTacnu(std::string_view ulaz)
 {
+    const RezimRacunanja rezim;
     if (ulaz.size() < 2)
         return {};
     const auto prvi = static_cast<unsigned char>(ulaz[0]);

@@ -6,6 +6,7 @@
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTrazenjaC.hpp"
+#include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
 #include <algorithm>
@@ -523,6 +524,7 @@ std::string ProveriIshod(char vrsta, char separator, const Pokretanje& p)
 
 std::string ProveriCitanje(std::string_view ulaz)
 {
+    const RezimRacunanja rezim;
     if (ulaz.empty())
         return {};
     const char separator = Separator(ulaz[0]);
@@ -575,6 +577,7 @@ std::string ProveriCitanje(std::string_view ulaz)
 
 std::string ProveriIspis(std::string_view ulaz)
 {
+    const RezimRacunanja rezim;
     if (ulaz.empty())
         return {};
     const char separator = Separator(ulaz[0]);
@@ -601,6 +604,7 @@ std::string ProveriIspis(std::string_view ulaz)
 
 std::string ProveriProracun(std::string_view ulaz)
 {
+    const RezimRacunanja rezim;
     if (ulaz.size() < 2)
         return {};
     const auto prvi = static_cast<unsigned char>(ulaz[0]);

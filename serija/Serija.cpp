@@ -453,7 +453,7 @@ struct Tok {
 
 void Radi(std::stop_token prekid, Tok& tok, const OpisProracuna& opis, const OpcijeSerije& o)
 {
-    const ZastitaAritmetike punaPreciznost; // the full 64-bit significand on this thread
+    const ZastitaAritmetike punaPreciznost; // the core's floating-point state on this thread
     Radnik r;
     r.decimalni = o.decimalniSeparator;
     r.separatorPolja = SeparatorPolja(o.decimalniSeparator);

@@ -2,6 +2,7 @@
 #include "Katalog.hpp"
 
 #include "JsonPomoc.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +69,7 @@ const StavkaKataloga* Katalog::Nadji(std::string_view ime) const
 
 Katalog CitajKatalog(std::string_view tekst, std::string_view ime, const Katalog* osnova)
 {
+    const RezimRacunanja rezim;
     const Json koren = detalj::Procitaj(tekst, ime);
     detalj::ProveriZaglavlje(koren, ime, FormatKataloga, "katalog provodnika Lancanice",
                              VerzijaKataloga);

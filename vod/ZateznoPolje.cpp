@@ -2,6 +2,7 @@
 #include "ZateznoPolje.hpp"
 
 #include "JsonPomoc.hpp"
+#include "RezimRacunanja.hpp"
 
 #include <utility>
 
@@ -77,6 +78,7 @@ std::string_view ImeMetode(MetodaStanja metoda)
 
 ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
 {
+    const RezimRacunanja rezim;
     const Json koren = detalj::Procitaj(tekst, ime);
     detalj::ProveriZaglavlje(koren, ime, FormatZateznogPolja,
                              "datoteka zateznog polja Lancanice", VerzijaZateznogPolja);
@@ -121,6 +123,7 @@ ZateznoPolje UcitajZateznoPolje(const std::filesystem::path& putanja)
 
 std::string UpisiZateznoPolje(const ZateznoPolje& polje)
 {
+    const RezimRacunanja rezim;
     using detalj::JsonBroj;
     using detalj::JsonTekst;
     std::string s = "{\n";
@@ -157,6 +160,7 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
 
 Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
 {
+    const RezimRacunanja rezim;
     Provodnik p;
     if (!opis.ime.empty()) {
         const StavkaKataloga* stavka = katalog.Nadji(opis.ime);
@@ -196,6 +200,7 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
 
 UlazStanja UlazStanjaIzPolja(const ZateznoPolje& polje, const Katalog& katalog)
 {
+    const RezimRacunanja rezim;
     UlazStanja u;
     u.provodnik = SastaviProvodnik(polje.provodnik, katalog);
     u.rasponi = polje.rasponi;

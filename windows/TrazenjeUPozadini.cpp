@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrazenjeUPozadini.hpp"
 
+#include "RezimRacunanja.hpp"
+
 #include <QMetaObject>
 #include <QTimer>
 
@@ -43,6 +45,7 @@ void TTrazenjeUPozadini::Pokreni(Tekstovi tekstovi, char separator)
     // a queued call that runs on this object's thread once the search has returned.
     radnik_ = std::jthread([this, tekstovi = std::move(tekstovi), separator,
                             trazenje = trazenje_](std::stop_token prekid) {
+        const RezimRacunanja rezim; // a new thread: Windows starts it with a 53-bit x87
         const TekstoviTrazenjaC t{tekstovi[0], tekstovi[1], tekstovi[2], tekstovi[3],
                                   tekstovi[4], tekstovi[5], tekstovi[6], tekstovi[7]};
         ListaRezultata lista;

@@ -26,7 +26,8 @@ inline void Barijera(T& vrednost)
 // on the x87 and SSE units) and clears the flags; Proveri() throws EAritmetickaGreska if a fault
 // was raised since then. When it ends it raises again the faults it found, so that a guard nested
 // in another does not hide a fault from the outer one, and puts the caller's state back. Values
-// computed before Proveri must go through Barijera.
+// computed before Proveri must go through Barijera. The functions below assume that state: they
+// are called inside a ZastitaAritmetike or a RezimRacunanja.
 class ZastitaAritmetike {
 public:
     ZastitaAritmetike();

@@ -3,6 +3,7 @@
 #   make run    installs what is missing, builds and opens the program
 #   make test   the same set-up, then the whole suite through ctest
 #   make test-ulp  the suite with the platform's long double maths moved by one ulp
+#   make test-fpu  the command line's tests started with 53-bit precision and upward rounding
 #   make package  a Debian package in build/paket, checked by tools/proveri-paket.sh
 
 BUILD      ?= build
@@ -78,6 +79,15 @@ test-ulp: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
 	    LD_PRELOAD=$(abspath $(BUILD))/tools/liblancanica_ulp_pomeraj.so \
 	    ctest --output-on-failure -j $(JOBS)
+
+# The command line's tests again, every program started with the x87 at 53-bit precision rounding
+# upward and the SSE unit rounding upward (tools/fpu-pomeraj.cpp, preloaded): each calculation,
+# drawing and batch thread sets its own state, so every output must be the same bytes.
+.PHONY: test-fpu
+test-fpu: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen \
+	    LD_PRELOAD=$(abspath $(BUILD))/tools/liblancanica_fpu_pomeraj.so \
+	    ctest --output-on-failure -j $(JOBS) -R '^cli\.'
 
 # A Debian package in $(BUILD)/paket, its dependencies found by dpkg-shlibdeps; check it with
 # tools/proveri-paket.sh $(BUILD).

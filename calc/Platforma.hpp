@@ -27,3 +27,38 @@ static_assert(std::numeric_limits<long double>::radix == 2 &&
                   std::numeric_limits<long double>::min_exponent == -16381,
               "Lancanica needs long double in the x87 80-bit extended format (64-bit significand): "
               "with any other format the printed figures would change");
+
+// Floating-point optimizations that change figures. The core's elementary functions add and
+// multiply in error-free pairs (the rounding error of a + b is (a - s) + b, exactly), read NaNs and
+// infinities, and take the faults from the status flags; the drawings round doubles on the SSE
+// unit. A compiler that reassociates sums, turns divisions into reciprocal products, assumes no
+// NaN or infinity, or moves operations past the reading of the flags breaks each of them without a
+// word. GCC names these options in macros, Clang only -ffast-math and -ffinite-math-only (the root
+// CMakeLists.txt refuses the rest of Clang's in the compiler flags):
+//   -ffast-math, -Ofast                    __FAST_MATH__
+//   -ffinite-math-only                     __FINITE_MATH_ONLY__
+//   -fassociative-math                     __ASSOCIATIVE_MATH__ (GCC)
+//   -freciprocal-math                      __RECIPROCAL_MATH__ (GCC)
+//   -funsafe-math-optimizations            both of the above (GCC)
+//   -fno-trapping-math                     __NO_TRAPPING_MATH__ (GCC)
+//   -mfpmath=387 (doubles on the x87)      __FLT_EVAL_METHOD__ != 0, no __SSE2_MATH__
+// Harmless and allowed: -fno-math-errno, -frounding-math, -fno-signed-zeros. Contraction into
+// fused multiply-adds (-ffp-contract=fast) has no macro; the build turns it off for every target.
+#if defined(__FAST_MATH__)
+#error "Lancanica cannot be built with -ffast-math or -Ofast: the error-free sums of calc/Aritmetika would give other figures"
+#endif
+#if defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__
+#error "Lancanica cannot be built with -ffinite-math-only: the calculations test for NaN and infinity"
+#endif
+#if defined(__ASSOCIATIVE_MATH__)
+#error "Lancanica cannot be built with -fassociative-math or -funsafe-math-optimizations: the error-free sums of calc/Aritmetika rest on the order of the additions"
+#endif
+#if defined(__RECIPROCAL_MATH__)
+#error "Lancanica cannot be built with -freciprocal-math or -funsafe-math-optimizations: a division must be rounded once"
+#endif
+#if defined(__NO_TRAPPING_MATH__)
+#error "Lancanica cannot be built with -fno-trapping-math: the faults of a calculation are read from the floating-point status flags"
+#endif
+#if __FLT_EVAL_METHOD__ != 0 || !defined(__SSE2_MATH__)
+#error "Lancanica needs double arithmetic on the SSE unit (no -mfpmath=387): the drawings would round twice"
+#endif

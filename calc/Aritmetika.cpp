@@ -518,8 +518,12 @@ constexpr Broj jedanKrozD = static_cast<double>(1.0 / static_cast<double>(n));
 // shows every value in between, among them ln x + dodatak and the full evaluation's, rounds alike.
 // g is taken from parts known before the polynomial (|lo| <= |rest| + 0.53 rh^2 + 1.01 |rl|), off
 // its chain.
+struct LnDelovi {
+    Broj hi, lo, g;
+};
+
 template <bool saDodatkom>
-[[gnu::always_inline]] inline bool LnBrzo(Broj x, Broj dodatak, Broj& y)
+[[gnu::always_inline]] inline LnDelovi LnBrzoDelovi(Broj x, Broj dodatak)
 {
     unsigned char bajtovi[sizeof(Broj)];
     std::memcpy(bajtovi, &x, sizeof x);
@@ -568,8 +572,31 @@ template <bool saDodatkom>
         rest = u2.niz + (u.niz + (tNiz + eb * ln2DeoNizD));
         g = (r2 + std::fabs(rest)) * 0x1p-61L + std::fabs(r.niz) * 0x1p-14L + std::fabs(u2.vis) * 0x1.02p-84L;
     }
-    const Broj lo = rest + polinom;
-    return Zaokruzeno(u2.vis, lo, g, y);
+    return {u2.vis, rest + polinom, g};
+}
+
+template <bool saDodatkom>
+[[gnu::always_inline]] inline bool LnBrzo(Broj x, Broj dodatak, Broj& y)
+{
+    const LnDelovi d = LnBrzoDelovi<saDodatkom>(x, dodatak);
+    return Zaokruzeno(d.hi, d.lo, d.g, y);
+}
+
+// log10 x for a positive normal x rounded to nearest, fast: LnBrzoDelovi's hi + lo (within g of ln x
+// and of LnPar's pair, with the room of the rounding test, which covers the sum lo's rounding) times
+// 1/ln10 = c + cl (the pair within 2^-128 of it, c < 1/2): hi c = P + Pl exactly (Dekker), lo10 =
+// Pl + (hi cl + lo c), its three roundings and lo cl left out below 2^-62 |lo10| + 2^-126 |hi|. Both
+// log10 x and the full evaluation's value (LnPar's pair divided by ln10 as pairs, within 2^-84.9 of
+// log10 x relative to it, where LnPar's 2^-86 is covered by g c) are then within g c + 2^-62 |lo10|
+// + 2^-120 |P| of P + lo10, and g10 = g/2 + 2^-61 |lo10| + 2^-100 |P| holds that with the room of
+// the rounding test. At x = 10^k (k <= 27) log10 x = k is exact and no midpoint: the result is k.
+[[gnu::always_inline]] inline bool Log10Brzo(Broj x, Broj& y)
+{
+    const LnDelovi d = LnBrzoDelovi<false>(x, 0);
+    const Par P = DvaProizvoda(d.hi, jedanKrozLn10.vis);
+    const Broj lo10 = P.niz + (d.hi * jedanKrozLn10.niz + d.lo * jedanKrozLn10.vis);
+    const Broj g = d.g * 0.5L + std::fabs(lo10) * 0x1p-61L + std::fabs(P.vis) * 0x1p-100L;
+    return Zaokruzeno(P.vis, lo10, g, y);
 }
 
 // atan of a pair y in [0, 1]: y = c + ..., c = j/64, atan y = atan c + atan t,
@@ -668,17 +695,56 @@ Par SinIliCosPar(Par r, bool kosinus)
     return true;
 }
 
-// sin (kosinus false) or cos of x, |x| <= 2^20: x = k pi/2 + r by pi/2 in three pieces (k p1,
-// k p2 and x - k p1 exact), |r| <= pi/4 + 2^-60.
+// The reduction of sin and cos: x = k pi/2 + r, |x| <= 2^20, k the integer nearest to x 2/pi
+// (|k| <= 667544 < 2^19.35), r as a normalised pair within 2^-106 of r relative to it.
+//
+// pi/2 = p1 + p2 + p3 + p4 + p5 within 2^-223 (AritmetikaTabele.inc): p1 to p4 of 40 bits, so k p1
+// to k p4 are exact, p2 below 2^-40, p3 below 2^-81.8, p4 below 2^-122.9 and p5 below 2^-163.9, their
+// last bits worth 2^-80, 2^-122 and 2^-163 for p2, p3 and p4. a = x - k p1 is exact (k = 0 below
+// pi/4; above, x and k p1 are multiples of 2^-64 and |a| < 1). With k = 0, r = x. Otherwise
+//   r = a - k p2 - k p3 - k p4 - k p5 - k (pi/2 - p1 - ... - p5),
+// the last term below 2^-203 and k p5 below 2^-144.5, rounded by 2^-208. The three exact two-sums
+// s1 + e1 = a - k p2, s2 + e2 = s1 - k p3, s3 + e3 = s2 - k p4 leave r = s3 + e3 + e2 + e1 - k p5 -
+// (below 2^-203), and each rest is 0 where r is small:
+// - s1 is a multiple of 2^-80 of size |r + k (p3 + p4 + p5) + ...| <= |r| + 2^-62.6: for |r| <
+//   2^-18 below 2^-17, so 63 bits hold it and e1 = 0; otherwise |e1| <= 2^-64;
+// - s2 is a multiple of 2^-122 of size <= |r| + 2^-103.6: for |r| < 2^-60 e2 = 0; otherwise
+//   |e2| <= 2^-64 |s2| <= 2^-63 |r|;
+// - |e3| <= 2^-64 |s3|, |s3| <= 2 |r|.
+// The tail (e1 + e2) + e3 - k p5 has three roundings of 2^-64 of partial sums: for |r| >= 2^-18,
+// parts below 2^-64 each, together below 2^-124.8, so below 2^-106.8 |r|; below that, below
+// 2^-123 |r| + 2^-208. The two-sum of s3 and the tail is exact. And |r| >= 2^-67.2 for every long
+// double x in (pi/4, 2^20] (tools/sin-cos-teski.py finds the nearest to the multiples of pi/2 from
+// the continued fraction of pi/2 and checks them against every k; the closest is
+// 0x8.cfa9dccae6cf42cp+6 = 563.9158..., 2^-67.21 from 359 pi/2): the error is below 2^-106.8 |r| +
+// 2^-202.5 < 2^-106 |r|, and the reduced argument carries nothing that could reach the rounding of
+// the result, however close to a multiple of pi/2 x lies.
+struct RedukcijaSinCos {
+    Par r;
+    Broj k;
+};
+
+[[gnu::always_inline]] inline RedukcijaSinCos RedukujSinCos(Broj x)
+{
+    const Broj k = NajblizeCelo(x * dvaKrozPi);
+    const Par s1 = DvaZbira(x - k * polaPi1, -(k * polaPi2));
+    const Par s2 = DvaZbira(s1.vis, -(k * polaPi3));
+    const Par s3 = DvaZbira(s2.vis, -(k * polaPi4));
+    const Broj rep = ((s1.niz + s2.niz) + s3.niz) - k * polaPi5;
+    return {DvaZbira(s3.vis, rep), k};
+}
+
+// sin (kosinus false) or cos of x, |x| <= 2^20, by the reduction above (|r| <= pi/4 + 2^-60). A NaN
+// is returned as it is, without a comparison (which would raise the invalid flag for a quiet NaN).
 Broj SinIliCos(Broj x, bool kosinus, bool brzo)
 {
+    if (std::isnan(x))
+        return x + x;
     if (!(std::fabs(x) <= 0x1p20L))
-        return (x - x) / (x - x); // NaN stays NaN; inf and beyond 2^20: invalid
+        return (x - x) / (x - x); // inf and beyond 2^20: invalid
     if (x == 0)
         return kosinus ? 1 : x;
-    const Broj k = NajblizeCelo(x * dvaKrozPi);
-    const Par d = DvaZbira(x - k * polaPi1, -(k * polaPi2));
-    const Par r = BrziZbir(d.vis, d.niz - k * polaPi3);
+    const auto [r, k] = RedukujSinCos(x);
     // Quadrant kv: sin r, cos r, -sin r, -cos r; only that one is evaluated.
     const long kv = ((CeoBroj(k) % 4) + 4 + (kosinus ? 1 : 0)) % 4;
     const bool kosinusR = kv % 2 == 1;
@@ -903,8 +969,8 @@ namespace {
         const Par s2 = DvaZbira(s1.vis, kub.vis);
         return Zaokruzi(BrziZbir(s2.vis, s2.niz + (s1.niz + (kv.niz * 0.5L + (kub.niz + cetvrti)))));
     }
-    if (x > 50)
-        return Eksp(x); // 1 is below 2^-70 of e^x; overflow beyond the range
+    if (x > 100)
+        return Eksp(x); // 1 is below 2^-144 of e^x, 2^-80 of its ulp; overflow beyond the range
     if (x < -100)
         return -1 + 0x1p-200L; // -1, inexact
     Broj y = 0;
@@ -928,6 +994,8 @@ namespace {
 
 [[gnu::always_inline]] inline Broj ShIliCh(Broj x, bool kosinus)
 {
+    if (std::isnan(x))
+        return x + x;
     const Broj ax = std::fabs(x);
     if (ax <= PragSh)
         return kosinus ? 1 : 0;
@@ -1182,6 +1250,8 @@ Broj ArSh(Broj x) { return ArShIzbor(x, true); }
 
 Broj ArTh(Broj x)
 {
+    if (std::isnan(x))
+        return x + x;
     if (std::fabs(x - 1) <= PragSh)
         return std::numeric_limits<Broj>::infinity();
     if (std::fabs(x + 1) <= PragSh)
@@ -1244,23 +1314,71 @@ Broj Ln(Broj x) { return LnIzbor(x, true); }
 
 Broj LnJedanPlus(Broj x) { return LnJedanPlusIzbor(x, true); }
 
-Broj Log10(Broj x)
+namespace {
+
+[[gnu::always_inline]] inline Broj Log10Izbor(Broj x, bool brzo)
 {
+    // A positive normal number, told by its sign and exponent field alone, goes straight to the
+    // fast evaluation.
+    std::uint16_t polje = 0;
+    std::memcpy(&polje, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    Broj y = 0;
+    if (brzo && polje != 0 && polje < 0x7fff && Log10Brzo(x, y))
+        return y;
     if (std::isnan(x) || std::isinf(x) || x <= 0)
         return Ln(x);
     return Zaokruzi(Kolicnik(LnPar(x), ln10));
 }
 
+} // namespace
+
+Broj Log10(Broj x) { return Log10Izbor(x, true); }
+
+// 10^k: for 0 <= k <= 27 exact from the table (5^27 < 2^63), for -27 <= k < 0 one correctly
+// rounded division by the exact 10^-k; otherwise 10^k = 10^j 10^(64 q) 2^E, k = 64 q + j, as the
+// product of the two table pairs (each within 2^-128 of its value; the product, a pair, within
+// 2^-122 of 10^k 2^-E), rounded once and scaled by 2^E (exactly, in the normal range). Every 10^k
+// lies at least 2^-12.8 ulp from a midpoint (checked for every k by tools/aritmetika-tabele.py),
+// so the rounding is the correct one. From 10^-4932 down to 10^-4950 the result is subnormal: the
+// pair scaled to units of the smallest subnormal 2^-16445 (exactly) is rounded once to an integer
+// n, and n 2^-16445 is exact; the part rounded off, multiplied by 2^-16445, rounds to zero and
+// raises the underflow and inexact flags as IEEE's subnormal rounding would. Beyond: 0 with
+// underflow below 10^-4950, infinity with overflow above 10^4932.
 Broj StepenDeset(int k)
 {
-    Par rezultat{1, 0}, osnova{10, 0};
-    for (unsigned n = static_cast<unsigned>(k < 0 ? -k : k); n != 0; n >>= 1) {
-        if ((n & 1) != 0)
-            rezultat = Proizvod(rezultat, osnova);
-        if (n > 1)
-            osnova = Proizvod(osnova, osnova);
+    if (k >= 0 && k <= 27)
+        return desetNa[k].vis;
+    if (k < 0 && k >= -27)
+        return 1 / desetNa[-k].vis;
+    if (k > 4932) {
+        volatile Broj velik = 0x1p16383L;
+        return velik * velik; // overflow
     }
-    return Zaokruzi(k < 0 ? Kolicnik({1, 0}, rezultat) : rezultat);
+    if (k < -4950) {
+        volatile Broj sitan = 0x1p-16382L;
+        return sitan * sitan; // underflow to 0
+    }
+    const int q = k >> 6; // rounds down: 0 <= j < 64
+    const auto j = static_cast<std::size_t>(k & 63);
+    const auto i = static_cast<std::size_t>(q - najmanjiStepenDeset64);
+    const Par p = Proizvod(desetNa[j], desetNa64[i]);
+    const int e = desetNa64Eksponent[i];
+    if (k >= -4931)
+        return Skaliraj(Zaokruzi(p), e);
+    // Subnormal: u = p 2^(e + 16445) < 2^63 (exact: e + 16445 lies far inside the range).
+    const Broj s = DvaNa(e + 16445);
+    const Broj uv = p.vis * s, un = p.niz * s;
+    Broj n = NajblizeCelo(uv);
+    Broj d = (uv - n) + un; // uv - n exact (Sterbenz: |uv - n| <= 1/2, uv > 2)
+    if (d > 0.5L || (d == 0.5L && CeoBroj(n) % 2 != 0)) {
+        n += 1;
+        d -= 1;
+    } else if (d < -0.5L || (d == -0.5L && CeoBroj(n) % 2 != 0)) {
+        n -= 1;
+        d += 1;
+    }
+    const Broj najmanji = DvaNa(-16445);
+    return n * najmanji + d * najmanji;
 }
 
 // atan x: |x| <= 1 directly, above by pi/2 - atan(1/|x|) (the full evaluation with 1/|x| as a
@@ -1374,16 +1492,16 @@ bool ArctgVelikoBrzo(Broj ax, Broj& rezultat)
     return ArctgZaokruzeno(s.vis, lo, m.w3, rezultat);
 }
 
-// The fast evaluation first (zero included: it gives +0 there, the sign comes after); NaN, beyond
-// 2^66 and a failed rounding test through the full evaluation.
+// A NaN first, then the fast evaluation (zero included: it gives +0 there, the sign comes after);
+// beyond 2^66 and a failed rounding test through the full evaluation.
 [[gnu::always_inline]] inline Broj ArctgIzbor(Broj x, bool brzo)
 {
+    if (std::isnan(x))
+        return x + x; // before any comparison, which would raise the invalid flag
     const Broj ax = std::fabs(x);
     Broj y = 0;
     if (brzo && (ax <= 1 ? ArctgMaloBrzo(ax, y) : ax <= 0x1p66L && ArctgVelikoBrzo(ax, y)))
         return std::signbit(x) ? -y : y;
-    if (std::isnan(x))
-        return x + x;
     if (x == 0)
         return x;
     if (ax <= 1) {
@@ -1419,13 +1537,35 @@ namespace {
     return KorenPara(BrziZbir(s.vis, s.niz + (kv.niz + km.niz)));
 }
 
-} // namespace
+// sqrt(v^2 + m^2) rounded to nearest, fast, where KorenZbiraKvadrata holds: S = v^2 + m^2 =
+// s + t exactly (the squares exact, s their rounded sum, t = the two-sum's rest plus the squares'
+// tails, rounded by 2^-125 S), h = sqrt(s) rounded and the tail of the root (S - h^2)/(2h) as lo =
+// o h (1/2s), with o = ((s - h^2) - h^2's tail) + t (s - h^2 exact by Sterbenz's lemma; o within
+// 2^-123 S of S - h^2, and below 2^-61 S) and 1/2s divided beside the root, not after it:
+// h/2s = (1/2h)(h^2/s) within 2^-61.8 of 1/2h. The root's next term, o^2/(8h^3), is below 2^-125 h.
+// So lo is within 2^-61.8 |lo| + 2^-123 h of the tail, and the full evaluation (the same sum as a
+// pair, its root by a Newton step) within 2^-120 h of the root: g = 2^-60 |lo| + 2^-115 h covers
+// both with the room of the rounding test. An exact midpoint (a^2 + b^2 can be the square of one)
+// always fails the test and goes to the full evaluation.
+[[gnu::always_inline]] inline bool HipotenuzaBrzo(Broj v, Broj m, Broj& y)
+{
+    const Par kv = Kvadrat(v), km = Kvadrat(m);
+    const Par s = DvaZbira(kv.vis, km.vis);
+    const Broj t = s.niz + (kv.niz + km.niz);
+    const Broj h = std::sqrt(s.vis);
+    const Broj polaKrozS = 0.5L / s.vis;
+    const Par hh = Kvadrat(h);
+    const Broj o = ((s.vis - hh.vis) - hh.niz) + t;
+    const Broj lo = o * (h * polaKrozS); // h/2s near 1/2h: no under- or overflow
+    return Zaokruzeno(h, lo, std::fabs(lo) * 0x1p-60L + h * 0x1p-115L, y);
+}
 
 // sqrt(a^2 + b^2): both scaled by the power of two that brings the larger into [0.5, 1), the
 // squares exact, their sum and its root as pairs, the root rounded and scaled back. Where the larger
 // lies between 2^-8000 and 2^8000 the scaling changes no operation but by the power itself (nothing
-// under- or overflows either way), so it is left out: the same bits.
-Broj Hipotenuza(Broj a, Broj b)
+// under- or overflows either way), so it is left out: the same bits; there the fast evaluation
+// comes first.
+[[gnu::always_inline]] inline Broj HipotenuzaIzbor(Broj a, Broj b, bool brzo)
 {
     if (std::isinf(a) || std::isinf(b))
         return std::numeric_limits<Broj>::infinity();
@@ -1436,8 +1576,12 @@ Broj Hipotenuza(Broj a, Broj b)
         std::swap(v, m);
     if (v == 0)
         return 0;
-    if (v >= 0x1p-8000L && v <= 0x1p8000L && m >= v * 0x1p-69L)
+    if (v >= 0x1p-8000L && v <= 0x1p8000L && m >= v * 0x1p-69L) {
+        Broj y = 0;
+        if (brzo && HipotenuzaBrzo(v, m, y))
+            return y;
         return Zaokruzi(KorenZbiraKvadrata(v, m));
+    }
     int e = 0;
     Razlozi(v, e);
     // v * 2^-e in [0.5, 1) and m * 2^-e, in two exact-power products where 2^-e is beyond the range
@@ -1450,8 +1594,14 @@ Broj Hipotenuza(Broj a, Broj b)
     return Skaliraj(Zaokruzi(KorenZbiraKvadrata(v, m)), e);
 }
 
+} // namespace
+
+Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaIzbor(a, b, true); }
+
 Broj Koren(Broj x)
 {
+    if (std::isnan(x))
+        return x + x;
     if (x < 0)
         std::feraiseexcept(FE_INVALID);
     return std::sqrt(x);
@@ -1478,6 +1628,10 @@ Broj Sin(Broj x) { return SinIliCos(x, false, false); }
 Broj Cos(Broj x) { return SinIliCos(x, true, false); }
 
 Broj Arctg(Broj x) { return ArctgIzbor(x, false); }
+
+Broj Log10(Broj x) { return Log10Izbor(x, false); }
+
+Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaIzbor(a, b, false); }
 
 } // namespace puno
 

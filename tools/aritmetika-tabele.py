@@ -59,6 +59,56 @@ def tabela(ime, vrednosti, opis):
     return "\n".join(redovi)
 
 
+# 10^k for every k whose power is neither 0 nor infinite in the extended format: from 10^-4950
+# (3 times the smallest subnormal, 2^-16445) to 10^4932.
+NAJMANJI_STEPEN, NAJVECI_STEPEN = -4950, 4932
+
+
+def stepeni_deset():
+    """10^k = desetNa[j] * desetNa64[q] * 2^desetNa64Eksponent[q], k = 64 q + j, 0 <= j < 64: the
+    first pairs exact to j = 55, the second normalised to [1, 2). Checks that every 10^k lies so
+    far from a midpoint of its neighbouring long doubles (in the subnormal range those of the
+    smallest spacing) that a pair within 2^-120 of it rounds to the correctly rounded value."""
+    redovi = ["// 10^j, j = 0..63 (exact to j = 55).", "constexpr Par desetNa[64] = {"]
+    for j in range(64):
+        redovi.append("    %s," % par(mpmath.mpf(10) ** j))
+    redovi.append("};")
+    qs = range(NAJMANJI_STEPEN // 64, NAJVECI_STEPEN // 64 + 1)
+    eksponenti = []
+    redovi.append("// 10^(64 q) = desetNa64[q - %d] * 2^desetNa64Eksponent[q - %d], q = %d..%d, the pair in [1, 2)."
+                  % (qs[0], qs[0], qs[0], qs[-1]))
+    redovi.append("constexpr int najmanjiStepenDeset64 = %d;" % qs[0])
+    redovi.append("constexpr Par desetNa64[%d] = {" % len(qs))
+    for q in qs:
+        v = mpmath.mpf(10) ** (64 * q)
+        e = int(mpmath.floor(mpmath.log(v, 2)))
+        while v * mpmath.mpf(2) ** -e >= 2:
+            e += 1
+        while v * mpmath.mpf(2) ** -e < 1:
+            e -= 1
+        eksponenti.append(e)
+        redovi.append("    %s," % par(v * mpmath.mpf(2) ** -e))
+    redovi.append("};")
+    redovi.append("constexpr int desetNa64Eksponent[%d] = {" % len(qs))
+    for i in range(0, len(eksponenti), 12):
+        redovi.append("    " + ", ".join(str(e) for e in eksponenti[i:i + 12]) + ",")
+    redovi.append("};")
+    najblizi = None
+    for k in range(NAJMANJI_STEPEN, NAJVECI_STEPEN + 1):
+        v = mpmath.mpf(10) ** k
+        e = max(int(mpmath.floor(mpmath.log(v, 2))) - 63, -16445)
+        while v * mpmath.mpf(2) ** -e >= 2 ** 64 and e > -16445:
+            e += 1
+        t = v * mpmath.mpf(2) ** -e
+        d = abs(t - mpmath.floor(t) - mpmath.mpf(1) / 2)
+        if najblizi is None or d < najblizi[0]:
+            najblizi = (d, k)
+    assert najblizi[0] > mpmath.mpf(2) ** -50, najblizi
+    redovi.append("// Every 10^k, %d <= k <= %d, lies at least 2^%.1f of its ulp from a midpoint (10^%d)."
+                  % (NAJMANJI_STEPEN, NAJVECI_STEPEN, float(mpmath.log(najblizi[0], 2)), najblizi[1]))
+    return redovi
+
+
 def main():
     ln2 = mpmath.log(2)
     izlaz = [
@@ -78,14 +128,19 @@ def main():
     izlaz.append("constexpr Par ln2Deo = {%s, %s};" % (heks(glava), heks(zaokruzi(ln2 - glava))))
     izlaz.append("constexpr Par ln2 = %s;" % par(ln2))
     izlaz.append("constexpr Par ln10 = %s;" % par(mpmath.log(10)))
+    izlaz.append("constexpr Par jedanKrozLn10 = %s;" % par(1 / mpmath.log(10)))
     izlaz.append("constexpr Par polaPi = %s;" % par(mpmath.pi / 2))
     izlaz.append("constexpr Par trecina = %s, sestina = %s;" % (par(mpmath.mpf(1) / 3), par(mpmath.mpf(1) / 6)))
-    # pi/2 in three pieces for the reduction of sin and cos: heads of 40 bits.
-    p1 = zaokruzi(mpmath.pi / 2, 40)
-    p2 = zaokruzi(mpmath.pi / 2 - p1, 40)
-    p3 = zaokruzi(mpmath.pi / 2 - p1 - p2)
-    izlaz.append("// pi/2 = p1 + p2 + p3 (p1, p2 of 40 bits: k * p1, k * p2 exact for |k| < 2^24).")
-    izlaz.append("constexpr Broj polaPi1 = %s, polaPi2 = %s, polaPi3 = %s;" % (heks(p1), heks(p2), heks(p3)))
+    # pi/2 in five pieces for the reduction of sin and cos: four heads of 40 bits and the rest.
+    komadi = []
+    for _ in range(4):
+        komadi.append(zaokruzi(mpmath.pi / 2 - sum(komadi), 40))
+    komadi.append(zaokruzi(mpmath.pi / 2 - sum(komadi)))
+    ostatak = abs(mpmath.pi / 2 - sum(komadi))
+    assert ostatak < mpmath.mpf(2) ** -223, ostatak
+    izlaz.append("// pi/2 = p1 + p2 + p3 + p4 + p5 within 2^-223: p1 to p4 of 40 bits (each k * p exact for")
+    izlaz.append("// |k| < 2^24), each below 2^-40 of the one before it; p5 rounded.")
+    izlaz.append("constexpr Broj %s;" % ", ".join("polaPi%d = %s" % (i + 1, heks(v)) for i, v in enumerate(komadi)))
     izlaz.append("constexpr Broj dvaKrozPi = %s;" % heks(zaokruzi(2 / mpmath.pi)))
     izlaz.append("")
     izlaz.append(tabela("stepen2", [mpmath.mpf(2) ** (mpmath.mpf(j) / 128) for j in range(128)],
@@ -107,6 +162,8 @@ def main():
                         "sin(j/64), j = 0..51."))
     izlaz.append(tabela("cosTabela", [mpmath.cos(mpmath.mpf(j) / 64) for j in range(52)],
                         "cos(j/64), j = 0..51."))
+    izlaz.append("")
+    izlaz += stepeni_deset()
     print("\n".join(izlaz))
 
 

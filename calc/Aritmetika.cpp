@@ -582,21 +582,34 @@ template <bool saDodatkom>
     return Zaokruzeno(d.hi, d.lo, d.g, y);
 }
 
+// 1/ln10 split into two halves of 32 bits once, for Dekker's product (Rastavi's split of it).
+constexpr Par jedanKrozLn10Polovine = [] {
+    const Broj t = jedanKrozLn10.vis * (0x1p32L + 1);
+    const Broj vis = t - (t - jedanKrozLn10.vis);
+    return Par{vis, jedanKrozLn10.vis - vis};
+}();
+
 // log10 x for a positive normal x rounded to nearest, fast: LnBrzoDelovi's hi + lo (within g of ln x
 // and of LnPar's pair, with the room of the rounding test, which covers the sum lo's rounding) times
 // 1/ln10 = c + cl (the pair within 2^-128 of it, c < 1/2): hi c = P + Pl exactly (Dekker), lo10 =
 // Pl + (hi cl + lo c), its three roundings and lo cl left out below 2^-62 |lo10| + 2^-126 |hi|. Both
 // log10 x and the full evaluation's value (LnPar's pair divided by ln10 as pairs, within 2^-84.9 of
 // log10 x relative to it, where LnPar's 2^-86 is covered by g c) are then within g c + 2^-62 |lo10|
-// + 2^-120 |P| of P + lo10, and g10 = g/2 + 2^-61 |lo10| + 2^-100 |P| holds that with the room of
-// the rounding test. At x = 10^k (k <= 27) log10 x = k is exact and no midpoint: the result is k.
+// + 2^-120 |P| of P + lo10. With the rounding test's room 2^-64 (|lo10| + g10), and |lo10| <=
+// |Pl| + 2^-64.9 |hi| + |lo|/2, where 2^-61.4 |lo| <= 0.38 g (g holds 2^-61 of LnBrzoDelovi's bound
+// of |lo|), g10 = g + 2^-61 |Pl| + 2^-99 |P| covers it all, and comes from parts known before the
+// polynomial, off its chain. At x = 10^k (k <= 27) log10 x = k is exact and no midpoint: the result
+// is k.
 [[gnu::always_inline]] inline bool Log10Brzo(Broj x, Broj& y)
 {
     const LnDelovi d = LnBrzoDelovi<false>(x, 0);
-    const Par P = DvaProizvoda(d.hi, jedanKrozLn10.vis);
-    const Broj lo10 = P.niz + (d.hi * jedanKrozLn10.niz + d.lo * jedanKrozLn10.vis);
-    const Broj g = d.g * 0.5L + std::fabs(lo10) * 0x1p-61L + std::fabs(P.vis) * 0x1p-100L;
-    return Zaokruzeno(P.vis, lo10, g, y);
+    const Par h = Rastavi(d.hi);
+    const Broj p = d.hi * jedanKrozLn10.vis;
+    const Par c = jedanKrozLn10Polovine;
+    const Broj pl = ((h.vis * c.vis - p) + h.vis * c.niz + h.niz * c.vis) + h.niz * c.niz;
+    const Broj lo10 = pl + (d.hi * jedanKrozLn10.niz + d.lo * jedanKrozLn10.vis);
+    const Broj g = d.g + (std::fabs(pl) * 0x1p-61L + std::fabs(p) * 0x1p-99L);
+    return Zaokruzeno(p, lo10, g, y);
 }
 
 // atan of a pair y in [0, 1]: y = c + ..., c = j/64, atan y = atan c + atan t,
@@ -704,8 +717,8 @@ Par SinIliCosPar(Par r, bool kosinus)
 // pi/4; above, x and k p1 are multiples of 2^-64 and |a| < 1). With k = 0, r = x. Otherwise
 //   r = a - k p2 - k p3 - k p4 - k p5 - k (pi/2 - p1 - ... - p5),
 // the last term below 2^-203 and k p5 below 2^-144.5, rounded by 2^-208. The three exact two-sums
-// s1 + e1 = a - k p2, s2 + e2 = s1 - k p3, s3 + e3 = s2 - k p4 leave r = s3 + e3 + e2 + e1 - k p5 -
-// (below 2^-203), and each rest is 0 where r is small:
+// s1 + e1 = a - k p2, s2 + e2 = s1 - k p3, s3 + e3 = s2 - k p4 (the last by Dekker's: |s2| >= |r| -
+// 2^-103 > |k p4|) leave r = s3 + e3 + e2 + e1 - k p5 - (below 2^-203), each rest 0 where r is small:
 // - s1 is a multiple of 2^-80 of size |r + k (p3 + p4 + p5) + ...| <= |r| + 2^-62.6: for |r| <
 //   2^-18 below 2^-17, so 63 bits hold it and e1 = 0; otherwise |e1| <= 2^-64;
 // - s2 is a multiple of 2^-122 of size <= |r| + 2^-103.6: for |r| < 2^-60 e2 = 0; otherwise
@@ -713,7 +726,7 @@ Par SinIliCosPar(Par r, bool kosinus)
 // - |e3| <= 2^-64 |s3|, |s3| <= 2 |r|.
 // The tail (e1 + e2) + e3 - k p5 has three roundings of 2^-64 of partial sums: for |r| >= 2^-18,
 // parts below 2^-64 each, together below 2^-124.8, so below 2^-106.8 |r|; below that, below
-// 2^-123 |r| + 2^-208. The two-sum of s3 and the tail is exact. And |r| >= 2^-67.2 for every long
+// 2^-123 |r| + 2^-208. The two-sum of s3 and the tail is exact (Dekker's: the tail is below s3). And |r| >= 2^-67.2 for every long
 // double x in (pi/4, 2^20] (tools/sin-cos-teski.py finds the nearest to the multiples of pi/2 from
 // the continued fraction of pi/2 and checks them against every k; the closest is
 // 0x8.cfa9dccae6cf42cp+6 = 563.9158..., 2^-67.21 from 359 pi/2): the error is below 2^-106.8 |r| +
@@ -729,9 +742,9 @@ struct RedukcijaSinCos {
     const Broj k = NajblizeCelo(x * dvaKrozPi);
     const Par s1 = DvaZbira(x - k * polaPi1, -(k * polaPi2));
     const Par s2 = DvaZbira(s1.vis, -(k * polaPi3));
-    const Par s3 = DvaZbira(s2.vis, -(k * polaPi4));
+    const Par s3 = BrziZbir(s2.vis, -(k * polaPi4));
     const Broj rep = ((s1.niz + s2.niz) + s3.niz) - k * polaPi5;
-    return {DvaZbira(s3.vis, rep), k};
+    return {BrziZbir(s3.vis, rep), k};
 }
 
 // sin (kosinus false) or cos of x, |x| <= 2^20, by the reduction above (|r| <= pi/4 + 2^-60). A NaN
@@ -1541,12 +1554,14 @@ namespace {
 // s + t exactly (the squares exact, s their rounded sum, t = the two-sum's rest plus the squares'
 // tails, rounded by 2^-125 S), h = sqrt(s) rounded and the tail of the root (S - h^2)/(2h) as lo =
 // o h (1/2s), with o = ((s - h^2) - h^2's tail) + t (s - h^2 exact by Sterbenz's lemma; o within
-// 2^-123 S of S - h^2, and below 2^-61 S) and 1/2s divided beside the root, not after it:
+// 2^-123 S of S - h^2, and below 2^-61.9 S) and 1/2s divided beside the root, not after it:
 // h/2s = (1/2h)(h^2/s) within 2^-61.8 of 1/2h. The root's next term, o^2/(8h^3), is below 2^-125 h.
-// So lo is within 2^-61.8 |lo| + 2^-123 h of the tail, and the full evaluation (the same sum as a
-// pair, its root by a Newton step) within 2^-120 h of the root: g = 2^-60 |lo| + 2^-115 h covers
-// both with the room of the rounding test. An exact midpoint (a^2 + b^2 can be the square of one)
-// always fails the test and goes to the full evaluation.
+// So lo (below 2^-62.8 h) is within 2^-61.8 |lo| + 2^-123 h of the tail, and the full evaluation
+// (the same sum as a pair, its root by a Newton step) within 2^-120 h of the root: g = 2^-114 h
+// covers both with the room of the rounding test, known as soon as the root. An exact midpoint
+// (a^2 + b^2 can be the square of one) always fails the test and goes to the full evaluation. The
+// same bits for v and m in either order and of either sign: the splits and products change sign
+// alone, the sums are of the same two numbers.
 [[gnu::always_inline]] inline bool HipotenuzaBrzo(Broj v, Broj m, Broj& y)
 {
     const Par kv = Kvadrat(v), km = Kvadrat(m);
@@ -1557,15 +1572,14 @@ namespace {
     const Par hh = Kvadrat(h);
     const Broj o = ((s.vis - hh.vis) - hh.niz) + t;
     const Broj lo = o * (h * polaKrozS); // h/2s near 1/2h: no under- or overflow
-    return Zaokruzeno(h, lo, std::fabs(lo) * 0x1p-60L + h * 0x1p-115L, y);
+    return Zaokruzeno(h, lo, h * 0x1p-114L, y);
 }
 
 // sqrt(a^2 + b^2): both scaled by the power of two that brings the larger into [0.5, 1), the
 // squares exact, their sum and its root as pairs, the root rounded and scaled back. Where the larger
 // lies between 2^-8000 and 2^8000 the scaling changes no operation but by the power itself (nothing
-// under- or overflows either way), so it is left out: the same bits; there the fast evaluation
-// comes first.
-[[gnu::always_inline]] inline Broj HipotenuzaIzbor(Broj a, Broj b, bool brzo)
+// under- or overflows either way), so it is left out: the same bits.
+[[gnu::always_inline]] inline Broj HipotenuzaPuno(Broj a, Broj b)
 {
     if (std::isinf(a) || std::isinf(b))
         return std::numeric_limits<Broj>::infinity();
@@ -1576,12 +1590,8 @@ namespace {
         std::swap(v, m);
     if (v == 0)
         return 0;
-    if (v >= 0x1p-8000L && v <= 0x1p8000L && m >= v * 0x1p-69L) {
-        Broj y = 0;
-        if (brzo && HipotenuzaBrzo(v, m, y))
-            return y;
+    if (v >= 0x1p-8000L && v <= 0x1p8000L && m >= v * 0x1p-69L)
         return Zaokruzi(KorenZbiraKvadrata(v, m));
-    }
     int e = 0;
     Razlozi(v, e);
     // v * 2^-e in [0.5, 1) and m * 2^-e, in two exact-power products where 2^-e is beyond the range
@@ -1594,9 +1604,32 @@ namespace {
     return Skaliraj(Zaokruzi(KorenZbiraKvadrata(v, m)), e);
 }
 
+// The exponent field of x (the sign bit cleared).
+[[gnu::always_inline]] inline int PoljeEksponenta(Broj x)
+{
+    std::uint16_t polje = 0;
+    std::memcpy(&polje, reinterpret_cast<const unsigned char*>(&x) + 8, 2);
+    return polje & 0x7fff;
+}
+
+// Where both exponent fields lie in [2^-7930, 2^8000) and differ by at most 68 (so the smaller
+// number is at least 2^-69 of the larger), the fast evaluation with a and b as they are, told by the
+// fields alone (zeros, subnormals, infinities and NaNs lie outside); else, or when its rounding test
+// fails, the full evaluation, whose bits it gives.
+[[gnu::always_inline]] inline Broj HipotenuzaBrzoIliPuno(Broj a, Broj b)
+{
+    const int ea = PoljeEksponenta(a), eb = PoljeEksponenta(b);
+    constexpr int najmanje = 16383 - 7930, najvise = 16383 + 7999;
+    Broj y = 0;
+    if (ea >= najmanje && ea <= najvise && eb >= najmanje && eb <= najvise && ea - eb <= 68 && eb - ea <= 68 &&
+        HipotenuzaBrzo(a, b, y))
+        return y;
+    return HipotenuzaPuno(a, b);
+}
+
 } // namespace
 
-Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaIzbor(a, b, true); }
+Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaBrzoIliPuno(a, b); }
 
 Broj Koren(Broj x)
 {
@@ -1631,7 +1664,7 @@ Broj Arctg(Broj x) { return ArctgIzbor(x, false); }
 
 Broj Log10(Broj x) { return Log10Izbor(x, false); }
 
-Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaIzbor(a, b, false); }
+Broj Hipotenuza(Broj a, Broj b) { return HipotenuzaPuno(a, b); }
 
 } // namespace puno
 

@@ -73,7 +73,7 @@ Broj EkspMali(Broj x, bool* potvrdjeno = nullptr);
 
 // Eksp: e^x. EkspMali for |x| <= PragMalogEksp, else by a table of 2^(j/128): relative error of
 // the unrounded sum below 2^-86 (a fast evaluation first, whose rounding is taken where an error
-// bound shows it is that of the pair: the same bits). Monotone over the whole range (proof in Aritmetika.cpp). An
+// bound shows it is that of the pair: the same bits). Monotone over the whole range (proof in aritmetika/Eksp.cpp). An
 // infinite x is an invalid operation (IEEE would return inf or 0 silently); a result beyond the
 // range is an overflow.
 Broj Eksp(Broj x);

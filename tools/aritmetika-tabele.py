@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes calc/AritmetikaTabele.inc: the constants and tables of the elementary functions of
-calc/Aritmetika.cpp, each value v as a pair hi + lo of 64-bit significands (hi = v rounded to
-nearest, lo = v - hi rounded to nearest), computed by mpmath at 400 bits.
+"""Writes calc/aritmetika/Tabele*.inc: the constants and tables of the elementary functions of
+calc/aritmetika/, one file per family, each value v as a pair hi + lo of 64-bit significands
+(hi = v rounded to nearest, lo = v - hi rounded to nearest), computed by mpmath at 400 bits.
 
-Usage: python3 tools/aritmetika-tabele.py > calc/AritmetikaTabele.inc
+Usage: python3 tools/aritmetika-tabele.py
 """
+
+import os
 
 import mpmath
 
@@ -109,28 +111,62 @@ def stepeni_deset():
     return redovi
 
 
-def main():
-    ln2 = mpmath.log(2)
-    izlaz = [
+def zaglavlje(opis):
+    return [
         "// SPDX-License-Identifier: GPL-3.0-or-later",
         "// Written by tools/aritmetika-tabele.py (mpmath, 400 bits); do not edit.",
+        "// " + opis,
         "// Each pair {hi, lo}: hi the value rounded to a 64-bit significand, lo the rest rounded.",
         "",
     ]
+
+
+def main():
+    ln2 = mpmath.log(2)
+    datoteke = {}
+
+    izlaz = zaglavlje("The constants of the series that several families share.")
+    izlaz.append("constexpr Par trecina = %s, sestina = %s;" % (par(mpmath.mpf(1) / 3), par(mpmath.mpf(1) / 6)))
+    datoteke["TabeleZajednicke.inc"] = izlaz
+
+    izlaz = zaglavlje("e^x (and e^x - 1, sinh, cosh): the reduction by ln(2)/128 and the table of 2^(j/128).")
     # ln 2 / 128 with a head of 42 bits, so that n * head is exact for |n| < 2^22.
     glava = zaokruzi(ln2 / 128, 42)
     izlaz.append("// ln(2)/128: a head of 42 bits (n * head exact for |n| < 2^22) and the rest.")
     izlaz.append("constexpr Par ln2Kroz128 = %s;" % ("{%s, %s}" % (heks(glava), heks(zaokruzi(ln2 / 128 - glava)))))
     izlaz.append("// 128/ln(2) rounded.")
     izlaz.append("constexpr Broj stoDvadesetOsamKrozLn2 = %s;" % heks(zaokruzi(128 / ln2)))
+    izlaz.append("")
+    izlaz.append(tabela("stepen2", [mpmath.mpf(2) ** (mpmath.mpf(j) / 128) for j in range(128)],
+                        "2^(j/128), j = 0..127."))
+    datoteke["TabeleEksp.inc"] = izlaz
+
+    izlaz = zaglavlje("ln, ln(1 + x), log10 (and asinh): ln(2), ln(10) and the table of the reduction.")
     glava = zaokruzi(ln2, 48)
     izlaz.append("// ln(2): a head of 48 bits (k * head exact for |k| < 2^16) and the rest.")
     izlaz.append("constexpr Par ln2Deo = {%s, %s};" % (heks(glava), heks(zaokruzi(ln2 - glava))))
     izlaz.append("constexpr Par ln2 = %s;" % par(ln2))
     izlaz.append("constexpr Par ln10 = %s;" % par(mpmath.log(10)))
     izlaz.append("constexpr Par jedanKrozLn10 = %s;" % par(1 / mpmath.log(10)))
+    izlaz.append("")
+    # ln: m in [0.75, 1.5), j = round(128 m) in 96..192, r = m * recip[j] - 1 with recip[j] of 24 bits.
+    recip = [zaokruzi(mpmath.mpf(128) / j, 24) for j in range(96, 193)]
+    izlaz.append("// 128/j rounded to 24 bits, j = 96..192 (for ln).")
+    izlaz.append("constexpr Broj recipLn[97] = {")
+    for r in recip:
+        izlaz.append("    %s," % heks(r))
+    izlaz.append("};")
+    izlaz.append(tabela("minusLnRecip", [-mpmath.log(r) for r in recip], "-ln(recipLn[j]), j = 0..96."))
+    datoteke["TabeleLn.inc"] = izlaz
+
+    izlaz = zaglavlje("atan: pi/2 and the table of atan(j/64).")
     izlaz.append("constexpr Par polaPi = %s;" % par(mpmath.pi / 2))
-    izlaz.append("constexpr Par trecina = %s, sestina = %s;" % (par(mpmath.mpf(1) / 3), par(mpmath.mpf(1) / 6)))
+    izlaz.append("")
+    izlaz.append(tabela("arctgTabela", [mpmath.atan(mpmath.mpf(j) / 64) for j in range(65)],
+                        "atan(j/64), j = 0..64."))
+    datoteke["TabeleArctg.inc"] = izlaz
+
+    izlaz = zaglavlje("sin and cos: pi/2 in pieces for the reduction, the tables of sin(j/64) and cos(j/64).")
     # pi/2 in five pieces for the reduction of sin and cos: four heads of 40 bits and the rest.
     komadi = []
     for _ in range(4):
@@ -143,28 +179,18 @@ def main():
     izlaz.append("constexpr Broj %s;" % ", ".join("polaPi%d = %s" % (i + 1, heks(v)) for i, v in enumerate(komadi)))
     izlaz.append("constexpr Broj dvaKrozPi = %s;" % heks(zaokruzi(2 / mpmath.pi)))
     izlaz.append("")
-    izlaz.append(tabela("stepen2", [mpmath.mpf(2) ** (mpmath.mpf(j) / 128) for j in range(128)],
-                        "2^(j/128), j = 0..127."))
-    izlaz.append("")
-    # ln: m in [0.75, 1.5), j = round(128 m) in 96..192, r = m * recip[j] - 1 with recip[j] of 24 bits.
-    recip = [zaokruzi(mpmath.mpf(128) / j, 24) for j in range(96, 193)]
-    izlaz.append("// 128/j rounded to 24 bits, j = 96..192 (for ln).")
-    izlaz.append("constexpr Broj recipLn[97] = {")
-    for r in recip:
-        izlaz.append("    %s," % heks(r))
-    izlaz.append("};")
-    izlaz.append(tabela("minusLnRecip", [-mpmath.log(r) for r in recip], "-ln(recipLn[j]), j = 0..96."))
-    izlaz.append("")
-    izlaz.append(tabela("arctgTabela", [mpmath.atan(mpmath.mpf(j) / 64) for j in range(65)],
-                        "atan(j/64), j = 0..64."))
-    izlaz.append("")
     izlaz.append(tabela("sinTabela", [mpmath.sin(mpmath.mpf(j) / 64) for j in range(52)],
                         "sin(j/64), j = 0..51."))
     izlaz.append(tabela("cosTabela", [mpmath.cos(mpmath.mpf(j) / 64) for j in range(52)],
                         "cos(j/64), j = 0..51."))
-    izlaz.append("")
-    izlaz += stepeni_deset()
-    print("\n".join(izlaz))
+    datoteke["TabeleSinCos.inc"] = izlaz
+
+    datoteke["TabeleStepenDeset.inc"] = zaglavlje("10^k: the powers of ten in two tables.") + stepeni_deset()
+
+    mapa = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "calc", "aritmetika")
+    for ime, redovi in datoteke.items():
+        with open(os.path.join(mapa, ime), "w") as izlaz:
+            izlaz.write("\n".join(redovi) + "\n")
 
 
 if __name__ == "__main__":

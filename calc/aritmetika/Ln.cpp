@@ -26,9 +26,10 @@ constexpr Par jedanKrozLn10Polovine = [] {
 // Pl + (hi cl + lo c), its three roundings and lo cl left out below 2^-62 |lo10| + 2^-126 |hi|. Both
 // log10 x and the full evaluation's value (LnPar's pair divided by ln10 as pairs, within 2^-84.9 of
 // log10 x relative to it, where LnPar's 2^-86 is covered by g c) are then within g c + 2^-62 |lo10|
-// + 2^-120 |P| of P + lo10. With the rounding test's room 2^-64 (|lo10| + g10), and |lo10| <=
-// |Pl| + 2^-64.9 |hi| + |lo|/2, where 2^-61.4 |lo| <= 0.38 g (g holds 2^-61 of LnBrzoDelovi's bound
-// of |lo|), g10 = g + 2^-61 |Pl| + 2^-99 |P| covers it all, and comes from parts known before the
+// + 2^-120 |P| of P + lo10. With the rounding test's room 2^-64 (|lo10| + g10), the roundings and
+// the room take 2^-61.7 |lo10|, and |lo10| <= |Pl| + 2^-64.9 |hi| + 0.44 |lo|, where
+// 2^-61.7 * 0.44 |lo| <= 0.27 g (g holds 2^-61 of LnBrzoDelovi's bound of |lo|): with g c <= 0.44 g,
+// g10 = g + 2^-61 |Pl| + 2^-99 |P| covers it all, and comes from parts known before the
 // polynomial, off its chain. At x = 10^k (k <= 27) log10 x = k is exact and no midpoint: the result
 // is k.
 [[gnu::always_inline]] inline bool Log10Brzo(Broj x, Broj& y)

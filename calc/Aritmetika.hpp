@@ -75,7 +75,7 @@ Broj EkspMali(Broj x, bool* potvrdjeno = nullptr);
 
 // Eksp: e^x. EkspMali for |x| <= PragMalogEksp, else by a table of 2^(j/128): relative error of
 // the unrounded sum below 2^-86 (a fast evaluation first, whose rounding is taken where an error
-// bound shows it is that of the pair: the same bits). Monotone over the whole range (proof in Aritmetika.cpp). An
+// bound shows it is that of the pair: the same bits). Monotone over the whole range (proof in aritmetika/Eksp.cpp). An
 // infinite x is an invalid operation (IEEE would return inf or 0 silently); a result beyond the
 // range is an overflow.
 Broj Eksp(Broj x);
@@ -109,10 +109,12 @@ Broj Ln(Broj x);
 // LnJedanPlus: ln(1 + x) (log1p), relative error before rounding below 2^-86; x = -1 is a
 // division by zero, x < -1 invalid.
 Broj LnJedanPlus(Broj x);
-// Log10: decimal logarithm (through Ln, exact at the powers of ten), faults as Ln.
+// Log10: decimal logarithm, relative error before rounding below 2^-84 (a fast evaluation with a
+// rounding test first, the same bits), exact at the powers of ten; faults as Ln.
 Broj Log10(Broj x);
-// StepenDeset: 10^k for |k| <= 4900, exact up to |k| = 27, relative error before rounding below
-// 2^-110.
+// StepenDeset: 10^k for every int k, correctly rounded (exact for 0 <= k <= 27; subnormal from
+// 10^-4932 on, rounded once); 0 with the underflow flag below 10^-4950, infinity with the overflow
+// fault above 10^4932, as IEEE.
 Broj StepenDeset(int k);
 // Arctg: atan x in (-pi/2, pi/2), relative error before rounding below 2^-88 (up to 2^66 a fast
 // evaluation with a rounding test first, the same bits).
@@ -123,9 +125,12 @@ Broj Arctg(Broj x);
 Broj Sin(Broj x);
 Broj Cos(Broj x);
 // Hipotenuza: sqrt(a^2 + b^2) without intermediate over- or underflow, relative error before
-// rounding below 2^-110; inf if either is infinite, overflow when the result is beyond the range.
+// rounding below 2^-110 (a fast evaluation with a rounding test first, the same bits); inf if either
+// is infinite, overflow when the result is beyond the range.
 Broj Hipotenuza(Broj a, Broj b);
 // Koren: square root, correctly rounded; the root of a negative number is invalid.
+//
+// A quiet NaN passes every one of them unchanged and raises no flag.
 Broj Koren(Broj x);
 // DvaNa: 2^k exactly, for -16445 <= k <= 16383 (the subnormal powers too).
 Broj DvaNa(int k);
@@ -143,6 +148,8 @@ Broj ArSh(Broj x);
 Broj Arctg(Broj x);
 Broj Sin(Broj x);
 Broj Cos(Broj x);
+Broj Log10(Broj x);
+Broj Hipotenuza(Broj a, Broj b);
 } // namespace puno
 
 } // namespace lancanica

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reference values of the elementary functions of calc/Aritmetika for the tests: for each function
 its arguments (binade edges, tiny and subnormal arguments, near overflow, the points where the
-function switches method, and random ones), the exact value to 50 significant digits (mpmath at
+function switches method, and random ones; the hard cases: the arguments nearest the multiples of
+pi/2 for sin and cos, those of e^x - 1 in (50, 53.4) where the 1 decides the rounding, subnormal
+results, quiet NaNs and the ends of 10^k, with the flags expected there), the exact value to 50 significant digits (mpmath at
 400 bits), that value rounded to nearest in the x87 extended format (64-bit significand, subnormals
 down to 2^-16445), and where the exact value lies from that rounded one in its ulps.
 Writes tests/calc/aritmetika.txt.
@@ -10,6 +12,8 @@ Writes tests/calc/aritmetika.txt.
 Usage: python3 tools/aritmetika-referenca.py
 """
 
+import importlib.util
+import os
 import random
 import mpmath
 
@@ -98,6 +102,15 @@ def binade(od, do_, znak=True):
     return rez
 
 
+def teski_sin_cos():
+    """The arguments nearest the multiples of pi/2 (tools/sin-cos-teski.py), three per binade."""
+    putanja = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sin-cos-teski.py")
+    spec = importlib.util.spec_from_file_location("sin_cos_teski", putanja)
+    modul = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(modul)
+    return [x for _, x, _ in modul.teski(3, provera=False)]
+
+
 def main():
     g = random.Random(20250118)
     dva = mpmath.mpf(2)
@@ -110,12 +123,23 @@ def main():
     x += [dugi(k * ln2 / 256) for k in (1, 3, -1, -3, 255, 257, 1000001, -1000001)]
     x += susedi(mpmath.log(NAJVECI), 2) + susedi(mpmath.log(dva ** -16382), 1)
     x += [dugi(-11390), dugi(-11399.4), dugi(-11399.6), dugi(-11420)]
+    x += [-v for v in slucajni(random.Random(54), 20, 11355.2, 11399.4)]  # subnormal results
     x += slucajni(g, 120, dva ** -10, 11356, True)
     funkcije["eksp"] = (x, mpmath.exp)
 
     x = binade(-70, -60) + binade(-10, 7) + susedi(dva ** -8, 2) + susedi(-dva ** -8, 2)
     x += susedi(50, 1) + susedi(-100, 1) + [dva ** -16400, -dva ** -16445, dugi(11356.5), dugi(-11399)]
     x += slucajni(g, 100, dva ** -70, 11356, True)
+    # (50, 53.4): the 1 is between 2^-9 and 2^-14 ulp of e^x. Random arguments, and those of
+    # 20,000 where it decides the rounding (e^x - 1 and e^x round apart).
+    g2 = random.Random(53)
+    x += [dugi(50 + mpmath.mpf(g2.random()) * mpmath.mpf(3.4)) for _ in range(40)]
+    x += [dugi(mpmath.mpf(0xc84699f266337877) * dva ** -58)]
+    for _ in range(20000):
+        a = dugi(50 + mpmath.mpf(g2.random()) * mpmath.mpf(3.4))
+        v = mpmath.exp(a)
+        if zaokruzi(v)[0] != zaokruzi(v - 1)[0]:
+            x.append(a)
     funkcije["ekspminusjedan"] = (x, mpmath.expm1)
 
     x = [v for v in binade(-16445, -16440, False) + binade(-16383, -16380, False)]
@@ -149,6 +173,9 @@ def main():
         x += susedi(k * pi2, 1) + [-v for v in susedi(k * pi2, 0)]
     x += [dugi(mpmath.mpf(j) / 64 + dva ** -7) for j in range(0, 51, 5)] + susedi(mpmath.pi / 4, 1)
     x += [dugi(13 * mpmath.pi), dugi(1000 * pi2), dugi(dva ** 20 - 1)]
+    # Nearest the multiples of pi/2 up to 2^20, with their neighbours and negatives.
+    for v in teski_sin_cos() + [mpmath.mpf(0xb0171b0e337b83ea) * dva ** -44, mpmath.mpf(0xb0171b0e337b83ea) * dva ** -46]:
+        x += susedi(v, 1) + [-v]
     x += slucajni(g, 100, dva ** -30, 7, True) + slucajni(g, 10, 7, dva ** 20, True)
     funkcije["sin"] = (x, mpmath.sin)
     funkcije["cos"] = (list(x), mpmath.cos)
@@ -173,7 +200,8 @@ def main():
         parovi.append((a, dugi(b)))
     redovi = ["# Elementary functions of calc/Aritmetika against mpmath at 400 bits (tools/aritmetika-referenca.py):",
               "# function, argument(s), the value rounded to nearest (64-bit significand, subnormals to 2^-16445),",
-              "# (exact - rounded) in ulps of the rounded value, the exact value to 50 digits."]
+              "# (exact - rounded) in ulps of the rounded value, the exact value to 50 digits; where a row ends",
+              "# with zastavice=..., the flags the call raises (nema: none)."]
     for ime, (argumenti, f) in funkcije.items():
         vidjeni = set()
         for a in argumenti:
@@ -186,14 +214,30 @@ def main():
                 raise SystemExit('%s %s' % (ime, a))
             r, d = zaokruzi(v)
             redovi.append("%s %s %s %s %s" % (ime, heks(a), heks(r), mpmath.nstr(d, 6), mpmath.nstr(v, 50)))
+    parovi += [(dva ** -16440, dva ** -16441), (3 * dva ** -16445, 4 * dva ** -16445), (dugi(1e-4940), dugi(2e-4941))]
     for a, b in parovi:
         v = mpmath.hypot(a, b)
         r, d = zaokruzi(v)
         redovi.append("hipotenuza %s %s %s %s %s" % (heks(a), heks(b), heks(r), mpmath.nstr(d, 6), mpmath.nstr(v, 50)))
-    for k in list(range(-40, 41)) + [300, -300, 4000, -4000, 4900, -4900]:
+    # Every k from the first subnormal power to 0, the last finite one and beyond.
+    stepeni = list(range(-40, 41)) + [300, -300, 4000, -4000, 4900, -4900] + list(range(-4950, -4925)) + list(range(4925, 4933))
+    stepeni += list(range(-4900, 4900, 97))
+    for k in sorted(set(stepeni)):
         v = mpmath.mpf(10) ** k
         r, d = zaokruzi(v)
-        redovi.append("stependeset %d %s %s %s" % (k, heks(r), mpmath.nstr(d, 6), mpmath.nstr(v, 50)))
+        zastavice = " zastavice=potkoracenje,netacnost" if k < -4931 else ""
+        redovi.append("stependeset %d %s %s %s%s" % (k, heks(r), mpmath.nstr(d, 6), mpmath.nstr(v, 50), zastavice))
+    redovi.append("stependeset 4933 inf 0 inf zastavice=prekoracenje,netacnost")
+    redovi.append("stependeset -4951 0x0p+0L 0.274333 1.0e-4951 zastavice=potkoracenje,netacnost")
+    redovi.append("stependeset -2147483648 0x0p+0L 0 0 zastavice=potkoracenje,netacnost")
+    redovi.append("stependeset 2147483647 inf 0 inf zastavice=prekoracenje,netacnost")
+    # A quiet NaN passes every function and raises no flag; hypot(inf, NaN) is inf.
+    for ime in funkcije:
+        redovi.append("%s nan nan 0 nan zastavice=nema" % ime)
+    redovi.append("hipotenuza nan 0x8p-3L nan 0 nan zastavice=nema")
+    redovi.append("hipotenuza 0x8p-3L nan nan 0 nan zastavice=nema")
+    redovi.append("hipotenuza inf nan inf 0 inf zastavice=nema")
+    redovi.append("hipotenuza nan -inf inf 0 inf zastavice=nema")
     with open("tests/calc/aritmetika.txt", "w") as izlaz:
         izlaz.write("\n".join(redovi) + "\n")
 

@@ -26,6 +26,11 @@ namespace {
 
 constexpr bool osamdesetBita = std::numeric_limits<Broj>::digits == 64;
 
+bool IstiBitovi(Broj a, Broj b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
 // Values the compiler cannot see, so that nothing is folded at compile time.
 volatile Broj nula = 0, jedan = 1, tri = 3, minusJedan = -1, deset = 10;
 volatile Broj beskonacno = std::numeric_limits<Broj>::infinity();
@@ -315,6 +320,8 @@ long long UlpKorak(Broj a, Broj b)
 
 Broj Referenca(const std::string& t)
 {
+    if (t == "nan")
+        return std::numeric_limits<Broj>::quiet_NaN();
     if (t == "inf")
         return std::numeric_limits<Broj>::infinity();
     if (t == "-inf")
@@ -322,8 +329,31 @@ Broj Referenca(const std::string& t)
     return Hex(t);
 }
 
+// The flags a row of the table expects ("zastavice=potkoracenje,netacnost", "zastavice=nema"), as
+// FE_ bits; -1 when the row names none.
+int OcekivaneZastavice(std::istringstream& polja)
+{
+    std::string t;
+    while (polja >> t) {
+        if (t.rfind("zastavice=", 0) != 0)
+            continue;
+        const std::map<std::string, int> imena = {{"nevazeca", FE_INVALID}, {"deljenjenulom", FE_DIVBYZERO},
+                                                  {"prekoracenje", FE_OVERFLOW}, {"potkoracenje", FE_UNDERFLOW},
+                                                  {"netacnost", FE_INEXACT}, {"nema", 0}};
+        int z = 0;
+        std::istringstream lista(t.substr(10));
+        for (std::string ime; std::getline(lista, ime, ',');)
+            z |= imena.at(ime);
+        return z;
+    }
+    return -1;
+}
+
 } // namespace
 
+// Each function within its stated bound of every reference: correctly rounded wherever the exact
+// value lies farther than 2^-13 ulp from a midpoint (the bound is 1/2 ulp + 2^-14 ulp), within one
+// ulp of a subnormal result (rounded twice); a NaN gives a NaN; the flags where a row names them.
 TEST(Aritmetika, FunkcijeUnutarJednogUlpaPremaTabeliMpmath)
 {
     if constexpr (!osamdesetBita)
@@ -355,28 +385,40 @@ TEST(Aritmetika, FunkcijeUnutarJednogUlpaPremaTabeliMpmath)
         std::istringstream polja(red);
         std::string ime, x, y, ref, razlika;
         polja >> ime >> x;
+        if (ime == "hipotenuza")
+            polja >> y;
+        std::string vrednost;
+        polja >> ref >> razlika >> vrednost;
+        const int zastavice = OcekivaneZastavice(polja);
+        std::feclearexcept(FE_ALL_EXCEPT);
         Broj rezultat = 0;
         if (ime == "hipotenuza") {
-            polja >> y;
-            rezultat = Hipotenuza(Hex(x), Hex(y));
+            rezultat = Hipotenuza(Referenca(x), Referenca(y));
         } else if (ime == "stependeset") {
             rezultat = StepenDeset(std::stoi(x));
         } else {
             ASSERT_EQ(funkcije.count(ime), 1u) << red;
-            rezultat = funkcije.at(ime)(Hex(x));
+            rezultat = funkcije.at(ime)(Referenca(x));
         }
-        polja >> ref >> razlika;
+        Barijera(rezultat);
+        if (zastavice >= 0) {
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), zastavice) << red;
+        }
         const Broj r = Referenca(ref);
         Zbir& z = zbirovi[ime];
         ++z.redova;
-        if (std::isinf(r)) {
-            EXPECT_EQ(rezultat, r) << red;
+        if (std::isnan(r) || std::isinf(r)) {
+            EXPECT_TRUE(IstiBitovi(rezultat, r) || (std::isnan(r) && std::isnan(rezultat))) << red;
             ++z.tacnoZaokruzenih;
             continue;
         }
         // The error in ulps: the steps from the rounded reference less the exact value's place.
-        const double greska = std::fabs(static_cast<double>(UlpKorak(r, rezultat)) - std::stod(razlika));
+        const double d = std::stod(razlika);
+        const double greska = std::fabs(static_cast<double>(UlpKorak(r, rezultat)) - d);
         EXPECT_LT(greska, 1.0) << red << " gives " << Heks(rezultat);
+        if (std::fabs(r) >= std::numeric_limits<Broj>::min() && std::fabs(d) < 0.5 - 0x1p-13) {
+            EXPECT_EQ(rezultat, r) << red << " gives " << Heks(rezultat);
+        }
         EXPECT_EQ(std::signbit(rezultat), std::signbit(r)) << red;
         z.najvecaGreska = std::max(z.najvecaGreska, greska);
         z.tacnoZaokruzenih += rezultat == r ? 1 : 0;
@@ -433,11 +475,6 @@ TEST(Aritmetika, GreskeElementarnihFunkcijaPoIEEE)
 
 namespace {
 
-bool IstiBitovi(Broj a, Broj b)
-{
-    return std::memcmp(&a, &b, 10) == 0;
-}
-
 struct BrzaIPuna {
     const char* ime;
     Broj (*brza)(Broj);
@@ -469,6 +506,11 @@ TEST(Aritmetika, BrzaIzracunavanjaDajuBitovePunih)
         {"Arctg", Arctg, puno::Arctg, -20, 30, 0x1p30L},
         {"Sin", Sin, puno::Sin, -40, 20, 0x1p20L},
         {"Cos", Cos, puno::Cos, -40, 20, 0x1p20L},
+        {"Log10", Log10, puno::Log10, -16445, 16383, std::numeric_limits<Broj>::max()},
+        {"Hipotenuza(1, x)", [](Broj x) { return Hipotenuza(1, x); }, [](Broj x) { return puno::Hipotenuza(1, x); },
+         -75, 75, 0x1p75L},
+        {"Hipotenuza(x, 3/4 x)", [](Broj x) { return Hipotenuza(x, 0.75L * x); },
+         [](Broj x) { return puno::Hipotenuza(x, 0.75L * x); }, -8100, 8100, 0x1p8100L},
     };
     const long n = Uzoraka();
     for (const BrzaIPuna& f : funkcije) {
@@ -517,4 +559,88 @@ TEST(Aritmetika, DvaNaNaCelomOpsegu)
 {
     for (int k = -16445; k <= 16383; ++k)
         ASSERT_TRUE(IstiBitovi(DvaNa(k), std::ldexp(Broj{1}, k))) << k;
+}
+
+// Arguments at which the functions once went wrong, with their correctly rounded values (mpmath):
+// sin and cos near a multiple of pi/2 (the reduced argument must be exact far beyond its size),
+// e^x - 1 above 50 (the 1 is a few thousandths of an ulp there) and 10^k beyond |k| = 4900.
+TEST(Aritmetika, NekadPogresniArgumenti)
+{
+    if constexpr (!osamdesetBita)
+        GTEST_SKIP() << "the values are those of the 64-bit significand";
+    const struct {
+        const char* racun;
+        Broj rezultat, tacno;
+    } slucajevi[] = {
+        {"sin(0xb.0171b0e337b83eap+16)", Sin(0xb.0171b0e337b83eap+16L), 0xf.16b9a379a513391p-68L},
+        {"cos(0xb.0171b0e337b83eap+14)", Cos(0xb.0171b0e337b83eap+14L), -0xf.16b9a379a513391p-70L},
+        {"expm1(0xc.84699f266337877p+2)", EkspMinusJedan(0xc.84699f266337877p+2L), 0x96900ff97a3a53c2p9L},
+        {"10^-4931", StepenDeset(-4931), 0xbe5b66ecbce0b7b1p-16444L},
+        {"10^-4932", StepenDeset(-4932), 0x261247c8f29357f0p-16445L},
+        {"10^-4940", StepenDeset(-4940), 0x663278e62p-16445L},
+        {"10^-4950", StepenDeset(-4950), 0x3p-16445L},
+        {"10^4932", StepenDeset(4932), 0xd72cb2a95c7ef6cdp16320L},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_TRUE(IstiBitovi(s.rezultat, s.tacno)) << s.racun << " gives " << Heks(s.rezultat);
+}
+
+// A quiet NaN passes every function and raises no flag at all (a comparison before the test for
+// NaN would raise the invalid one and end a guarded calculation).
+TEST(Aritmetika, TihiNaNBezZastavica)
+{
+    const Broj nan = std::numeric_limits<Broj>::quiet_NaN();
+    const struct {
+        const char* ime;
+        std::function<Broj(Broj)> f;
+    } funkcije[] = {
+        {"Eksp", [](Broj x) { return Eksp(x); }}, {"EkspIeee", EkspIeee}, {"EkspMinusJedan", EkspMinusJedan},
+        {"Sh", Sh}, {"Ch", Ch}, {"ShTacno", ShTacno}, {"ChTacno", ChTacno}, {"ArSh", ArSh}, {"ArTh", ArTh},
+        {"Ln", Ln}, {"LnJedanPlus", LnJedanPlus}, {"Log10", Log10}, {"Arctg", Arctg}, {"Sin", Sin},
+        {"Cos", Cos}, {"Koren", Koren}, {"Hipotenuza(nan, 1)", [](Broj x) { return Hipotenuza(x, 1); }},
+        {"Hipotenuza(1, nan)", [](Broj x) { return Hipotenuza(1, x); }},
+    };
+    for (const auto& f : funkcije) {
+        for (const Broj x : {nan, -nan}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            Broj y = f.f(x);
+            Barijera(y);
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << f.ime;
+            EXPECT_TRUE(std::isnan(y)) << f.ime;
+        }
+        EXPECT_FALSE(Greska([&f, nan] { return f.f(nan); })) << f.ime;
+    }
+}
+
+// 10^k for every int: exact up to 10^27, rising strictly over the whole range where it is neither 0
+// nor infinite, 0 with underflow below 10^-4950 and infinity with overflow above 10^4932, as IEEE.
+TEST(Aritmetika, StepenDesetZaSvakiCeoBroj)
+{
+    Broj tacan = 1;
+    for (int k = 0; k <= 27; ++k, tacan *= 10)
+        ASSERT_EQ(StepenDeset(k), tacan) << k;
+    for (int k = -4950; k < 4932; ++k)
+        ASSERT_LT(StepenDeset(k), StepenDeset(k + 1)) << k;
+    const struct {
+        int k;
+        Broj vrednost;
+        int zastavice;
+    } krajevi[] = {
+        {4933, std::numeric_limits<Broj>::infinity(), FE_OVERFLOW | FE_INEXACT},
+        {std::numeric_limits<int>::max(), std::numeric_limits<Broj>::infinity(), FE_OVERFLOW | FE_INEXACT},
+        {-4951, 0, FE_UNDERFLOW | FE_INEXACT},
+        {std::numeric_limits<int>::min(), 0, FE_UNDERFLOW | FE_INEXACT},
+        {-4950, 3 * std::numeric_limits<Broj>::denorm_min(), FE_UNDERFLOW | FE_INEXACT},
+        {-1, 0.1L, FE_INEXACT},
+        {27, 1e27L, 0},
+    };
+    for (const auto& s : krajevi) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        Broj y = StepenDeset(s.k);
+        Barijera(y);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), s.zastavice) << s.k;
+        EXPECT_EQ(y, s.vrednost) << s.k;
+    }
+    EXPECT_TRUE(Greska([] { return StepenDeset(4933); }));
+    EXPECT_FALSE(Greska([] { return StepenDeset(-4931); }));
 }

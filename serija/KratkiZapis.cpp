@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KratkiZapis.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -78,11 +79,16 @@ constexpr char parovi[] =
     return _mm_sub_epi16(kolicnici, desetPuta);
 }
 
-// The 16 digits of a*10^8 + b (a, b < 10^8), zeros in front: 16 bytes at `cifre`.
-[[gnu::always_inline]] inline void SesnaestCifara(std::uint32_t a, std::uint32_t b, char* cifre)
+// The 16 digits of a*10^8 + b (a, b < 10^8), zeros in front: 16 bytes at `cifre`. Returns how
+// many of them at the end are zeros (16 when all are).
+[[gnu::always_inline]] inline int SesnaestCifara(std::uint32_t a, std::uint32_t b, char* cifre)
 {
     const __m128i bajtovi = _mm_packus_epi16(OsamCifara(a), OsamCifara(b));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(cifre), _mm_add_epi8(bajtovi, _mm_set1_epi8('0')));
+    // Bit i of the mask is set when digit i is 0; the zeros at the end are its leading ones.
+    const auto nule = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bajtovi, _mm_setzero_si128())));
+    return std::countl_one(nule);
 }
 
 // Digits of d = hi*10^19 + lo (10 <= hi <= 100) without trailing zeros; returns their count and
@@ -102,9 +108,10 @@ int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
     const auto donje = static_cast<std::uint32_t>(lo % 100000000);
     cifre[n] = static_cast<char>('0' + gornje / 100);
     std::memcpy(cifre + n + 1, parovi + 2 * (gornje % 100), 2);
-    SesnaestCifara(srednje, donje, cifre + n + 3);
-    n += 19;
-    while (cifre[n - 1] == '0') {
+    const int nulaNaKraju = SesnaestCifara(srednje, donje, cifre + n + 3);
+    n += 19 - nulaNaKraju;
+    eksponent += nulaNaKraju;
+    while (cifre[n - 1] == '0') { // only when all 16 were zeros
         --n;
         ++eksponent;
     }
@@ -184,9 +191,13 @@ char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
     const bool nesimetricno = m == (std::uint64_t{1} << 63) && pristrasni > 1;
 
     // k with v * 10^-k in [1e20, 1e21).
-    // floor((e2 + 63) * log10 2) - 20 (1292913986 / 2^32 is log10 2 to 1.2e-10, far closer than
-    // the exponent range needs; the loop below corrects any estimate that is one off).
-    int k = static_cast<int>((static_cast<std::int64_t>(e2 + 63) * 1292913986) >> 32) - 20;
+    // floor(log10 v) - 20, estimated as floor((e2 + 63 + f) * log10 2) - 20 where f in [0, 1)
+    // is the significand's fraction in 16 bits (log2(1 + f) >= f, so the estimate is at most
+    // 0.03 low) and 1292913986 / 2^32 is log10 2 to 1.2e-10. The loop below corrects an estimate
+    // that is one off, which takes one more scaling.
+    const std::int64_t log2v = static_cast<std::int64_t>(e2 + 63) * 65536 +
+                               static_cast<std::int64_t>((m >> 47) & 0xFFFF);
+    int k = static_cast<int>((log2v * 1292913986) >> 48) - 20;
     U128 V = 0;
     int s = 0;
     const Stepen* c = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace lancanica {
@@ -49,6 +50,23 @@ Broj Skaliraj(Broj mantisa, long long eksponent10)
     return rezultat;
 }
 
+// 10^0 to 10^27, each exact in the 64-bit significand (5^27 < 2^63).
+constexpr int najveciTacanStepen = 27;
+constexpr Broj tacniStepeni[najveciTacanStepen + 1] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// Whether the x87 unit rounds to the full 64-bit significand and to nearest: only then do the
+// integer accumulation and the single multiplication or division below give the very bits of the
+// x87 accumulation and of strtold.
+bool PunaPreciznostINajblize()
+{
+    unsigned short kontrola = 0;
+    asm volatile("fnstcw %0" : "=m"(kontrola));
+    return (kontrola & 0xF00) == 0x300;
+}
+
 } // namespace
 
 bool MozeBitiSeparator(char z)
@@ -76,9 +94,25 @@ Broj ProcitajBroj(std::string_view tekst, char separator)
     if (i >= n || !(JeCifra(tekst[i]) || tekst[i] == separator))
         throw EGreskaKonverzije();
 
+    // Digits go into a 64-bit whole number as long as it holds them: value*10 + digit there is
+    // exact, as it is in extended precision below 2^64. From the digit that would not fit on, the
+    // accumulation goes on in extended precision from that exact value. Under any other precision
+    // or rounding of the x87 unit everything goes the extended way, as it always did.
+    const bool tacnoCelo = PunaPreciznostINajblize();
+    std::uint64_t celo = 0;
+    bool uCelom = tacnoCelo;
     Broj mantisa = 0;
-    auto dodajCifru = [&mantisa](char z) {
-        mantisa = mantisa * 10 + static_cast<Broj>(z - '0');
+    auto dodajCifru = [&](char z) {
+        const auto cifra = static_cast<unsigned>(z - '0');
+        if (uCelom) {
+            if (celo < std::numeric_limits<std::uint64_t>::max() / 10) { // celo*10 + 9 fits
+                celo = celo * 10 + cifra;
+                return;
+            }
+            mantisa = static_cast<Broj>(celo);
+            uCelom = false;
+        }
+        mantisa = mantisa * 10 + static_cast<Broj>(cifra);
         if (!std::isfinite(mantisa))
             throw EGreskaKonverzije();
     };
@@ -110,7 +144,17 @@ Broj ProcitajBroj(std::string_view tekst, char separator)
     if (i != n)
         throw EGreskaKonverzije();
 
-    const Broj vrednost = Skaliraj(mantisa, eksponent - cifaraRazlomka);
+    const long long eksponent10 = eksponent - cifaraRazlomka;
+    Broj vrednost = 0;
+    if (uCelom && eksponent10 >= -najveciTacanStepen && eksponent10 <= najveciTacanStepen) {
+        // Both factors exact: one multiplication or division rounds once to nearest, which is
+        // the correctly rounded value that strtold gives (Clinger's fast path).
+        const auto m = static_cast<Broj>(celo);
+        vrednost = eksponent10 >= 0 ? m * tacniStepeni[eksponent10]
+                                    : m / tacniStepeni[-eksponent10];
+    } else {
+        vrednost = Skaliraj(uCelom ? static_cast<Broj>(celo) : mantisa, eksponent10);
+    }
     return negativan ? -vrednost : vrednost;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KratkiZapis.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 
 namespace lancanica {
@@ -55,33 +57,61 @@ constexpr char parovi[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The 8 digits of v < 10^8, zeros in front, as two independent halves of two pairs each.
-void OsamCifara(std::uint32_t v, char* cifre)
+// The 8 decimal digits of v < 10^8, zeros in front, one in each 16-bit lane (SSE2, which every
+// x86-64 has): v = abcd*10^4 + efgh by a multiplication, then each half divided by 10^3, 10^2, 10
+// and 1 in its four lanes by a high multiplication (the constants are the reciprocals, scaled so
+// that each quotient is exact for halves below 10^4), and each lane's digit is its quotient minus
+// ten times the quotient of its left neighbour. Checked once against snprintf for every v < 10^8.
+[[gnu::always_inline]] inline __m128i OsamCifara(std::uint32_t v)
 {
-    const std::uint32_t a = v / 10000, b = v % 10000;
-    std::memcpy(cifre, parovi + 2 * (a / 100), 2);
-    std::memcpy(cifre + 2, parovi + 2 * (a % 100), 2);
-    std::memcpy(cifre + 4, parovi + 2 * (b / 100), 2);
-    std::memcpy(cifre + 6, parovi + 2 * (b % 100), 2);
+    const __m128i x = _mm_cvtsi32_si128(static_cast<int>(v));
+    const __m128i abcd =
+        _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi32(static_cast<int>(0xd1b71759u))), 45);
+    const __m128i efgh = _mm_sub_epi32(x, _mm_mul_epu32(abcd, _mm_set1_epi32(10000)));
+    const __m128i polovine = _mm_slli_epi64(_mm_unpacklo_epi16(abcd, efgh), 2);
+    const __m128i parovi4 = _mm_unpacklo_epi16(polovine, polovine);
+    const __m128i svaka = _mm_unpacklo_epi32(parovi4, parovi4); // 4*abcd x4, 4*efgh x4
+    const __m128i reciprocne = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i pomaci = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11,
+                                          1 << 13, -32768);
+    const __m128i kolicnici = _mm_mulhi_epu16(_mm_mulhi_epu16(svaka, reciprocne), pomaci);
+    const __m128i desetPuta = _mm_slli_epi64(_mm_mullo_epi16(kolicnici, _mm_set1_epi16(10)), 16);
+    return _mm_sub_epi16(kolicnici, desetPuta);
+}
+
+// The 16 digits of a*10^8 + b (a, b < 10^8), zeros in front: 16 bytes at `cifre`. Returns how
+// many of them at the end are zeros (16 when all are).
+[[gnu::always_inline]] inline int SesnaestCifara(std::uint32_t a, std::uint32_t b, char* cifre)
+{
+    const __m128i bajtovi = _mm_packus_epi16(OsamCifara(a), OsamCifara(b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cifre), _mm_add_epi8(bajtovi, _mm_set1_epi8('0')));
+    // Bit i of the mask is set when digit i is 0; the zeros at the end are its leading ones.
+    const auto nule = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bajtovi, _mm_setzero_si128())));
+    return std::countl_one(nule);
 }
 
 // Digits of d = hi*10^19 + lo (10 <= hi <= 100) without trailing zeros; returns their count and
 // adds the dropped zeros to `eksponent`.
 int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
 {
-    int n = hi >= 100 ? 3 : 2;
-    for (int i = n - 1; i >= 0; --i, hi /= 10)
-        cifre[i] = static_cast<char>('0' + hi % 10);
+    int n = 2;
+    if (hi >= 100) { // only 100 itself
+        std::memcpy(cifre, "100", 3);
+        n = 3;
+    } else {
+        std::memcpy(cifre, parovi + 2 * hi, 2);
+    }
     // lo = gornje*10^16 + srednje*10^8 + donje.
     const auto gornje = static_cast<std::uint32_t>(lo / 10000000000000000u);
     const auto srednje = static_cast<std::uint32_t>(lo / 100000000 % 100000000);
     const auto donje = static_cast<std::uint32_t>(lo % 100000000);
     cifre[n] = static_cast<char>('0' + gornje / 100);
     std::memcpy(cifre + n + 1, parovi + 2 * (gornje % 100), 2);
-    OsamCifara(srednje, cifre + n + 3);
-    OsamCifara(donje, cifre + n + 11);
-    n += 19;
-    while (cifre[n - 1] == '0') {
+    const int nulaNaKraju = SesnaestCifara(srednje, donje, cifre + n + 3);
+    n += 19 - nulaNaKraju;
+    eksponent += nulaNaKraju;
+    while (cifre[n - 1] == '0') { // only when all 16 were zeros
         --n;
         ++eksponent;
     }
@@ -91,7 +121,12 @@ int Cifre(std::uint64_t hi, std::uint64_t lo, char* cifre, int& eksponent)
 // Writes digits * 10^eksponent in the shorter of the fixed and the scientific form of
 // std::to_chars (fixed on a tie). A whole number of 2^64 or more in the fixed form is written by
 // std::to_chars with all its exact digits rather than the shortest ones followed by zeros (the
-// same length): for `veliko` such a form returns nullptr.
+// same length): for `veliko` such a form returns nullptr. The digits are copied in blocks of a
+// fixed size (no call to the C library for a copy of a few bytes): `cifre` holds n <= 22 digits
+// in a buffer of velicinaCifara, and the bytes after the returned end, up to 1 + 22 + 1 + 24
+// from `izlaz`, are scratch.
+constexpr std::size_t velicinaCifara = 48;
+constexpr std::size_t blok = 24;
 char* Oblikuj(const char* cifre, int n, int eksponent, bool veliko, char separator, char* izlaz)
 {
     const int x = eksponent + n - 1; // scientific exponent
@@ -106,34 +141,32 @@ char* Oblikuj(const char* cifre, int n, int eksponent, bool veliko, char separat
     else
         fiksni = 2 - eksponent;
     if (fiksni <= naucni) {
+        // Here eksponent <= 5, and the zeros after "0." are at most 3.
         if (eksponent > 0 && veliko)
             return nullptr;
         if (eksponent >= 0) {
-            std::memcpy(izlaz, cifre, static_cast<std::size_t>(n));
-            izlaz += n;
-            std::memset(izlaz, '0', static_cast<std::size_t>(eksponent));
-            return izlaz + eksponent;
+            std::memcpy(izlaz, cifre, blok);
+            std::memset(izlaz + n, '0', 8);
+            return izlaz + n + eksponent;
         }
         if (n + eksponent > 0) {
-            const auto celih = static_cast<std::size_t>(n + eksponent);
-            std::memcpy(izlaz, cifre, celih);
-            izlaz += celih;
-            *izlaz++ = separator;
-            std::memcpy(izlaz, cifre + celih, static_cast<std::size_t>(-eksponent));
-            return izlaz - eksponent;
+            const int celih = n + eksponent;
+            std::memcpy(izlaz, cifre, blok);
+            izlaz[celih] = separator;
+            std::memcpy(izlaz + celih + 1, cifre + celih, blok);
+            return izlaz + n + 1;
         }
         *izlaz++ = '0';
         *izlaz++ = separator;
-        const auto nula = static_cast<std::size_t>(-eksponent - n);
-        std::memset(izlaz, '0', nula);
-        izlaz += nula;
-        std::memcpy(izlaz, cifre, static_cast<std::size_t>(n));
-        return izlaz + n;
+        const int nula = -eksponent - n;
+        std::memset(izlaz, '0', 8);
+        std::memcpy(izlaz + nula, cifre, blok);
+        return izlaz + nula + n;
     }
     *izlaz++ = cifre[0];
     if (n > 1) {
         *izlaz++ = separator;
-        std::memcpy(izlaz, cifre + 1, static_cast<std::size_t>(n - 1));
+        std::memcpy(izlaz, cifre + 1, blok);
         izlaz += n - 1;
     }
     *izlaz++ = 'e';
@@ -158,7 +191,13 @@ char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
     const bool nesimetricno = m == (std::uint64_t{1} << 63) && pristrasni > 1;
 
     // k with v * 10^-k in [1e20, 1e21).
-    int k = static_cast<int>(std::floor((e2 + 63) * 0.30102999566398120)) - 20;
+    // floor(log10 v) - 20, estimated as floor((e2 + 63 + f) * log10 2) - 20 where f in [0, 1)
+    // is the significand's fraction in 16 bits (log2(1 + f) >= f, so the estimate is at most
+    // 0.03 low) and 1292913986 / 2^32 is log10 2 to 1.2e-10. The loop below corrects an estimate
+    // that is one off, which takes one more scaling.
+    const std::int64_t log2v = static_cast<std::int64_t>(e2 + 63) * 65536 +
+                               static_cast<std::int64_t>((m >> 47) & 0xFFFF);
+    int k = static_cast<int>((log2v * 1292913986) >> 48) - 20;
     U128 V = 0;
     int s = 0;
     const Stepen* c = nullptr;
@@ -186,7 +225,11 @@ char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
     // N < 2^70: N / 10^19 is (N / 2^19) / 5^19, a division of 64-bit numbers.
     std::uint64_t hi = static_cast<std::uint64_t>(N >> 19) / pet19;
     std::uint64_t lo = static_cast<std::uint64_t>(N - static_cast<U128>(hi) * deset19);
-    const std::uint64_t ostaci[] = {0, lo % 10, lo % 100, lo % 1000}; // lo mod 10^j
+    const auto r3 = static_cast<std::uint32_t>(lo % 1000);
+    const std::uint32_t ostaci[] = {0, r3 % 10, r3 % 100, r3}; // lo mod 10^j
+    // The half gaps in whole units, for the quick rejections below.
+    const auto goreCelih = static_cast<std::uint64_t>(gore >> razlomak);
+    const auto doleCelih = static_cast<std::uint64_t>(dole >> razlomak);
 
     // The largest power 10^j with a multiple inside the rounding interval, and of its multiples
     // the nearest to v: only the two around v can be (the interval is narrower than 1000 and
@@ -194,6 +237,11 @@ char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
     for (int j = 3; j >= 0; --j) {
         const std::uint64_t p = stepenDeset[j];
         const std::uint64_t r = ostaci[j];
+        // Neither multiple inside, by whole units: then d0 >= (doleCelih + 2) * 2^56 > dole +
+        // 2 * nesigurnost, and d1 > (p - r - 1) * 2^56 >= (goreCelih + 2) * 2^56 > gore +
+        // 2 * nesigurnost, which is what the exact test below would find.
+        if (r >= doleCelih + 2 && p - r >= goreCelih + 3)
+            continue;
         const U128 P = static_cast<U128>(p) << razlomak;
         const U128 d0 = (static_cast<U128>(r) << razlomak) + f; // v minus the multiple below
         const U128 d1 = P - d0;                                 // the multiple above minus v
@@ -228,7 +276,7 @@ char* KratkoTacno(std::uint64_t m, int pristrasni, char separator, char* izlaz)
                 ++hi;
             }
         }
-        char cifre[24];
+        char cifre[velicinaCifara];
         int eksponent = k;
         const int n = Cifre(hi, lo, cifre, eksponent);
         return Oblikuj(cifre, n, eksponent, e2 > 0, separator, izlaz);

@@ -19,7 +19,8 @@ inline constexpr std::size_t NajduziKratkiZapis = 64;
 // the one nearest to the value. Fixed or scientific form ("1.5e+20", "2e-05"), whichever is
 // shorter, the fixed one on a tie: the text of std::to_chars(first, last, value), with the point
 // replaced by `separator`. Zero is "0" or "-0"; infinities "INF" and "-INF", not-a-number "NAN"
-// (as UpisiBroj). Writes at most NajduziKratkiZapis characters from `izlaz` and returns the end.
+// (as UpisiBroj). Writes at most NajduziKratkiZapis characters from `izlaz` and returns the end;
+// those after the end are scratch.
 char* UpisiKratko(Broj vrednost, char separator, char* izlaz);
 
 } // namespace lancanica

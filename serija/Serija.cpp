@@ -36,17 +36,22 @@ struct Radnik {
     std::string rezerva;
     std::string greska;
 
-    // Appends a field separator and the number.
-    void DodajBroj(std::string& izlaz, Broj v) const
-    {
-        char tekst[NajduziKratkiZapis];
-        izlaz += separatorPolja;
-        izlaz.append(tekst, UpisiKratko(v, decimalni, tekst));
-    }
+    // Each number with a field separator in front; the texts of up to 16 numbers gathered in
+    // one buffer and appended at once.
     void DodajBrojeve(std::string& izlaz, std::span<const Broj> v) const
     {
-        for (const Broj x : v)
-            DodajBroj(izlaz, x);
+        constexpr std::size_t uGrupi = 16;
+        char tekst[uGrupi * (NajduziKratkiZapis + 1)];
+        while (!v.empty()) {
+            const std::span<const Broj> grupa = v.first(std::min(uGrupi, v.size()));
+            char* kraj = tekst;
+            for (const Broj x : grupa) {
+                *kraj++ = separatorPolja;
+                kraj = UpisiKratko(x, decimalni, kraj);
+            }
+            izlaz.append(tekst, kraj);
+            v = v.subspan(grupa.size());
+        }
     }
     // The message of a calculation that gave no report: the single line it left.
     bool Neuspeh()

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <ios>
 #include <limits>
+#include <random>
 #include <string>
 
 using namespace lancanica;
@@ -102,6 +104,81 @@ TEST(ProcitajBroj, DugaMantisaSeSabiraKaoVrednostPutaDesetPlusCifra)
     EXPECT_THROW(ProcitajBroj("1" + std::string(5000, '0') + "E-5000", '.'), EGreskaKonverzije);
     // Leading zeros of the fraction never overflow.
     EXPECT_EQ(ProcitajBroj("0." + std::string(6000, '0') + "1", '.'), 0);
+}
+
+// Up to 19 significant digits the reading is exact: the correctly rounded value of the text,
+// which strtold gives (round to nearest, ties to even). The texts sit where the reading changes
+// its way: at the bounds of the exact powers of ten (10^27 and 10^28), at the last digit the
+// 64-bit accumulation holds, at exact ties of the scaling, and with many digits after the point.
+TEST(ProcitajBroj, Do19CifaraKaoStrtold)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "needs the 80-bit format";
+    const char* const tekstovi[] = {
+        "0.1",
+        "0.3",
+        "17.678",
+        "0.0394",
+        "-252.763",
+        "9999999999999999999",
+        "1844674407370955161",  // the last 19-digit value the 64-bit accumulation takes
+        "1844674407370955162",  // the first one it hands to the extended accumulation
+        "18446744073709551615", // 20 digits, still exact: 2^64 - 1
+        "18446744073709551616", // and 2^64
+        "1e27",
+        "1e28",
+        "1e-27",
+        "1e-28",
+        "9999999999999999999e27",
+        "9999999999999999999e-27",
+        "9999999999999999999e28",
+        "9999999999999999999e-28",
+        "1234567890123456789e-46", // 19 digits after the point, then 27 more by the exponent
+        "0.000000000000000000000000001",
+        "0.0000000000000000000000000001",
+        // 5^1 * m has 65 significant bits and is odd: the product is an exact tie, to even.
+        "5000000000000000001e1",
+        "5000000000000000003e1",
+        "7378697629483820645e1",
+        "4611686018427387905e2",
+        // Values near 1 that the division must round the right way, and the ends of the range.
+        "0.9999999999999999999",
+        "1.000000000000000001",
+        "0.5000000000000000001",
+        "3.362103143112093506e-4932",
+        "1.189731495357231765e4932",
+    };
+    for (const char* tekst : tekstovi)
+        ProveriCitanje(tekst, '.', std::strtold(tekst, nullptr));
+}
+
+// Random texts of up to 19 significant digits, the point anywhere and an exponent, against
+// strtold: the same bits.
+TEST(ProcitajBroj, SlucajniTekstoviKaoStrtold)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "needs the 80-bit format";
+    std::mt19937_64 slucajno(20261217);
+    for (int i = 0; i < 20000; ++i) {
+        const int cifara = 1 + static_cast<int>(slucajno() % 19);
+        std::string cifre;
+        for (int j = 0; j < cifara; ++j)
+            cifre += static_cast<char>('0' + slucajno() % 10);
+        const auto tacka = static_cast<std::size_t>(slucajno() % (cifre.size() + 1));
+        std::string tekst;
+        if (slucajno() % 2 == 0)
+            tekst += '-';
+        tekst.append(cifre, 0, tacka);
+        tekst += '.';
+        tekst.append(cifre, tacka);
+        if (slucajno() % 2 == 0) {
+            tekst += 'e';
+            tekst += std::to_string(static_cast<int>(slucajno() % 81) - 40);
+        }
+        ProveriCitanje(tekst, '.', std::strtold(tekst.c_str(), nullptr));
+        if (HasFailure())
+            return;
+    }
 }
 
 TEST(ProcitajBroj, NecitljiviTekstovi)

@@ -123,6 +123,81 @@ TEST(UpisiKratko, Oblici)
         EXPECT_EQ(Kratko(s.vrednost, s.separator), s.tekst) << Bitovi(s.vrednost);
 }
 
+// Values at the edges of every part of the writer, each with its exact text: the subnormals and the
+// normal bounds, the largest finite value, powers of ten (the choice of the decimal scale), whole
+// numbers around 2^64, exact halves, shortest forms of 1 and of 18 to 21 digits, each of the
+// fixed forms (zeros after the digits, the point inside, zeros after "0.") and the scientific one.
+// Every text is also std::to_chars's, reads back to the same bits, and is the same with a comma
+// and with a minus in front.
+TEST(UpisiKratko, TvrdeVrednosti)
+{
+    if (!osamdesetBita)
+        GTEST_SKIP() << "the shortest texts are those of the 80-bit format";
+    const struct {
+        Broj vrednost;
+        const char* tekst;
+    } slucajevi[] = {
+        {0x0.000000000000001p-16385L, "4e-4951"},                       // the smallest subnormal
+        {0x7.fffffffffffffffp-16385L, "3.362103143112093506e-4932"},    // the largest subnormal
+        {0x8p-16385L, "3.3621031431120935063e-4932"},                   // the smallest normal
+        {0x8.000000000000001p-16385L, "3.3621031431120935066e-4932"},
+        {0xf.fffffffffffffffp+16380L, "1.189731495357231765e+4932"},    // the largest
+        {0xf.ffffffffffffffep+16380L, "1.18973149535723176496e+4932"}, // 21 digits
+        {1, "1"},
+        {10, "10"},
+        {100, "100"},
+        {1e5L, "1e+05"},
+        {120000, "120000"},
+        {1e15L, "1e+15"},
+        {1e16L, "1e+16"},
+        {1e19L, "1e+19"},
+        {1e20L, "1e+20"},
+        {1e21L, "1e+21"},
+        {1e22L, "1e+22"},
+        {1e27L, "1e+27"},
+        {1e28L, "1e+28"}, // not exact
+        {1.5e20L, "1.5e+20"},
+        {0.1L, "0.1"},
+        {0.3L, "0.3"},
+        {0.001L, "0.001"},
+        {0.0012L, "0.0012"},
+        {0.00012L, "0.00012"}, // as long as 1.2e-04: the fixed form
+        {1e-4L, "1e-04"},
+        {1e-5L, "1e-05"},
+        {1e-20L, "1e-20"},
+        {1e4931L, "1e+4931"},
+        {1e-4931L, "1e-4931"},
+        {0x1p63L, "9223372036854775808"},
+        {0x1p64L - 1, "18446744073709551615"},
+        {0x1p64L, "18446744073709551616"},
+        {0x8.000000000000001p+62L, "36893488147419103236"},
+        {1234567890123456789.0L, "1234567890123456789"},
+        {12345678901234567890.0L, "12345678901234567890"},
+        {123456.5L, "123456.5"},                                      // an exact half
+        {0x8.000000000000001p+59L, "4611686018427387904.5"},          // and one in 20 digits
+        {1e15L + 0.5L, "1000000000000000.5"},
+        {0x8p-1003L, "9.33263618503218879e-302"},                     // a binade's first value
+        {0x8.000000000000001p-3L, "1.0000000000000000001"},           // 1 and a unit
+        {0xf.fffffffffffffffp-4L, "0.99999999999999999995"},          // 1 less half a unit
+        {1.0L / 3, "0.33333333333333333334"},
+        {2.0L / 3, "0.6666666666666666667"},
+        {0xc.799dca845b1d9bdp-1L, "6.23753197541878565"},             // 18 digits
+        {0xd.cd264bf8eb03185p+6L, "883.287399186462402"},
+        {0xb.59e248d23d1afa7p+16L, "743906.2844579878678"},           // 19
+        {0x9.ebbd77bf8003e27p+11L, "20317.92086768153156"},
+        {0xb.64b215dd1445bcep+4L, "182.29347788199480293"},           // 20
+        {0xe.9b8e4c29716246fp+6L, "934.88896240953960776"},
+        {0xe.495bb99534aaee7p-10L, "0.0139517147084019900845"},       // 21
+        {0xe.4d75d1926a2e983p+10L, "14645.8409162556585015"},
+    };
+    for (const auto& s : slucajevi) {
+        EXPECT_EQ(Kratko(s.vrednost), s.tekst) << Bitovi(s.vrednost);
+        EXPECT_EQ(Kratko(-s.vrednost), std::string("-") + s.tekst) << Bitovi(s.vrednost);
+        ProveriZapis(s.vrednost);
+        ProveriZapis(-s.vrednost);
+    }
+}
+
 TEST(UpisiKratko, SvakiZapisSeCitaNazadTacno)
 {
     if (!osamdesetBita)

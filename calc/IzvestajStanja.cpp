@@ -23,7 +23,11 @@ void Metoda(const RezultatStanja& r, const RezultatMetode& m, const std::string&
                     N(m.sigmaLedIzMinusDvadeset) + " [N/mm2]");
     lista.push_back("");
     lista.push_back("Stanja (raspon " + N(r.idealniRaspon) + " [m]):");
-    for (const Stanje& s : m.stanja) {
+    for (std::size_t i = 0; i < m.stanja.size(); ++i) {
+        const Stanje& s = m.stanja[i];
+        // The range's states follow the two fixed ones; its -20 [C] is the first of them again.
+        if (i >= 2 && !s.led && s.t == m.minusDvadeset.t)
+            continue;
         std::string ime = s.led ? ImeStanja(s) : N(s.t) + " [C]";
         lista.push_back("t=" + ime + ": sigma=" + N(s.sigma) + " [N/mm2], H=" + N(s.H) +
                         " [N], f=" + N(s.strela) + " [m] na x=" + N(s.xStrele) + " [m]");

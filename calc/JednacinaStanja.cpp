@@ -228,6 +228,12 @@ void ProveriUlazStanja(const UlazStanja& u, char separator)
                        " [m]); kose raspone racuna tacna metoda");
     }
     Pozitivno(u.sigmaM, "Dozvoljeno naprezanje sigma_m [N/mm2]", separator);
+    // A stress of E would stretch the conductor to twice its length, far beyond the law of
+    // elasticity that the equation of state rests on.
+    if (!(u.sigmaM < p.E))
+        Greska(KodGreskeStanja::NeispravnaVrednost,
+               "Dozvoljeno naprezanje sigma_m [N/mm2] mora biti manje od modula elasticnosti E "
+               "(zadato: " + UpisiBroj(u.sigmaM, separator) + ")");
     if (!std::isfinite(u.k) || !(u.k >= 1))
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Faktor dodatnog opterecenja k mora biti konacan broj ne manji od 1 (zadato: " +

@@ -185,7 +185,7 @@ struct RezultatStanja {
 
 // Checks every field of the input: S, d, the weight (or mass), E, alfa > 0 and finite, Fp when
 // given; the spans (1..NajviseRaspona of them, NajmanjiRaspon <= a <= NajveciRaspon, |h| <=
-// NajvecaKosina * a, finite); sigma_m > 0; k >= 1; p >= 0; tKorak > 0, tOd <= tDo, both within
+// NajvecaKosina * a, finite); 0 < sigma_m < E; k >= 1; p >= 0; tKorak > 0, tOd <= tDo, both within
 // [NajnizaTemperatura, NajvisaTemperatura], at most NajviseTemperatura rows; for the parabolic
 // method h = 0 in every span. Throws EGreskaStanja with the first problem found; its message
 // writes the value given with `separator`.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KomandaStanje.hpp"
 
+#include "CitanjeDatoteke.hpp"
 #include "Json.hpp"
 #include "JednacinaStanja.hpp"
 #include "Katalog.hpp"
@@ -54,7 +55,8 @@ constexpr std::array opcije{
                   "                 (podrazumevano -20:40:5)\n"},
     OpcijaKomande{"--ulaz", "DATOTEKA", false,
                   "  --ulaz DATOTEKA  zatezno polje iz datoteke .lanc (JSON); opcije uz nju\n"
-                  "                 menjaju njene vrednosti\n"},
+                  "                 menjaju njene vrednosti. Ona i korisnicki katalog su\n"
+                  "                 obicne datoteke do 4 MiB (ne FIFO ni uredjaj)\n"},
 };
 
 // Splits `tekst` at every `znak`.
@@ -81,7 +83,7 @@ Broj Broj_(std::string_view tekst, std::string_view polje, char separator)
         return ProcitajBroj(tekst, separator);
     } catch (const std::exception&) {
         throw EPogresanUlaz{"Neispravan broj u polju " + std::string(polje) + " (" +
-                            std::string(tekst) + ")"};
+                            SkraceniPrikaz(tekst) + ")"};
     }
 }
 
@@ -257,6 +259,7 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 {
     izlaz.ishod = ishod;
     izlaz.lista = {poruka};
+    izlaz.porukaNaGresku = true;
     izlaz.dokument.izvestaj = izlaz.lista;
     return izlaz;
 }
@@ -268,7 +271,7 @@ const std::span<const OpcijaKomande> opcijeStanja = opcije;
 std::string ProveriStanje(const Poziv& p)
 {
     if (!p.polja.empty())
-        return "stanje prima samo opcije, ne " + std::string(p.polja.front());
+        return "stanje prima samo opcije, ne " + SkraceniPrikaz(p.polja.front());
     const bool saDatotekom = p.Opcija("--ulaz").has_value();
     if (!saDatotekom && !p.Opcija("--raspon"))
         return "stanje trazi --raspon A1,A2,... (ili --ulaz DATOTEKA)";
@@ -280,9 +283,9 @@ std::string ProveriStanje(const Poziv& p)
     if (p.Opcija("--masa") && p.Opcija("--tezina"))
         return "--masa i --tezina ne idu zajedno";
     if (const auto m = p.Opcija("--metoda"); m && !vod::MetodaPoImenu(*m))
-        return "--metoda mora biti tacna, parabolicna ili obe, ne " + std::string(*m);
+        return "--metoda mora biti tacna, parabolicna ili obe, ne " + SkraceniPrikaz(*m);
     if (const auto t = p.Opcija("--temperature"); t && Podeli(*t, ':').size() != 3)
-        return "--temperature trazi OD:DO:KORAK, ne " + std::string(*t);
+        return "--temperature trazi OD:DO:KORAK, ne " + SkraceniPrikaz(*t);
     if (p.separator == ':' && p.Opcija("--temperature"))
         return "uz --separator=: --temperature OD:DO:KORAK nije jednoznacno";
     return {};
@@ -325,7 +328,7 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
 std::string ProveriProvodnike(const Poziv& p)
 {
     if (!p.polja.empty())
-        return "provodnici ne prima argumente (" + std::string(p.polja.front()) + ")";
+        return "provodnici ne prima argumente (" + SkraceniPrikaz(p.polja.front()) + ")";
     return {};
 }
 

@@ -65,6 +65,10 @@ struct IzlaznaDatoteka {
 struct IzlazKomande {
     Ishod ishod{};
     ListaRezultata lista;        // the report, or the one line that took its place
+    // The line that took the report's place goes to standard error (with the program's name),
+    // not to standard output as the specified calculations' error line does; --json still gives
+    // it as {"greska": ...} on standard output.
+    bool porukaNaGresku = false;
     std::string json;            // the JSON object of a report (ishod Izvestaj)
     Dokument dokument;           // for --pdf, as the window's "Sacuvaj izvestaj..."
     std::vector<IzlaznaDatoteka> datoteke;

@@ -71,7 +71,8 @@ constexpr std::string_view pomocSerija =
     "  --help, -h     ovo uputstvo\n"
     "\n"
     "Opcije mogu da stoje i pre i posle imena proracuna i njegovih brojeva; posle\n"
-    "-- sve su brojevi (broj koji pocinje sa - nikad nije opcija).\n"
+    "-- sve su brojevi (broj koji pocinje sa - nikad nije opcija). Svaka opcija se\n"
+    "zadaje najvise jednom.\n"
     "Svaki broj se cita kao tekst polja u prozoru programa. Decimalni separator je\n"
     "onaj iz regionalnih podesavanja (LC_NUMERIC), osim ako je zadat sa --separator.\n"
     "Datoteka koja se upisuje zamenjuje se tek cela; simbolicka veza vodi do svog\n"
@@ -84,7 +85,8 @@ constexpr std::string_view pomocSerija =
     "Stanje: 1 stanje ne postoji (bez resenja ili pritisnuto uze), 2 greska u\n"
     "ulaznim podacima, nepoznat provodnik, datoteka .lanc koja se ne moze\n"
     "procitati, nije nasa, nije ispravan JSON ili je iz novije verzije (poruka\n"
-    "imenuje datoteku, red i kolonu).\n"
+    "imenuje datoteku, red i kolonu). Stanje i provodnici pisu poruku o gresci na\n"
+    "standardnu gresku.\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja, 130/143 prekinuta\n"
     "signalom: redovi koji su vec upisani ostaju, svaki ceo.\n";
@@ -231,6 +233,7 @@ bool JeOpcija(std::string_view a)
 std::optional<int> ProcitajLiniju(const std::vector<std::string_view>& argumenti, Linija& linija)
 {
     bool krajOpcija = false;
+    std::vector<std::string_view> zadate; // the options given so far, by name
     for (std::size_t i = 0; i < argumenti.size(); ++i) {
         const std::string_view a = argumenti[i];
         if (!krajOpcija && a == "--") {
@@ -266,11 +269,16 @@ std::optional<int> ProcitajLiniju(const std::vector<std::string_view>& argumenti
             if (vrednost.empty())
                 return Upotreba(std::string(ime) + " trazi " + std::string(trazi));
         }
+        // No option means anything twice: a repeated one would silently take the place of the
+        // first (--help and --version end the line where they stand).
+        if (zajednicka == nullptr || (zajednicka->vrsta != Zajednicka::Pomoc &&
+                                      zajednicka->vrsta != Zajednicka::Verzija)) {
+            for (const std::string_view ranija : zadate)
+                if (ranija == ime)
+                    return Upotreba(std::string(ime) + " je zadato dvaput");
+            zadate.push_back(ime);
+        }
         if (sopstvena != nullptr) {
-            if (sopstvena->pise)
-                for (const auto& [drugo, v] : linija.opcijeProracuna)
-                    if (drugo == ime)
-                        return Upotreba(std::string(ime) + " je zadato dvaput");
             linija.opcijeProracuna.emplace_back(ime, vrednost);
             continue;
         }
@@ -288,8 +296,6 @@ std::optional<int> ProcitajLiniju(const std::vector<std::string_view>& argumenti
             linija.separator = vrednost[0];
             break;
         case Zajednicka::Pdf:
-            if (linija.pdf)
-                return Upotreba("--pdf je zadato dvaput");
             linija.pdf = std::string(vrednost);
             if (!PdfDostupan()) {
                 std::cerr << "lancanica-cli: " << SacuvajPdf({}, *linija.pdf) << '\n';
@@ -297,8 +303,6 @@ std::optional<int> ProcitajLiniju(const std::vector<std::string_view>& argumenti
             }
             break;
         case Zajednicka::Csv:
-            if (linija.csv)
-                return Upotreba("--csv je zadato dvaput");
             linija.csv = std::string(vrednost);
             break;
         case Zajednicka::Niti:
@@ -410,7 +414,11 @@ int main(int argc, char* argv[])
     if (const int signal = primljenSignal.load(); signal != 0)
         return 128 + signal; // stopped: nothing is written
     std::string tekst;
-    if (linija.json) {
+    if (izlaz.ishod != Ishod::Izvestaj && izlaz.porukaNaGresku && !linija.json) {
+        // A calculation of its own messages: standard output stays for results.
+        for (const std::string& red : izlaz.lista)
+            std::cerr << "lancanica-cli: " << red << '\n';
+    } else if (linija.json) {
         // A report's numbers, or the single line that took its place.
         tekst = (izlaz.ishod == Ishod::Izvestaj
                      ? izlaz.json

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One libFuzzer target: LANCANICA_PROVERA names the check of Provere.hpp it runs. A failed property
-// is printed and aborts, which libFuzzer reports as a crash and saves the input.
+// One libFuzzer target: LANCANICA_PROVERA names the check of Provere.hpp or ProvereVoda.hpp it
+// runs. A failed property is printed and aborts, which libFuzzer reports as a crash and saves the
+// input.
 
 #include "Provere.hpp"
+#include "ProvereVoda.hpp"
 
 #include <cstddef>
 #include <cstdint>

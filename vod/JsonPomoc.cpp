@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JsonPomoc.hpp"
 
-#include "RazlogGreske.hpp"
+#include "CitanjeDatoteke.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace lancanica::vod::detalj {
 namespace {
@@ -24,28 +20,37 @@ std::string Imenovano(std::string_view ime, std::string_view gde)
     return s;
 }
 
+// "ime: neispravan JSON u redu R, kolona K" for the byte at `mesto`.
+EGreskaPodataka NeispravanJsonNa(std::string_view tekst, std::size_t mesto, std::string_view ime)
+{
+    const std::string_view pre = tekst.substr(0, std::min(mesto, tekst.size()));
+    const auto red = 1 + std::count(pre.begin(), pre.end(), '\n');
+    const std::size_t pocetakReda = pre.rfind('\n');
+    const std::size_t kolona =
+        pre.size() - (pocetakReda == std::string_view::npos ? 0 : pocetakReda + 1) + 1;
+    return EGreskaPodataka(KodGreskePodataka::NeispravanJson,
+                           std::string(ime) + ": neispravan JSON u redu " + std::to_string(red) +
+                               ", kolona " + std::to_string(kolona));
+}
+
 } // namespace
 
 Json Procitaj(std::string_view tekst, std::string_view ime)
 {
+    // The parser ends the text at a NUL byte and would take what stands before it.
+    if (const std::size_t nula = tekst.find('\0'); nula != std::string_view::npos)
+        throw NeispravanJsonNa(tekst, nula, ime);
     try {
         return Json::parse(tekst.begin(), tekst.end());
     } catch (const Json::parse_error& e) {
         // e.byte counts the characters read, the faulty one included (1 for the first).
-        const std::size_t mesto = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, tekst.size());
-        const std::string_view pre = tekst.substr(0, mesto);
-        const auto red = 1 + std::count(pre.begin(), pre.end(), '\n');
-        const std::size_t pocetakReda = pre.rfind('\n');
-        const std::size_t kolona =
-            mesto - (pocetakReda == std::string_view::npos ? 0 : pocetakReda + 1) + 1;
-        throw EGreskaPodataka(KodGreskePodataka::NeispravanJson,
-                              std::string(ime) + ": neispravan JSON u redu " +
-                                  std::to_string(red) + ", kolona " + std::to_string(kolona));
+        throw NeispravanJsonNa(tekst, e.byte == 0 ? 0 : e.byte - 1, ime);
     } catch (const Json::out_of_range& e) {
         // A number beyond the range: nlohmann names it between quotes.
         const std::string_view opis = e.what();
         const std::size_t a = opis.find('\''), b = opis.rfind('\'');
-        const std::string broj(a < b ? opis.substr(a + 1, b - a - 1) : std::string_view("u datoteci"));
+        const std::string broj(a < b ? SkraceniPrikaz(opis.substr(a + 1, b - a - 1))
+                                     : std::string("u datoteci"));
         throw EGreskaPodataka(KodGreskePodataka::NeispravanJson,
                               std::string(ime) + ": broj " + broj + " je van opsega brojeva");
     }
@@ -53,19 +58,10 @@ Json Procitaj(std::string_view tekst, std::string_view ime)
 
 std::string SadrzajDatoteke(const std::filesystem::path& putanja)
 {
-    const std::string ime = putanja.string();
-    std::error_code greska;
-    if (std::filesystem::is_directory(putanja, greska))
-        throw EGreskaPodataka(KodGreskePodataka::NeOtvara, ime + " je direktorijum, ne datoteka");
-    std::ifstream ulaz(putanja, std::ios::binary);
-    if (!ulaz)
-        throw EGreskaPodataka(KodGreskePodataka::NeOtvara,
-                              "ne mogu da otvorim " + ime + ": " + RazlogGreske(errno));
-    std::ostringstream sadrzaj;
-    sadrzaj << ulaz.rdbuf();
-    if (ulaz.bad())
-        throw EGreskaPodataka(KodGreskePodataka::NeOtvara, "greska pri citanju " + ime);
-    return std::move(sadrzaj).str();
+    ProcitanaDatoteka d = ProcitajKorisnickuDatoteku(putanja);
+    if (!d.greska.empty())
+        throw EGreskaPodataka(KodGreskePodataka::NeOtvara, d.greska);
+    return std::move(d.sadrzaj);
 }
 
 void ProveriZaglavlje(const Json& koren, std::string_view ime, std::string_view format,
@@ -126,18 +122,26 @@ Broj ObavezanBroj(const Json& o, std::string_view kljuc, std::string_view ime, s
 }
 
 std::optional<std::string> Tekst(const Json& o, std::string_view kljuc, std::string_view ime,
-                                 std::string_view gde)
+                                 std::string_view gde, std::size_t najvise)
 {
     const auto it = o.find(std::string(kljuc));
     if (it == o.end() || it->is_null())
         return std::nullopt;
     if (!it->is_string())
         Sadrzaj(ime, gde, "polje " + std::string(kljuc) + " mora biti tekst");
-    return it->get<std::string>();
+    const std::string& tekst = it->get_ref<const std::string&>();
+    if (tekst.size() > najvise)
+        Sadrzaj(ime, gde,
+                "polje " + std::string(kljuc) + " je predugacko (" + std::to_string(tekst.size()) +
+                    " bajtova, najvise " + std::to_string(najvise) + ")");
+    return tekst;
 }
 
 std::string JsonBroj(Broj vrednost)
 {
+    // The parser reads "-0" as the integer 0: a negative zero keeps its sign as "-0.0".
+    if (vrednost == 0 && std::signbit(vrednost))
+        return "-0.0";
     char tekst[64];
     const auto [kraj, greska] = std::to_chars(tekst, tekst + sizeof tekst, vrednost);
     if (greska != std::errc() || !std::isfinite(vrednost))

@@ -23,11 +23,19 @@ namespace lancanica::vod::detalj {
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, Broj>;
 
+// The longest name (of a conductor, its construction) and the longest other text (a source) that
+// a file may hold [bytes]: a longer one is a fault of the file, not a name.
+inline constexpr std::size_t NajduzeIme = 100;
+inline constexpr std::size_t NajduziTekst = 2000;
+
 // Parses the whole text. Throws EGreskaPodataka (NeispravanJson) naming `ime`, the line and the
-// column of the first fault.
+// column of the first fault; a NUL byte anywhere is such a fault (the parser would take it for the
+// end of the text).
 Json Procitaj(std::string_view tekst, std::string_view ime);
 
-// The text of a file. Throws EGreskaPodataka (NeOtvara) naming the file and the reason.
+// The text of a user's file, read by ProcitajKorisnickuDatoteku (a regular file of at most
+// NajvecaKorisnickaDatoteka bytes, never waiting on a FIFO). Throws EGreskaPodataka (NeOtvara)
+// naming the file and the reason.
 std::string SadrzajDatoteke(const std::filesystem::path& putanja);
 
 // Checks the "format" and "verzija" members of a file's top object: NijeNasa when it is not an
@@ -42,14 +50,17 @@ std::optional<Broj> NeobavezanBroj(const Json& o, std::string_view kljuc, std::s
                           std::string_view gde);
 // The same, the member must be there.
 Broj ObavezanBroj(const Json& o, std::string_view kljuc, std::string_view ime, std::string_view gde);
-// The member as a text, nullopt when absent; NeispravanSadrzaj when it is not a string.
+// The member as a text, nullopt when absent; NeispravanSadrzaj when it is not a string or is
+// longer than `najvise` bytes.
 std::optional<std::string> Tekst(const Json& o, std::string_view kljuc, std::string_view ime,
-                                 std::string_view gde);
+                                 std::string_view gde, std::size_t najvise = NajduziTekst);
 
 // "ime: gde: poruka" as a NeispravanSadrzaj failure.
 [[noreturn]] void Sadrzaj(std::string_view ime, std::string_view gde, const std::string& poruka);
 
-// The shortest text that strtold reads back to `vrednost` (point as separator), as a JSON number.
+// The shortest text that strtold reads back to `vrednost` (point as separator), as a JSON number
+// that the reader above gives back with the same bits: a negative zero is "-0.0" (the parser
+// would take "-0" for the integer 0).
 std::string JsonBroj(Broj vrednost);
 // A JSON string literal of `tekst` (UTF-8 kept, control characters escaped).
 std::string JsonTekst(std::string_view tekst);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Katalog.hpp"
 
+#include "CitanjeDatoteke.hpp"
 #include "JsonPomoc.hpp"
 #include "RezimRacunanja.hpp"
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <unordered_map>
 
 namespace lancanica::vod {
 
@@ -32,7 +34,7 @@ std::string Gde(std::size_t i, const std::string& ime)
 {
     std::string s = "provodnik " + std::to_string(i + 1);
     if (!ime.empty())
-        s += " (" + ime + ")";
+        s += " (" + SkraceniPrikaz(ime) + ")";
     return s;
 }
 
@@ -79,24 +81,28 @@ Katalog CitajKatalog(std::string_view tekst, std::string_view ime, const Katalog
             detalj::Sadrzaj(ime, "", "polje izvori mora biti objekat");
         for (const auto& [kljuc, vrednost] : it->items())
             if (vrednost.is_string())
-                izvori[kljuc] = vrednost.get<std::string>();
+                izvori[kljuc] = *detalj::Tekst(*it, kljuc, ime, "izvori");
     }
     const auto lista = koren.find("provodnici");
     if (lista == koren.end() || !lista->is_array())
         detalj::Sadrzaj(ime, "", "nedostaje niz provodnici");
 
     Katalog katalog = osnova != nullptr ? *osnova : Katalog{};
+    // Where each name stands, so that reading stays linear in the number of entries.
+    std::unordered_map<std::string, std::size_t> mesta;
+    for (std::size_t i = 0; i < katalog.stavke.size(); ++i)
+        mesta.emplace(katalog.stavke[i].provodnik.ime, i);
     for (std::size_t i = 0; i < lista->size(); ++i) {
         const Json& o = (*lista)[i];
         if (!o.is_object())
             detalj::Sadrzaj(ime, Gde(i, ""), "mora biti objekat");
-        const auto naziv = detalj::Tekst(o, "ime", ime, Gde(i, ""));
+        const auto naziv = detalj::Tekst(o, "ime", ime, Gde(i, ""), detalj::NajduzeIme);
         if (!naziv || naziv->empty())
             detalj::Sadrzaj(ime, Gde(i, ""), "nedostaje polje ime");
         const std::string gde = Gde(i, *naziv);
-        auto postojeca = std::find_if(katalog.stavke.begin(), katalog.stavke.end(),
-                                      [&](const StavkaKataloga& s) { return s.provodnik.ime == *naziv; });
-        const bool nova = postojeca == katalog.stavke.end();
+        const auto mesto = mesta.find(*naziv);
+        const bool nova = mesto == mesta.end();
+        StavkaKataloga* const postojeca = nova ? nullptr : &katalog.stavke[mesto->second];
         StavkaKataloga s = nova ? StavkaKataloga{} : *postojeca;
         s.provodnik.ime = *naziv;
         const auto broj = [&](std::string_view kljuc, bool potreban) -> std::optional<Broj> {
@@ -128,20 +134,23 @@ Katalog CitajKatalog(std::string_view tekst, std::string_view ime, const Katalog
             s.provodnik.alfa = *v;
         if (const auto v = broj("prekidna", false))
             s.provodnik.Fp = v;
-        if (const auto k = detalj::Tekst(o, "konstrukcija", ime, gde))
+        if (const auto k = detalj::Tekst(o, "konstrukcija", ime, gde, detalj::NajduzeIme))
             s.konstrukcija = *k;
         if (const auto izvor = detalj::Tekst(o, "izvor", ime, gde)) {
             const auto opis = izvori.find(*izvor);
             s.izvor = opis != izvori.end() ? opis->second : *izvor;
         } else if (nova) {
             s.izvor = std::string(ime); // the user's file itself
-        } else {
-            s.izvor += "; izmenjeno u " + std::string(ime);
+        } else if (const std::string izmena = "; izmenjeno u " + std::string(ime);
+                   !s.izvor.ends_with(izmena)) {
+            s.izvor += izmena; // once, however often the file changes the entry
         }
-        if (nova)
+        if (nova) {
+            mesta.emplace(s.provodnik.ime, katalog.stavke.size());
             katalog.stavke.push_back(std::move(s));
-        else
+        } else {
             *postojeca = std::move(s);
+        }
     }
     return katalog;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZateznoPolje.hpp"
 
+#include "CitanjeDatoteke.hpp"
 #include "JsonPomoc.hpp"
 #include "RezimRacunanja.hpp"
 
@@ -37,7 +38,7 @@ const Json& Objekat(const Json& koren, std::string_view kljuc, std::string_view 
 OpisProvodnika CitajProvodnik(const Json& o, std::string_view ime)
 {
     OpisProvodnika opis;
-    if (const auto naziv = detalj::Tekst(o, "ime", ime, "provodnik"))
+    if (const auto naziv = detalj::Tekst(o, "ime", ime, "provodnik", detalj::NajduzeIme))
         opis.ime = *naziv;
     if (const auto it = o.find("izmenjen"); it != o.end() && !it->is_null()) {
         if (!it->is_boolean())
@@ -104,7 +105,8 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
     if (const auto m = detalj::Tekst(koren, "metoda", ime, "")) {
         const auto metoda = MetodaPoImenu(*m);
         if (!metoda)
-            detalj::Sadrzaj(ime, "", "metoda mora biti tacna, parabolicna ili obe, ne " + *m);
+            detalj::Sadrzaj(ime, "", "metoda mora biti tacna, parabolicna ili obe, ne " +
+                                              SkraceniPrikaz(*m));
         polje.metoda = *metoda;
     }
     if (const auto it = koren.find("temperature"); it != koren.end() && !it->is_null()) {
@@ -166,7 +168,7 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
         const StavkaKataloga* stavka = katalog.Nadji(opis.ime);
         if (stavka == nullptr)
             throw EGreskaPodataka(KodGreskePodataka::NepoznatProvodnik,
-                                  "nepoznat provodnik " + opis.ime +
+                                  "nepoznat provodnik " + SkraceniPrikaz(opis.ime) +
                                       " (spisak daje lancanica-cli provodnici)");
         p = stavka->provodnik;
     }

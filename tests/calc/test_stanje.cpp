@@ -101,6 +101,22 @@ TEST(JednacinaStanja, IzvestajPrimera)
     EXPECT_EQ(l, ocekivano);
 }
 
+// The range of the stringing table starts at -20 [C], which is also the first fixed state: each
+// temperature is listed once per method, and every one of the range is there.
+TEST(JednacinaStanja, IzvestajNavodiSvakuTemperaturuJednom)
+{
+    UlazStanja u = Primer();
+    u.metoda = MetodaStanja::Obe;
+    ListaRezultata l;
+    IzvestajStanja(RacunajStanja(u), '.', l);
+    for (const char* t : {"t=-20 [C]:", "t=-15 [C]:", "t=40 [C]:", "t=-5 [C] + led:"}) {
+        const auto puta = std::count_if(l.begin(), l.end(), [&](const std::string& red) {
+            return red.starts_with(t);
+        });
+        EXPECT_EQ(puta, 2) << t; // once in each of the two methods
+    }
+}
+
 // --- The 50-digit references ---
 
 struct RedReference {
@@ -321,6 +337,10 @@ const LosUlaz losiUlazi[] = {
      "kose raspone racuna tacna metoda"},
     {"naprezanje", [](UlazStanja& u) { u.sigmaM = 0; }, KodGreskeStanja::NeispravnaVrednost,
      "Dozvoljeno naprezanje sigma_m [N/mm2] mora biti konacan broj veci od nule (zadato: 0)"},
+    {"naprezanjeIznadModula", [](UlazStanja& u) { u.sigmaM = ProcitajBroj("1e4000", '.'); },
+     KodGreskeStanja::NeispravnaVrednost,
+     "Dozvoljeno naprezanje sigma_m [N/mm2] mora biti manje od modula elasticnosti E (zadato: "
+     "1E4000)"},
     {"led", [](UlazStanja& u) { u.k = 0.5L; }, KodGreskeStanja::NeispravnaVrednost,
      "Faktor dodatnog opterecenja k mora biti konacan broj ne manji od 1 (zadato: 0.5)"},
     {"vetar", [](UlazStanja& u) { u.p = -10; }, KodGreskeStanja::NeispravnaVrednost,

@@ -2,7 +2,8 @@
 # Test IME: runs PROGRAM (after its emulator if any, joined by '|') with ARGUMENTI (joined by '|')
 # and checks its exit status (KOD) and its standard output byte for byte, a line ending in LF on
 # every system: the lines of the file OCEKIVANO, the single line RED, text containing
-# IZLAZ_SADRZI, or nothing. Standard input comes from the file ULAZ when given; standard output
+# IZLAZ_SADRZI, or nothing; its standard error is exactly GRESKA (a line, LF added) when given, or
+# matches GRESKA_SADRZI. Standard input comes from the file ULAZ when given; standard output
 # goes to the file IZLAZ_U when given (such as /dev/full). With DATOTEKA, that file (removed
 # first) must afterwards hold the text DATOTEKA_SADRZI.
 string(REPLACE "|" ";" program "${PROGRAM}")
@@ -55,6 +56,9 @@ else()
 endif()
 if(NOT izlaz STREQUAL ocekivano)
     message(FATAL_ERROR "izlaz se razlikuje.\n--- dobijeno:\n${izlaz}--- ocekivano:\n${ocekivano}")
+endif()
+if(DEFINED GRESKA AND NOT greske STREQUAL "${GRESKA}\n")
+    message(FATAL_ERROR "standardna greska se razlikuje.\n--- dobijeno:\n${greske}--- ocekivano:\n${GRESKA}\n")
 endif()
 if(DEFINED GRESKA_SADRZI AND NOT greske MATCHES "${GRESKA_SADRZI}")
     message(FATAL_ERROR "standardna greska ne sadrzi '${GRESKA_SADRZI}':\n${greske}")

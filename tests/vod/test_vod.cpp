@@ -11,11 +11,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -399,6 +404,184 @@ TEST(ZateznoPolje, SastaviProvodnik)
     EXPECT_EQ(q.ime, "Al/C 240/40");
     EXPECT_EQ(*q.tezina, 9.5L);
     EXPECT_FALSE(q.masa.has_value());
+}
+
+// ---- Hostile files: each refused at once with a short message, and reading stays linear
+
+// A folder of the test's own under the system's temporary folder, removed afterwards.
+class PrivremeniFolder {
+public:
+    explicit PrivremeniFolder(const std::string& ime)
+        : putanja_(std::filesystem::temp_directory_path() /
+                   ("lancanica-vod-" + ime + "-" + std::to_string(std::rand())))
+    {
+        std::filesystem::remove_all(putanja_);
+        std::filesystem::create_directories(putanja_ / "lancanica");
+    }
+    ~PrivremeniFolder() { std::filesystem::remove_all(putanja_); }
+    const std::filesystem::path& Putanja() const { return putanja_; }
+
+private:
+    std::filesystem::path putanja_;
+};
+
+#ifndef _WIN32
+// A FIFO as the user's catalogue has no writer: opening it for reading would wait forever (the
+// test's TIMEOUT ends such a hang and fails).
+TEST(NeprijateljskeDatoteke, FifoKaoKatalogIZateznoPoljeOdbijeniOdmah)
+{
+    const PrivremeniFolder folder("fifo");
+    const std::filesystem::path cev = folder.Putanja() / "lancanica" / "provodnici.json";
+    ASSERT_EQ(::mkfifo(cev.c_str(), 0600), 0);
+    const KorisnickiFolder korisnicki(folder.Putanja());
+    OcekujGresku([] { UcitajKatalog(); }, KodGreskePodataka::NeOtvara,
+                 cev.string() + " nije obicna datoteka (FIFO)");
+    OcekujGresku([&] { UcitajZateznoPolje(cev); }, KodGreskePodataka::NeOtvara,
+                 cev.string() + " nije obicna datoteka (FIFO)");
+}
+#endif
+
+// Files far over any real size (a 100 MB string in a .lanc, a 27 MB catalogue) are refused by
+// their size before a byte is read; made sparse here, so that the test writes nothing.
+TEST(NeprijateljskeDatoteke, PrevelikeDatotekeOdbijeneBezCitanja)
+{
+    const PrivremeniFolder folder("velike");
+    const std::filesystem::path lanc = folder.Putanja() / "velika.lanc";
+    std::ofstream(lanc, std::ios::binary) << R"({"format": "lancanica-zatezno-polje", "metoda": ")";
+    std::filesystem::resize_file(lanc, 100'000'000);
+    OcekujGresku([&] { UcitajZateznoPolje(lanc); }, KodGreskePodataka::NeOtvara,
+                 lanc.string() + " je prevelika (vise od 4194304 bajtova)");
+    const std::filesystem::path katalog = folder.Putanja() / "lancanica" / "provodnici.json";
+    std::ofstream(katalog, std::ios::binary) << R"({"format": "lancanica-provodnici")";
+    std::filesystem::resize_file(katalog, 27'000'000);
+    const KorisnickiFolder korisnicki(folder.Putanja());
+    OcekujGresku([] { UcitajKatalog(); }, KodGreskePodataka::NeOtvara,
+                 katalog.string() + " je prevelika (vise od 4194304 bajtova)");
+}
+
+// Inside the size limit: a long value is refused or echoed by its first bytes only, a NUL byte
+// after the JSON is trailing garbage.
+TEST(NeprijateljskeDatoteke, DugackeVrednostiINulBajt)
+{
+    const std::string polje = R"({"format": "lancanica-zatezno-polje", "verzija": 1, )";
+    const std::string dugo(4'000'000, 'x');
+    const auto metoda = [&](const std::string& m) {
+        return polje + R"("provodnik": {}, "rasponi": [{"a": 1}], "naprezanje": 9, "metoda": ")" + m +
+               "\"}";
+    };
+    OcekujGresku([&] { CitajZateznoPolje(metoda(dugo), "z.lanc"); },
+                 KodGreskePodataka::NeispravanSadrzaj,
+                 "z.lanc: polje metoda je predugacko (4000000 bajtova, najvise 2000)");
+    OcekujGresku([&] { CitajZateznoPolje(metoda(std::string(2000, 'x')), "z.lanc"); },
+                 KodGreskePodataka::NeispravanSadrzaj,
+                 "z.lanc: metoda mora biti tacna, parabolicna ili obe, ne " + std::string(40, 'x') +
+                     "... (2000 bajtova)");
+    OcekujGresku(
+        [&] {
+            CitajZateznoPolje(polje + R"("provodnik": {"ime": ")" + std::string(101, 'A') +
+                                  R"("}, "rasponi": [{"a": 1}], "naprezanje": 9})",
+                              "z.lanc");
+        },
+        KodGreskePodataka::NeispravanSadrzaj,
+        "z.lanc: provodnik: polje ime je predugacko (101 bajtova, najvise 100)");
+    const std::string cifre(4'000'000, '9');
+    OcekujGresku([&] { CitajZateznoPolje(polje + R"("rasponi": [{"a": 1e)" + cifre + "}]}", "z.lanc"); },
+                 KodGreskePodataka::NeispravanJson,
+                 "z.lanc: broj 1e" + std::string(38, '9') + "... (4000002 bajtova) je van opsega brojeva");
+    const std::string katalog = R"({"format": "lancanica-provodnici", "verzija": 1, "provodnici": [)";
+    OcekujGresku([&] { CitajKatalog(katalog + R"({"ime": ")" + dugo + R"("}]})", "k.json"); },
+                 KodGreskePodataka::NeispravanSadrzaj,
+                 "k.json: provodnik 1: polje ime je predugacko (4000000 bajtova, najvise 100)");
+    OcekujGresku(
+        [&] {
+            CitajKatalog(katalog + R"({"ime": "X", "presek": 1, "precnik": 2, "masa": 3, "modul": 4,
+                "alfa": 5, "konstrukcija": ")" + std::string(101, '7') + R"("}]})",
+                         "k.json");
+        },
+        KodGreskePodataka::NeispravanSadrzaj,
+        "k.json: provodnik 1 (X): polje konstrukcija je predugacko (101 bajtova, najvise 100)");
+    // A NUL byte after the object, in it, or first.
+    const std::string primer = Procitano(fiksture / "primer.lanc");
+    OcekujGresku([&] { CitajZateznoPolje(primer + std::string(1, '\0'), "z.lanc"); },
+                 KodGreskePodataka::NeispravanJson, "z.lanc: neispravan JSON u redu 21, kolona 1");
+    OcekujGresku([&] { CitajZateznoPolje(std::string("{\n  \0"), "z.lanc"); },
+                 KodGreskePodataka::NeispravanJson, "z.lanc: neispravan JSON u redu 2, kolona 3");
+    OcekujGresku([&] { CitajKatalog(std::string("\0", 1), "k.json"); },
+                 KodGreskePodataka::NeispravanJson, "k.json: neispravan JSON u redu 1, kolona 1");
+}
+
+// The user's catalogue at the size limit, every entry new and then every entry changed again:
+// read in one pass (a quadratic search for the names took minutes at this size).
+TEST(NeprijateljskeDatoteke, VelikiKatalogCitaSeLinearno)
+{
+    constexpr int stavki = 15'000;
+    std::string tekst = R"({"format": "lancanica-provodnici", "verzija": 1, "provodnici": [)";
+    for (int i = 0; i < stavki; ++i)
+        tekst += (i ? ", " : "") + std::string(R"({"ime": "U )") + std::to_string(i) +
+                 R"(", "presek": 1, "precnik": 2, "masa": 3, "modul": 4, "alfa": 5})";
+    for (int i = 0; i < stavki; ++i)
+        tekst += R"(, {"ime": "U )" + std::to_string(i) + R"(", "presek": )" + std::to_string(i) + "}";
+    tekst += "]}";
+    ASSERT_LE(tekst.size(), 4u << 20);
+    const Katalog k = CitajKatalog(tekst, "k.json", &UgradjeniKatalog());
+    ASSERT_EQ(k.stavke.size(), UgradjeniKatalog().stavke.size() + stavki);
+    const StavkaKataloga& poslednja = k.stavke.back();
+    EXPECT_EQ(poslednja.provodnik.ime, "U 14999");
+    EXPECT_EQ(poslednja.provodnik.S, 14999);
+    EXPECT_EQ(poslednja.izvor, "k.json; izmenjeno u k.json");
+}
+
+// ---- Every value through the writer and the reader: the same 80 bits, the sign of zero too
+
+TEST(ZateznoPolje, KrajnjeVrednostiKrozPisanjeICitanje)
+{
+    using Granice = std::numeric_limits<Broj>;
+    const struct {
+        const char* ime;
+        Broj vrednost;
+    } redovi[] = {
+        {"najmanja subnormalna", Granice::denorm_min()},
+        {"subnormalna", -Granice::min() / 3},
+        {"najmanja normalna", Granice::min()},
+        {"1E-4000", ProcitajBroj("1E-4000", '.')},
+        {"najveca konacna", Granice::max()},
+        {"najveca negativna", -Granice::max()},
+        {"-0", -0.0L},
+        {"+0", 0.0L},
+        {"20 cifara", ProcitajBroj("12345678901234567890", '.')},
+        {"20 cifara razlomak", ProcitajBroj("-0.98765432109876543211", '.')},
+        {"21 cifra ceo", ProcitajBroj("123456789012345678901", '.')},
+        {"2^64", 18446744073709551616.0L},
+        {"-2^63", -9223372036854775808.0L},
+    };
+    for (const auto& r : redovi) {
+        ZateznoPolje z;
+        z.provodnik.ime = "Al/C 240/40";
+        z.provodnik.masa = r.vrednost;
+        z.provodnik.S = r.vrednost;
+        z.rasponi = {{r.vrednost, r.vrednost}, {1, -r.vrednost}};
+        z.sigmaM = r.vrednost;
+        z.k = r.vrednost;
+        z.p = r.vrednost;
+        z.tOd = r.vrednost;
+        z.tDo = r.vrednost;
+        z.tKorak = r.vrednost;
+        const ZateznoPolje o = CitajZateznoPolje(UpisiZateznoPolje(z), "k.lanc");
+        const auto isti = [](Broj a, Broj b) { return std::memcmp(&a, &b, 10) == 0; };
+        const Broj procitane[] = {*o.provodnik.masa, *o.provodnik.S, o.rasponi[0].a, o.rasponi[0].h,
+                                  o.sigmaM, o.k, o.p, o.tOd, o.tDo, o.tKorak};
+        for (const Broj v : procitane)
+            EXPECT_TRUE(isti(v, r.vrednost)) << r.ime;
+        EXPECT_TRUE(isti(o.rasponi[1].h, -r.vrednost)) << r.ime;
+    }
+    // The file the fuzzing found: the mass underflows to -0 as it is read, and stays -0.
+    const std::string tekst = R"({"format": "lancanica-zatezno-polje", "verzija": 1,
+        "provodnik": {"masa": -980.1E-40001}, "rasponi": [{"a": 1}], "naprezanje": 9})";
+    const ZateznoPolje z = CitajZateznoPolje(tekst, "m.lanc");
+    ASSERT_TRUE(z.provodnik.masa && *z.provodnik.masa == 0 && std::signbit(*z.provodnik.masa));
+    const std::string upisano = UpisiZateznoPolje(z);
+    EXPECT_NE(upisano.find("\"masa\": -0.0"), std::string::npos) << upisano;
+    EXPECT_TRUE(std::signbit(*CitajZateznoPolje(upisano, "m.lanc").provodnik.masa));
 }
 
 } // namespace

@@ -3,28 +3,18 @@
 
 #include "UnitIzuzetak.hpp"
 
-#include <array>
 #include <cfenv>
-#include <cstdint>
-#include <cstring>
-#include <cmath>
-#include <limits>
 
 namespace lancanica {
 namespace {
 
 constexpr int greske = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-#if (defined(__i386__) || defined(__x86_64__)) && (defined(__GNUC__) || defined(__clang__))
-#define LANCANICA_X87 1
-#endif
-
 } // namespace
 
 ZastitaAritmetike::ZastitaAritmetike()
 {
     zateceneGreske_ = std::fetestexcept(greske);
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     // The flags of both units cleared directly: feclearexcept stores and loads the whole x87
     // environment, which costs more than many a calculation it guards.
     asm volatile("fnclex");
@@ -32,9 +22,6 @@ ZastitaAritmetike::ZastitaAritmetike()
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
     mxcsr &= ~0x3fu;
     asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-#else
-    std::feclearexcept(FE_ALL_EXCEPT);
-#endif
 }
 
 ZastitaAritmetike::~ZastitaAritmetike()

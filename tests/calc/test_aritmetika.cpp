@@ -136,7 +136,6 @@ TEST(Aritmetika, UgnezdjenaZastitaNeBriseSpoljnuGresku)
     EXPECT_TRUE(greska);
 }
 
-#if (defined(__i386__) || defined(__x86_64__)) && (defined(__GNUC__) || defined(__clang__))
 TEST(Aritmetika, ZastitaVracaKontrolnuRec)
 {
     unsigned short pre = 0, posle = 0, unutra = 0;
@@ -152,7 +151,6 @@ TEST(Aritmetika, ZastitaVracaKontrolnuRec)
     EXPECT_EQ(unutra & 0x300, 0x300);   // the full significand inside
     EXPECT_EQ(posle, kratka);           // and what was found, after
 }
-#endif
 
 // ------------------------------------------------------------------------------------------------
 // The exponential of small arguments

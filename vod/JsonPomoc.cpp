@@ -142,6 +142,9 @@ std::string JsonBroj(Broj vrednost)
     const auto [kraj, greska] = std::to_chars(tekst, tekst + sizeof tekst, vrednost);
     if (greska != std::errc() || !std::isfinite(vrednost))
         return "null";
+    // "-0" is read as the integer 0: a negative zero is written as a float to keep its sign.
+    if (vrednost == 0 && std::signbit(vrednost))
+        return "-0.0";
     return std::string(tekst, kraj);
 }
 

@@ -49,7 +49,8 @@ std::optional<std::string> Tekst(const Json& o, std::string_view kljuc, std::str
 // "ime: gde: poruka" as a NeispravanSadrzaj failure.
 [[noreturn]] void Sadrzaj(std::string_view ime, std::string_view gde, const std::string& poruka);
 
-// The shortest text that strtold reads back to `vrednost` (point as separator), as a JSON number.
+// The shortest text that strtold reads back to `vrednost` (point as separator), as a JSON number
+// (a negative zero as -0.0, which JSON readers keep negative).
 std::string JsonBroj(Broj vrednost);
 // A JSON string literal of `tekst` (UTF-8 kept, control characters escaped).
 std::string JsonTekst(std::string_view tekst);

@@ -16,12 +16,13 @@ mkdir -p "$build/nalazi"
 
 prosli=0
 pali=0
-for cilj in citanje ispis proracuni tacna; do
+for cilj in citanje ispis proracuni tacna trasa; do
     case $cilj in
     citanje)   opcije=(-max_len=8192 -dict="$koren/fuzz/brojevi.dict") ;;
     ispis)     opcije=(-max_len=64) ;;
     proracuni) opcije=(-max_len=512 -dict="$koren/fuzz/brojevi.dict") ;;
     tacna)     opcije=(-max_len=256 -dict="$koren/fuzz/brojevi.dict") ;;
+    trasa)     opcije=(-max_len=4096 -dict="$koren/fuzz/trasa.dict") ;;
     esac
     mkdir -p "$radni/$cilj" "$radni/nalazi-$cilj"
     cp "$koren/fuzz/korpus/$cilj/"* "$radni/$cilj/"

@@ -197,29 +197,45 @@ TEST(Trasa, NepravilnaPoljaUravnotezena)
     }
 }
 
-// Over a section alone (tension at both ends, nothing beyond) the supports carry the cable's whole
-// weight and the strings', and the longitudinal loads cancel.
+// Over the whole route (two sections sharing a tension support, nothing beyond its ends) the
+// supports carry the cable's whole weight and the strings', and the longitudinal loads cancel; a
+// shared tension support carries both sections' spans. The ice state with wind is left out: its
+// vertical forces are those of the swung planes.
 TEST(Trasa, OpterecenjaStubovaUravnotezena)
 {
-    UlazTrase u = Nepravilna(false);
-    u.stubovi.resize(5);
-    u.objekti.clear();
-    const RezultatTrase r = RacunajTrasu(u);
-    const PoljeTrase& p = r.polja.at(0);
-    for (const StanjeTrase& s : p.stanja) {
-        SCOPED_TRACE(ImeStanjaTrase(s, '.'));
-        Broj V = 0, L = 0, tezina = 0;
-        for (const OpterecenjeStuba& op : s.stubovi) {
-            V += op.V;
-            L += op.L;
+    for (bool vetar : {false, true}) {
+        UlazTrase u = Nepravilna(vetar);
+        u.objekti.clear();
+        const RezultatTrase r = RacunajTrasu(u);
+        ASSERT_EQ(r.polja.size(), 2u);
+        for (std::size_t k = 0; k < r.polja[0].stanja.size(); ++k) {
+            const StanjeTrase& s0 = r.polja[0].stanja[k];
+            SCOPED_TRACE(ImeStanjaTrase(s0, '.'));
+            if (s0.vetar)
+                continue;
+            Broj V = 0, L = 0, tezina = 0;
+            std::vector<bool> vidjen(u.stubovi.size(), false);
+            for (const PoljeTrase& p : r.polja) {
+                const StanjeTrase& s = p.stanja[k];
+                for (const OpterecenjeStuba& op : s.stubovi) {
+                    if (vidjen[op.stub]) {
+                        // The shared support: the same loads in both sections.
+                        EXPECT_EQ(op.V, r.polja[0].stanja[k].stubovi.back().V);
+                        continue;
+                    }
+                    vidjen[op.stub] = true;
+                    V += op.V;
+                    L += op.L;
+                }
+                for (std::size_t i = 0; i < p.L0.size(); ++i)
+                    tezina += (s.led ? r.opterecenja.w + r.opterecenja.wLed : r.opterecenja.w) * p.L0[i];
+            }
+            for (const Stub& st : u.stubovi)
+                if (st.tip == TipStuba::Nosni)
+                    tezina += st.lanac.tezina;
+            EXPECT_BLIZU(V / tezina, 1, 1e-12L);
+            EXPECT_BLIZU(L / r.polja[0].stanja[k].rasponi[0].H, 0, 1e-12L);
         }
-        for (std::size_t i = 0; i < p.L0.size(); ++i)
-            tezina += (s.led ? r.opterecenja.w + r.opterecenja.wLed : r.opterecenja.w) * p.L0[i];
-        for (std::size_t j : p.stubovi)
-            if (u.stubovi[j].tip == TipStuba::Nosni)
-                tezina += u.stubovi[j].lanac.tezina;
-        EXPECT_BLIZU(V / tezina, 1, 1e-12L);
-        EXPECT_BLIZU(L / s.rasponi[0].H, 0, 1e-12L);
     }
 }
 

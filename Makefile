@@ -123,7 +123,7 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DLANCANICA_FUZZ=ON -DLANCANICA_GUI=OFF -DLANCANICA_TESTS=OFF -DLANCANICA_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_citanje fuzz_ispis fuzz_proracuni fuzz_tacna \
-	    fuzz_zatezno fuzz_katalog fuzz_crtezi
+	    fuzz_zatezno fuzz_katalog fuzz_crtezi fuzz_trasa
 	bash fuzz/pokreni.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The core's tests and the command-line runner built with clang, warnings as errors: the fault

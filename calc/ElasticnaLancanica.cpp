@@ -174,6 +174,12 @@ void PocetakZaDuzinu(Broj a, Broj h, Broj L0, Broj W, Broj ES, Broj& H, Broj& V0
 
 } // namespace
 
+KrajElasticne TackaElasticne(Broj H, Broj V0, Broj q, Broj ES, Broj s)
+{
+    const Kraj k = KrajLuka(H, V0, q, ES, s);
+    return {k.x, k.y, k.V1, k.T0, k.T1, k.dArSh};
+}
+
 Broj XElasticne(const ElasticnaLancanica& l, Broj s)
 {
     return KrajLuka(l.H, l.V0, l.q, l.ES, s).x;

@@ -22,8 +22,9 @@
 //  - parabolic method: sigma2 - E a^2 g2^2 / (24 sigma2^2) = sigma1 - E a^2 g1^2 / (24 sigma1^2)
 //    - alfa E (t2 - t1), its one positive root; sag f = a^2 g / (8 sigma); level spans only;
 //  - exact method: the elastic catenary through A = (0, 0), B = (a, h): the strain at each point is
-//    T / (E S) on the unstretched length L0(t) = L0(t1) (1 + alfa (t - t1)); the total load of a
-//    state is its load per metre times L0(t1), the unstretched length of the reference state.
+//    T / (E S) on the unstretched length L0(t) = L0(20) (1 + alfa (t - 20)); the loads are per
+//    metre of unstretched cable at 20 degC, the total load of a state is its load per metre times
+//    L0(20) (the mass of the conductor is the same in every state).
 //  - governing state: a <= a_kr: -20 degC without ice at sigma_m, otherwise -5 degC with ice at
 //    sigma_m (parabolic); the exact method takes -20 degC at sigma_m, computes -5 degC with ice and,
 //    when its sigma exceeds sigma_m, takes the ice state at sigma_m instead.
@@ -44,6 +45,9 @@ namespace lancanica {
 inline constexpr Broj TemperaturaMin = -20;      // the lowest temperature, without ice
 inline constexpr Broj TemperaturaLeda = -5;      // the temperature of the ice load
 inline constexpr Broj TemperaturaMax = 40;       // the highest temperature, for the largest sag
+// The temperature of the catalogue's mass per metre: the exact method's loads are per metre of
+// unstretched cable at it [degC].
+inline constexpr Broj TemperaturaMase = 20;
 // The ice load per unit of the ice factor and of sqrt(d [mm]) [N/m].
 inline constexpr Broj LedPoKorenuPrecnika = 1.8L;
 
@@ -64,7 +68,7 @@ enum class KodGreskeStanja {
     RasponVanOpsega,       // a span or height difference beyond the limits, or too many spans
     OpsegTemperatura,      // the temperature range: step <= 0, from > to, beyond limits, too many rows
     KosiRasponParabolicna, // the parabolic method asked for a span with a height difference
-    PritisnutoStanje,      // a state whose unstretched length would be <= 0 (1 + alfa (t - t1) <= 0)
+    PritisnutoStanje,      // a state whose unstretched length would be <= 0 (1 + alfa (t - 20) <= 0)
     StanjeBezResenja,      // no state found: the iteration did not converge or left the number range
 };
 
@@ -120,7 +124,7 @@ struct Stanje {
     Broj t = 0;          // temperature [degC]
     bool led = false;    // -5 degC with ice
     bool vetar = false;  // with wind
-    Broj q = 0;          // load per metre [N/m] (exact: per metre of unstretched cable at t1)
+    Broj q = 0;          // load per metre [N/m] (exact: per metre of unstretched cable at 20 degC)
     Broj gamma = 0;      // q / S
     Broj sigma = 0;      // H / S [N/mm^2]
     Broj H = 0;          // horizontal tension [N]
@@ -162,6 +166,7 @@ struct RezultatMetode {
     MerodavnoStanje merodavno = MerodavnoStanje::MinusDvadeset; // as this method decides it
     Broj tReferentno = 0;        // t1: the temperature of the governing state [degC]
     Broj duzinaReferentna = 0;   // exact: L0(t1) [m]; parabolic: the parabola's length at t1
+    Broj duzinaNa20 = 0;         // exact: L0(20 degC), whose metres carry the loads [m]
     Broj sigmaLedIzMinusDvadeset = 0; // the ice state's sigma computed from -20 degC at sigma_m
     Stanje minusDvadeset;        // -20 degC without ice
     Stanje led;                  // -5 degC with ice

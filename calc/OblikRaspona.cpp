@@ -40,8 +40,8 @@ OblikRaspona OblikUStanju(const RezultatStanja& r, MetodaStanja metoda, const St
     }
     const Provodnik& p = r.ulaz.provodnik;
     const ZastitaAritmetike zastita; // the full 64-bit significand, as in the calculation
-    // The load per metre of the unstretched cable at t: the mass is that of L0(t1).
-    const Broj q = stanje.q * m->duzinaReferentna / stanje.duzinaNeistegnuta;
+    // The load per metre of the unstretched cable at t: the mass is that of L0(20 degC).
+    const Broj q = stanje.q * m->duzinaNa20 / stanje.duzinaNeistegnuta;
     ob.lancanica = ResiElasticnuZaH(ob.ravan.a, ob.ravan.h, stanje.H, q, p.E * p.S);
     const CelijaMontazne c = StrelaElasticne(ob.lancanica);
     ob.strela = c.strela;

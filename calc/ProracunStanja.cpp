@@ -120,16 +120,24 @@ RezultatMetode Parabolicna(const Podaci& d, MerodavnoStanje merodavno)
 struct TacnaReferenca {
     Broj t;        // t1
     Broj L0;       // L0(t1)
+    Broj L20;      // L0(20 degC): the length whose metres carry the loads
 };
 
-Broj DuzinaNaTemperaturi(const Podaci& d, const TacnaReferenca& ref, Broj t)
+// 1 + alfa (t - 20): the unstretched length at t over that at 20 degC. Throws PritisnutoStanje
+// when it is not positive.
+Broj FaktorDuzine(const Podaci& d, Broj t)
 {
-    const Broj faktor = 1 + d.alfa * (t - ref.t);
+    const Broj faktor = 1 + d.alfa * (t - TemperaturaMase);
     if (!(faktor > 0))
         throw EGreskaStanja(KodGreskeStanja::PritisnutoStanje,
                             "Stanje na " + UpisiBroj(t, d.separator) +
-                                " [C] nema neistegnute duzine (1 + alfa (t - t1) <= 0)");
-    return ref.L0 * faktor;
+                                " [C] nema neistegnute duzine (1 + alfa (t - 20) <= 0)");
+    return faktor;
+}
+
+Broj DuzinaNaTemperaturi(const Podaci& d, const TacnaReferenca& ref, Broj t)
+{
+    return ref.L20 * FaktorDuzine(d, t);
 }
 
 struct TacnoStanje {
@@ -162,18 +170,21 @@ TacnoStanje StanjeTacno(const Podaci& d, const TacnaReferenca& ref, Broj t, bool
     TacnoStanje r = PocetakStanja(d, t, led);
     const Raspon ravan = RavanStanja({d.aId, d.hId}, d.o, led);
     const Broj L0 = DuzinaNaTemperaturi(d, ref, t);
-    r.l = ResiElasticnuZaDuzinu(ravan.a, ravan.h, L0, r.st.q * ref.L0, d.ES, pocetak);
+    r.l = ResiElasticnuZaDuzinu(ravan.a, ravan.h, L0, r.st.q * ref.L20, d.ES, pocetak);
     ZavrsiStanje(d, r);
     return r;
 }
 
-// The reference state: H = sigma_m S at t1 with its load; it fixes L0(t1).
-TacnoStanje ReferentnoTacno(const Podaci& d, Broj t, bool led)
+// The reference state: H = sigma_m S at t1 with its load (per metre at 20 degC, so per metre of
+// L0(t1) it is q / (1 + alfa (t1 - 20))); it fixes L0(t1) and L0(20).
+TacnoStanje ReferentnoTacno(const Podaci& d, Broj t, bool led, TacnaReferenca& ref)
 {
     TacnoStanje r = PocetakStanja(d, t, led);
     const Raspon ravan = RavanStanja({d.aId, d.hId}, d.o, led);
-    r.l = ResiElasticnuZaH(ravan.a, ravan.h, d.ulaz.sigmaM * d.S, r.st.q, d.ES);
+    const Broj faktor = FaktorDuzine(d, t);
+    r.l = ResiElasticnuZaH(ravan.a, ravan.h, d.ulaz.sigmaM * d.S, r.st.q / faktor, d.ES);
     ZavrsiStanje(d, r);
+    ref = {t, r.l.L0, r.l.L0 / faktor};
     return r;
 }
 
@@ -189,7 +200,7 @@ std::vector<CelijaMontazne> StreleRaspona(const Podaci& d, const TacnaReferenca&
         celije.push_back({idealno.st.strela, idealno.st.xStrele});
         return celije;
     }
-    const Broj qT = idealno.st.q * ref.L0 / idealno.l.L0;
+    const Broj qT = idealno.st.q * ref.L20 / idealno.l.L0;
     pocetci.resize(rasponi.size());
     for (std::size_t i = 0; i < rasponi.size(); ++i) {
         const Raspon ravan = RavanStanja(rasponi[i], d.o, idealno.st.led);
@@ -204,21 +215,20 @@ RezultatMetode Tacna(const Podaci& d)
 {
     RezultatMetode r;
     // -20 degC at sigma_m, then the ice state from it.
-    TacnaReferenca ref{TemperaturaMin, 0};
-    TacnoStanje minus20 = ReferentnoTacno(d, TemperaturaMin, false);
-    ref.L0 = minus20.l.L0;
+    TacnaReferenca ref{};
+    TacnoStanje minus20 = ReferentnoTacno(d, TemperaturaMin, false, ref);
     TacnoStanje led = StanjeTacno(d, ref, TemperaturaLeda, true, &minus20.l);
     r.sigmaLedIzMinusDvadeset = led.st.sigma;
     if (led.st.sigma > d.ulaz.sigmaM) {
         r.merodavno = MerodavnoStanje::LedMinusPet;
-        led = ReferentnoTacno(d, TemperaturaLeda, true);
-        ref = {TemperaturaLeda, led.l.L0};
+        led = ReferentnoTacno(d, TemperaturaLeda, true, ref);
         minus20 = StanjeTacno(d, ref, TemperaturaMin, false, &led.l);
     } else {
         r.merodavno = MerodavnoStanje::MinusDvadeset;
     }
     r.tReferentno = ref.t;
     r.duzinaReferentna = ref.L0;
+    r.duzinaNa20 = ref.L20;
     const TacnoStanje plus40 = StanjeTacno(d, ref, TemperaturaMax, false, &minus20.l);
     r.minusDvadeset = minus20.st;
     r.led = led.st;

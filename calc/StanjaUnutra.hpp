@@ -10,6 +10,14 @@ namespace lancanica {
 // allowed); more than NajviseTemperatura is returned as NajviseTemperatura + 1.
 std::size_t BrojTemperaturaOpsega(const UlazStanja& ulaz);
 
+// The point at unstretched arc s of the elastic catenary (H, V0, q, ES) from its left end, with
+// what its Jacobian needs: V1 = V0 + q s, the tensions T0 and T1 at 0 and s, and arsh(V1 / H) -
+// arsh(V0 / H) taken without cancellation.
+struct KrajElasticne {
+    Broj x, y, V1, T0, T1, dArSh;
+};
+KrajElasticne TackaElasticne(Broj H, Broj V0, Broj q, Broj ES, Broj s);
+
 // The sag of a solved catenary (the largest distance along the load between chord and cable, at
 // the point whose slope is that of the chord) and where it is.
 CelijaMontazne StrelaElasticne(const ElasticnaLancanica& l);

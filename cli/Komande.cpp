@@ -4,6 +4,7 @@
 #include "Crtez.hpp"
 #include "Json.hpp"
 #include "KomandaStanje.hpp"
+#include "KomandaTrase.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
@@ -187,6 +188,16 @@ const std::array komande{
         .serija = VrstaProracuna::Stanje,
         .proveri = ProveriStanje,
         .izvrsi = IzvrsiStanje,
+    },
+    Komanda{
+        .ime = "trasa",
+        .polja = "OPCIJE",
+        .opis = "  trasa        uzduzni profil voda: zatezna polja sa lancima u ravnotezi,\n"
+                "               razmaci do terena i objekata, opterecenja stubova (--ulaz)\n",
+        .opcije = opcijeTrase,
+        .serija = std::nullopt,
+        .proveri = ProveriTrasu,
+        .izvrsi = IzvrsiTrasu,
     },
     Komanda{
         .ime = "provodnici",

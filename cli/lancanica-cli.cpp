@@ -87,6 +87,7 @@ constexpr std::string_view pomocSerija =
     "procitati, nije nasa, nije ispravan JSON ili je iz novije verzije (poruka\n"
     "imenuje datoteku, red i kolonu). Stanje i provodnici pisu poruku o gresci na\n"
     "standardnu gresku.\n"
+    "Trasa: kao stanje; 2 i los teren (--teren) ili los stub, tacka ili objekat.\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja, 130/143 prekinuta\n"
     "signalom: redovi koji su vec upisani ostaju, svaki ceo.\n";

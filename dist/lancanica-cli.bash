@@ -38,7 +38,7 @@ _lancanica_cli()
             '' | = | ,) ;;
             *)
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
-                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|ulaz|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
+                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|ulaz|teren|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
                     continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
@@ -58,6 +58,11 @@ _lancanica_cli()
         --ulaz)
             compopt -o filenames 2>/dev/null || true
             mapfile -t COMPREPLY < <(compgen -f -X '!*.lanc' -- "$tekuca"; compgen -d -- "$tekuca")
+            return 0
+            ;;
+        --teren)
+            compopt -o filenames 2>/dev/null || true
+            mapfile -t COMPREPLY < <(compgen -f -X '!*.csv' -- "$tekuca"; compgen -d -- "$tekuca")
             return 0
             ;;
         --metoda)

@@ -16,7 +16,7 @@ mkdir -p "$build/nalazi"
 
 prosli=0
 pali=0
-for cilj in citanje ispis proracuni tacna zatezno katalog crtezi; do
+for cilj in citanje ispis proracuni tacna zatezno katalog crtezi trasa; do
     case $cilj in
     citanje)   opcije=(-max_len=8192 -dict="$koren/fuzz/brojevi.dict") ;;
     ispis)     opcije=(-max_len=64) ;;
@@ -25,6 +25,7 @@ for cilj in citanje ispis proracuni tacna zatezno katalog crtezi; do
     zatezno)   opcije=(-max_len=4096 -dict="$koren/fuzz/json.dict") ;;
     katalog)   opcije=(-max_len=4096 -dict="$koren/fuzz/json.dict") ;;
     crtezi)    opcije=(-max_len=1024 -dict="$koren/fuzz/json.dict") ;;
+    trasa)     opcije=(-max_len=4096 -dict="$koren/fuzz/trasa.dict") ;;
     esac
     mkdir -p "$radni/$cilj" "$radni/nalazi-$cilj"
     cp "$koren/fuzz/korpus/$cilj/"* "$radni/$cilj/"

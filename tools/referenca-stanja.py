@@ -8,7 +8,8 @@ The model is the one of calc/JednacinaStanja.hpp:
     sqrt((w + w_led)^2 + w_v^2), the cable in the plane of the chord and the load;
   - parabolic: the one positive root of s^3 + A s^2 - B = 0, f = a^2 g / (8 s) (level spans);
   - exact: the elastic catenary through (0, 0) and (a, h), strain T/(E S) on the unstretched length
-    L0(t) = L0(t1) (1 + alfa (t - t1)), total load q L0(t1);
+    L0(t) = L0(20) (1 + alfa (t - 20)), total load q L0(20) (the loads per metre of unstretched
+    cable at 20 C);
   - governing state: parabolic by a <= a_kr, exact by the ice state's sigma from -20 C at sigma_m.
 Inputs are first rounded to the 64-bit significand, as the program reads them, so that both sides
 start from the same numbers. Every solution is checked by its residual at 80 digits.
@@ -264,14 +265,20 @@ def main():
                 red("parabolicna", t, led, "sigma", s)
                 red("parabolicna", t, led, "strela", a**2 * gs / (8 * s))
 
-        # Exact: -20 C at sigma_m, the ice state from it, the governing state.
+        # Exact: -20 C at sigma_m, the ice state from it, the governing state. L20 is the
+        # unstretched length at 20 C, whose metres carry the loads.
         H1 = sm * S
-        L0, V0 = za_h(a, h, H1, w, ES)
+        f20 = 1 + alfa * (-20 - 20)
+        L0, V0 = za_h(a, h, H1, w / f20, ES)
+        L20 = L0 / f20
         ai, hi = ravan(a, h, o, True)
-        Hl, Vl = za_duzinu(ai, hi, L0 * (1 + alfa * 15), qLed * L0, ES, H1, V0 * qLed / w)
+        Hl, Vl = za_duzinu(ai, hi, L20 * (1 + alfa * (-5 - 20)), qLed * L20, ES, H1,
+                           V0 * qLed / w)
         if Hl / S > sm:
             t1 = mpf(-5)
-            L0, V0 = za_h(ai, hi, H1, qLed, ES)
+            f5 = 1 + alfa * (-5 - 20)
+            L0, V0 = za_h(ai, hi, H1, qLed / f5, ES)
+            L20 = L0 / f5
             start = (H1, V0 * w / qLed)
         else:
             t1 = mpf(-20)
@@ -280,9 +287,9 @@ def main():
         for t, led in stanja:
             aa, hh = ravan(a, h, o, led)
             qs = qLed if led else w
-            Lt = L0 * (1 + alfa * (mpf(t) - t1))
-            Hs, Vs = za_duzinu(aa, hh, Lt, qs * L0, ES, start[0], start[1] * qs / w)
-            v = velicine(aa, hh, Hs, Vs, qs * L0 / Lt, ES, Lt, S)
+            Lt = L20 * (1 + alfa * (mpf(t) - 20))
+            Hs, Vs = za_duzinu(aa, hh, Lt, qs * L20, ES, start[0], start[1] * qs / w)
+            v = velicine(aa, hh, Hs, Vs, qs * L20 / Lt, ES, Lt, S)
             for velicina in ["sigma", "strela", "xStrele", "TA", "TB", "duzina", "L0"]:
                 red("tacna", t, led, velicina, v[velicina])
 
@@ -313,20 +320,22 @@ def main():
         o = {"w": w, "wLed": wLed, "wv": wv, "qLed": qLed}
         aid = sqrt(sum(ld(a) ** 3 for a, _ in rasponi) / sum(ld(a) for a, _ in rasponi))
         H1 = sm * S
-        L0, V0 = za_h(aid, mpf(0), H1, w, ES)
+        f20 = 1 + alfa * (-20 - 20)
+        L0, V0 = za_h(aid, mpf(0), H1, w / f20, ES)
+        L20 = L0 / f20
         ai, hi = ravan(aid, mpf(0), o, True)
-        Hl, Vl = za_duzinu(ai, hi, L0 * (1 + alfa * 15), qLed * L0, ES, H1, V0 * qLed / w)
+        Hl, Vl = za_duzinu(ai, hi, L20 * (1 + alfa * (-5 - 20)), qLed * L20, ES, H1,
+                           V0 * qLed / w)
         if Hl / S > sm:
-            t1 = mpf(-5)
-            L0, V0 = za_h(ai, hi, H1, qLed, ES)
-        else:
-            t1 = mpf(-20)
+            f5 = 1 + alfa * (-5 - 20)
+            L0, V0 = za_h(ai, hi, H1, qLed / f5, ES)
+            L20 = L0 / f5
         for t in TEMPERATURE_POLJA:
-            Lt = L0 * (1 + alfa * (mpf(t) - t1))
-            Ht, Vt = za_duzinu(aid, mpf(0), Lt, w * L0, ES, H1, -w * L0 / 2)
+            Lt = L20 * (1 + alfa * (mpf(t) - 20))
+            Ht, Vt = za_duzinu(aid, mpf(0), Lt, w * L20, ES, H1, -w * L20 / 2)
             print(f"{slucaj},tablica,{t},0,sigma,{nstr(Ht / S, IZLAZ_CIFARA, strip_zeros=False)},"
                   f"{upisi(Ht / S)}")
-            qt = w * L0 / Lt
+            qt = w * L20 / Lt
             for n, (ta, th) in enumerate(rasponi):
                 a, h = ld(ta), ld(th)
                 Li, Vi = za_h(a, h, Ht, qt, ES)

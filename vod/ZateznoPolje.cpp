@@ -3,6 +3,7 @@
 
 #include "CitanjeDatoteke.hpp"
 #include "JsonPomoc.hpp"
+#include "ProvodnikJson.hpp"
 #include "RezimRacunanja.hpp"
 
 #include <utility>
@@ -24,6 +25,10 @@ constexpr PoljeProvodnika poljaProvodnika[] = {
     {"modul", &OpisProvodnika::E},        {"alfa", &OpisProvodnika::alfa},
     {"prekidna", &OpisProvodnika::Fp},
 };
+
+} // namespace
+
+namespace detalj {
 
 const Json& Objekat(const Json& koren, std::string_view kljuc, std::string_view ime)
 {
@@ -52,7 +57,23 @@ OpisProvodnika CitajProvodnik(const Json& o, std::string_view ime)
     return opis;
 }
 
-} // namespace
+std::string UpisiProvodnik(const OpisProvodnika& p)
+{
+    std::string clanovi;
+    const auto clan = [&](std::string_view kljuc, const std::string& vrednost) {
+        clanovi += clanovi.empty() ? "\n    " : ",\n    ";
+        clanovi += JsonTekst(kljuc) + ": " + vrednost;
+    };
+    if (!p.ime.empty())
+        clan("ime", JsonTekst(p.ime));
+    clan("izmenjen", p.izmenjen ? "true" : "false");
+    for (const PoljeProvodnika& f : poljaProvodnika)
+        if (const auto& v = p.*f.clan)
+            clan(f.kljuc, JsonBroj(*v));
+    return "{" + clanovi + "\n  }";
+}
+
+} // namespace detalj
 
 std::optional<MetodaStanja> MetodaPoImenu(std::string_view ime)
 {
@@ -84,7 +105,7 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
     detalj::ProveriZaglavlje(koren, ime, FormatZateznogPolja,
                              "datoteka zateznog polja Lancanice", VerzijaZateznogPolja);
     ZateznoPolje polje;
-    polje.provodnik = CitajProvodnik(Objekat(koren, "provodnik", ime), ime);
+    polje.provodnik = detalj::CitajProvodnik(detalj::Objekat(koren, "provodnik", ime), ime);
 
     const auto rasponi = koren.find("rasponi");
     if (rasponi == koren.end())
@@ -110,7 +131,7 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
         polje.metoda = *metoda;
     }
     if (const auto it = koren.find("temperature"); it != koren.end() && !it->is_null()) {
-        const Json& t = Objekat(koren, "temperature", ime);
+        const Json& t = detalj::Objekat(koren, "temperature", ime);
         polje.tOd = detalj::NeobavezanBroj(t, "od", ime, "temperature").value_or(polje.tOd);
         polje.tDo = detalj::NeobavezanBroj(t, "do", ime, "temperature").value_or(polje.tDo);
         polje.tKorak = detalj::NeobavezanBroj(t, "korak", ime, "temperature").value_or(polje.tKorak);
@@ -131,20 +152,7 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
     std::string s = "{\n";
     s += "  \"format\": " + JsonTekst(FormatZateznogPolja) + ",\n";
     s += "  \"verzija\": " + std::to_string(VerzijaZateznogPolja) + ",\n";
-    s += "  \"provodnik\": {";
-    const OpisProvodnika& p = polje.provodnik;
-    std::string clanovi;
-    const auto clan = [&](std::string_view kljuc, const std::string& vrednost) {
-        clanovi += clanovi.empty() ? "\n    " : ",\n    ";
-        clanovi += JsonTekst(kljuc) + ": " + vrednost;
-    };
-    if (!p.ime.empty())
-        clan("ime", JsonTekst(p.ime));
-    clan("izmenjen", p.izmenjen ? "true" : "false");
-    for (const PoljeProvodnika& f : poljaProvodnika)
-        if (const auto& v = p.*f.clan)
-            clan(f.kljuc, JsonBroj(*v));
-    s += clanovi + "\n  },\n";
+    s += "  \"provodnik\": " + detalj::UpisiProvodnik(polje.provodnik) + ",\n";
     s += "  \"rasponi\": [";
     for (std::size_t i = 0; i < polje.rasponi.size(); ++i)
         s += std::string(i == 0 ? "\n" : ",\n") + "    {\"a\": " + JsonBroj(polje.rasponi[i].a) +

@@ -37,6 +37,7 @@ struct OpisProvodnika {
     std::string ime;      // catalogue name; empty for a conductor typed in
     bool izmenjen = false; // the values differ from the catalogue's entry of that name
     std::optional<Broj> S, d, masa, tezina, E, alfa, Fp;
+    friend bool operator==(const OpisProvodnika&, const OpisProvodnika&) = default;
 };
 
 struct ZateznoPolje {

@@ -52,6 +52,28 @@ TEST(JednacinaStanja, PrimerIzVezbiDoStampanihCifara)
     EXPECT_EQ(p.montazna.size(), 13u);
 }
 
+// The mass of the conductor is the catalogue's, per metre at 20 C, in every state: each state's
+// unstretched length is L0(20) (1 + alfa (t - 20)), whichever state governs; the exercise's exact
+// sigma(-20) to its printed digits.
+TEST(JednacinaStanja, TacnaMasaPoMetruNa20C)
+{
+    for (const Broj a : {Broj(350), Broj(50)}) { // the ice state governs, then -20 C
+        SCOPED_TRACE(N(a));
+        UlazStanja u = Primer(MetodaStanja::Tacna);
+        u.rasponi = {{a, 0}};
+        const RezultatStanja r = RacunajStanja(u);
+        const RezultatMetode& m = *r.tacna;
+        EXPECT_EQ(m.merodavno, a == 350 ? MerodavnoStanje::LedMinusPet : MerodavnoStanje::MinusDvadeset);
+        for (const Stanje& s : m.stanja) {
+            const Broj L = m.duzinaNa20 * (1 + u.provodnik.alfa * (s.t - 20));
+            EXPECT_LE(std::fabs(s.duzinaNeistegnuta / L - 1), 1e-18L) << N(s.t);
+        }
+    }
+    const RezultatStanja r = RacunajStanja(Primer(MetodaStanja::Tacna));
+    EXPECT_EQ(N(r.tacna->minusDvadeset.sigma), "28.3513161350705");
+    EXPECT_EQ(N(r.tacna->minusDvadeset.strela), "18.9845691046069");
+}
+
 TEST(JednacinaStanja, IzvestajPrimera)
 {
     UlazStanja u = Primer();
@@ -358,7 +380,7 @@ const LosUlaz losiUlazi[] = {
     {"pritisnuto",
      [](UlazStanja& u) { u.metoda = MetodaStanja::Tacna; u.provodnik.alfa = 0.02L; u.tOd = -100; },
      KodGreskeStanja::PritisnutoStanje,
-     "Stanje na -100 [C] nema neistegnute duzine (1 + alfa (t - t1) <= 0)"},
+     "Stanje na -100 [C] nema neistegnute duzine (1 + alfa (t - 20) <= 0)"},
 };
 
 TEST(JednacinaStanja, LosUlazSvakoPoljeSvojaPoruka)

@@ -35,7 +35,9 @@ dopuni() {
 
 dopuni 'SADRZI parabolicna obicna trazi-c --separator= --help --version' ''
 dopuni 'parabolicna' 'par'
-dopuni 'trazi-c' 'tr'
+dopuni 'trasa trazi-c' 'tr'
+dopuni 'trazi-c' 'traz'
+dopuni 'trasa' 'tras'
 dopuni '--separator=' '--sep'
 dopuni '--version' '--vers'
 dopuni '' 'kosa'

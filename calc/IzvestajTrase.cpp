@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text report of a route, written from the numbers of RezultatTrase only.
+#include "Trasa.hpp"
+
+namespace lancanica {
+namespace {
+
+std::string ImeMerodavnogTrase(MerodavnoStanje m)
+{
+    return m == MerodavnoStanje::MinusDvadeset ? "-20 [C]" : "-5 [C] + led";
+}
+
+} // namespace
+
+void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista)
+{
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    const UlazTrase& u = r.ulaz;
+    const Opterecenja& o = r.opterecenja;
+    const auto ime = [&](std::size_t j) { return u.stubovi[j].ime; };
+    lista.push_back("Uzduzni profil voda");
+    lista.push_back("");
+    if (!u.provodnik.ime.empty())
+        lista.push_back("Provodnik: " + u.provodnik.ime);
+    lista.push_back("Stubova: " + std::to_string(u.stubovi.size()) +
+                    ", zateznih polja: " + std::to_string(r.polja.size()) +
+                    ", tacaka terena: " + std::to_string(u.teren.size()));
+    lista.push_back("Opterecenja: w=" + N(o.w) + " [N/m], w_led=" + N(o.wLed) + " [N/m] (k=" +
+                    N(u.k) + ")" + (o.wVetar > 0 ? ", w_v=" + N(o.wVetar) + " [N/m]" : ""));
+    lista.push_back("Sigurnosna visina: " + N(u.sigurnosnaVisina) + " [m]");
+    for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
+        const PoljeTrase& p = r.polja[pi];
+        lista.push_back("");
+        lista.push_back("Zatezno polje " + std::to_string(pi + 1) + ": " + ime(p.stubovi.front()) +
+                        " - " + ime(p.stubovi.back()) + " (" +
+                        std::to_string(p.stubovi.size() - 1) + " raspona)");
+        lista.push_back("Idealni raspon: " + N(p.idealniRaspon) + " [m], merodavno stanje: " +
+                        ImeMerodavnogTrase(p.merodavno) + " (sigma_m=" + N(u.sigmaM) +
+                        " [N/mm2] na " + N(p.tReferentno) + " [C])");
+        lista.push_back("Montaza na " + N(u.tMontaze) + " [C]: H_m=" + N(p.montaznaSila) + " [N] (" +
+                        (u.montaznaSila ? "zadata" : "jednacina stanja idealnog raspona") + ")");
+        std::string duzine = "Neistegnute duzine na 20 [C] [m]:";
+        for (std::size_t i = 0; i < p.L0.size(); ++i)
+            duzine += (i ? "; " : " ") + N(p.L0[i]);
+        lista.push_back(duzine);
+        for (const StanjeTrase& s : p.stanja) {
+            lista.push_back("");
+            lista.push_back("Stanje " + ImeStanjaTrase(s, separator) + ": q=" + N(s.q) +
+                            " [N/m], H idealnog raspona=" + N(s.idealniH) + " [N]");
+            lista.push_back("raspon; H [N]; sigma [N/mm2]; f [m]; f idealnog [m]; razlika [m]; "
+                            "razmak [m]; na stacionazi [m]");
+            for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
+                const RasponTrase& rt = s.rasponi[i];
+                lista.push_back(ime(p.stubovi[i]) + " - " + ime(p.stubovi[i + 1]) + "; " + N(rt.H) +
+                                "; " + N(rt.H / u.provodnik.S) + "; " + N(rt.strela) + "; " +
+                                N(rt.idealnaStrela) + "; " + N(rt.strela - rt.idealnaStrela) + "; " +
+                                N(rt.razmak) + "; " + N(rt.xRazmaka));
+            }
+            if (!s.lanci.empty()) {
+                lista.push_back("Lanci: stub; ugao [stepeni]; pomak [m]; podizanje [m]; "
+                                "ugao poprecno [stepeni]; pomak poprecno [m]");
+                for (const LanacTrase& l : s.lanci)
+                    lista.push_back(ime(l.stub) + "; " + N(l.ugao) + "; " + N(l.pomak) + "; " +
+                                    N(l.podizanje) + "; " + N(l.ugaoPoprecni) + "; " +
+                                    N(l.pomakPoprecni));
+            }
+            lista.push_back("Opterecenja stubova: stub; V [N]; L [N]; T [N]; tezinski raspon [m]; "
+                            "vetrovni raspon [m]");
+            for (const OpterecenjeStuba& op : s.stubovi)
+                lista.push_back(ime(op.stub) + "; " + N(op.V) + "; " + N(op.L) + "; " + N(op.T) +
+                                "; " + N(op.tezinskiRaspon) + "; " + N(op.vetrovniRaspon));
+        }
+    }
+    const auto imeStanja = [&](std::size_t k) {
+        return ImeStanjaTrase(r.polja.front().stanja[k], separator);
+    };
+    if (!r.objekti.empty()) {
+        lista.push_back("");
+        lista.push_back("Objekti:");
+        for (const RezultatObjekta& ob : r.objekti) {
+            lista.push_back(ob.opis + " (stacionaza " + N(ob.stacionaza) + " [m]): razmak=" +
+                            N(ob.razmak) + " [m] (" + imeStanja(ob.stanje) + "), potrebno " +
+                            N(ob.potrebno) + " [m]: " +
+                            (ob.zadovoljava ? "zadovoljava" : "ne zadovoljava"));
+            std::string poStanjima = " ";
+            for (std::size_t k = 0; k < ob.razmaci.size(); ++k)
+                poStanjima += std::string(k ? "; " : " ") + imeStanja(k) + ": " + N(ob.razmaci[k]);
+            lista.push_back(poStanjima);
+        }
+    }
+    lista.push_back("");
+    const NajmanjiRazmak& n = r.najmanji;
+    const PoljeTrase& p = r.polja[n.polje];
+    lista.push_back("Najmanji razmak do terena: " + N(n.razmak) + " [m] na stacionazi " +
+                    N(n.stacionaza) + " [m], raspon " + ime(p.stubovi[n.raspon]) + " - " +
+                    ime(p.stubovi[n.raspon + 1]) + ", stanje " + imeStanja(n.stanje) +
+                    " (potrebno " + N(u.sigurnosnaVisina) + " [m])");
+    lista.push_back(r.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
+}
+
+} // namespace lancanica

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KomandaTrase.hpp"
+
+#include "DatotekaTrase.hpp"
+#include "Json.hpp"
+#include "PoljaCsv.hpp"
+#include "Trasa.hpp"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace lancanica {
+namespace {
+
+using vod::EGreskaPodataka;
+
+constexpr std::array opcije{
+    OpcijaKomande{"--ulaz", "DATOTEKA", false,
+                  "                 trasa: trasa voda iz datoteke .lanc (JSON, \"format\":\n"
+                  "                 \"lancanica-trasa\"), obavezno\n"},
+    OpcijaKomande{"--teren", "DATOTEKA", false,
+                  "  --teren DATOTEKA  trasa: teren iz CSV (stacionaza, kota u svakom redu)\n"
+                  "                 umesto terena iz datoteke trase\n"},
+};
+
+// A failure of the terrain's CSV with its message: exit status 2.
+struct EPogresanTeren {
+    std::string poruka;
+};
+
+// The terrain of a CSV: chainage and elevation per line, the fields separated as in the batches
+// (',' or ';' with the decimal comma); empty lines and a first line that is not numbers (a
+// header) are skipped. At most NajviseTacakaTerena points.
+std::vector<TackaTerena> TerenIzCsv(const std::string& putanja, char separator)
+{
+    const std::string tekst = vod::SadrzajUlazneDatoteke(putanja);
+    std::vector<TackaTerena> teren;
+    std::vector<std::string_view> polja;
+    std::string rezerva;
+    std::size_t pocetak = 0, red = 0;
+    while (pocetak < tekst.size()) {
+        std::size_t kraj = tekst.find('\n', pocetak);
+        if (kraj == std::string::npos)
+            kraj = tekst.size();
+        std::string_view linija(tekst.data() + pocetak, kraj - pocetak);
+        pocetak = kraj + 1;
+        ++red;
+        if (!linija.empty() && linija.back() == '\r')
+            linija.remove_suffix(1);
+        if (linija.empty())
+            continue;
+        const std::string gde = putanja + ": red " + std::to_string(red);
+        if (!PodeliRed(linija, SeparatorPolja(separator), polja, rezerva) || polja.size() != 2)
+            throw EPogresanTeren{gde + ": red mora imati dva polja, stacionazu i kotu"};
+        TackaTerena t;
+        try {
+            t = {ProcitajBroj(polja[0], separator), ProcitajBroj(polja[1], separator)};
+        } catch (const std::exception&) {
+            if (teren.empty() && red == 1)
+                continue; // the header
+            throw EPogresanTeren{gde + ": neispravan broj"};
+        }
+        if (teren.size() == NajviseTacakaTerena)
+            throw EPogresanTeren{putanja + ": teren moze imati najvise " +
+                                 std::to_string(NajviseTacakaTerena) + " tacaka"};
+        teren.push_back(t);
+    }
+    return teren;
+}
+
+std::string Par(Broj x, Broj y)
+{
+    std::string par(1, '[');
+    par += json::Broj17(x);
+    par += ", ";
+    par += json::Broj17(y);
+    par += ']';
+    return par;
+}
+
+std::string JsonStanja(const StanjeTrase& s)
+{
+    using json::Broj17;
+    std::string o = "{\"t\": " + Broj17(s.t) + ", \"led\": " + (s.led ? "true" : "false") +
+                    ", \"vetar\": " + (s.vetar ? "true" : "false") +
+                    ", \"montazno\": " + (s.montazno ? "true" : "false") +
+                    ", \"q\": " + Broj17(s.q) + ", \"idealniH\": " + Broj17(s.idealniH) +
+                    ", \"rasponi\": [";
+    for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
+        const RasponTrase& r = s.rasponi[i];
+        o += std::string(i ? ", " : "") + "{\"H\": " + Broj17(r.H) + ", \"Tv\": " + Broj17(r.Tv) +
+             ", \"A\": " + Par(r.xA, r.zA) + ", \"B\": " + Par(r.xB, r.zB) +
+             ", \"L0\": " + Broj17(r.L0) + ", \"strela\": " + Broj17(r.strela) +
+             ", \"xStrele\": " + Broj17(r.xStrele) +
+             ", \"idealnaStrela\": " + Broj17(r.idealnaStrela) + ", \"razmak\": {\"x\": " +
+             Broj17(r.xRazmaka) + ", \"d\": " + Broj17(r.razmak) + "}}";
+    }
+    o += "], \"lanci\": [";
+    for (std::size_t i = 0; i < s.lanci.size(); ++i) {
+        const LanacTrase& l = s.lanci[i];
+        o += std::string(i ? ", " : "") + "{\"stub\": " + std::to_string(l.stub) +
+             ", \"ugao\": " + Broj17(l.ugao) + ", \"pomak\": " + Broj17(l.pomak) +
+             ", \"podizanje\": " + Broj17(l.podizanje) +
+             ", \"ugaoPoprecni\": " + Broj17(l.ugaoPoprecni) +
+             ", \"pomakPoprecni\": " + Broj17(l.pomakPoprecni) + "}";
+    }
+    o += "], \"stubovi\": [";
+    for (std::size_t i = 0; i < s.stubovi.size(); ++i) {
+        const OpterecenjeStuba& p = s.stubovi[i];
+        o += std::string(i ? ", " : "") + "{\"stub\": " + std::to_string(p.stub) +
+             ", \"V\": " + Broj17(p.V) + ", \"L\": " + Broj17(p.L) + ", \"T\": " + Broj17(p.T) +
+             ", \"tezinskiRaspon\": " + Broj17(p.tezinskiRaspon) +
+             ", \"vetrovniRaspon\": " + Broj17(p.vetrovniRaspon) + "}";
+    }
+    return o + "]}";
+}
+
+std::string JsonTrase(const RezultatTrase& r)
+{
+    using json::Broj17;
+    std::string o = "{\"polja\": [";
+    for (std::size_t i = 0; i < r.polja.size(); ++i) {
+        const PoljeTrase& p = r.polja[i];
+        o += std::string(i ? ", " : "") + "{\"stubovi\": [";
+        for (std::size_t j = 0; j < p.stubovi.size(); ++j)
+            o += (j ? ", " : "") + std::to_string(p.stubovi[j]);
+        o += "], \"merodavnoStanje\": " + json::Tekst(ImeMerodavnog(p.merodavno)) +
+             ", \"tReferentno\": " + Broj17(p.tReferentno) +
+             ", \"idealniRaspon\": " + Broj17(p.idealniRaspon) +
+             ", \"montaznaSila\": " + Broj17(p.montaznaSila) + ", \"rasponi\": [";
+        for (std::size_t j = 0; j < p.L0.size(); ++j)
+            o += std::string(j ? ", " : "") + "{\"L0\": " + Broj17(p.L0[j]) + "}";
+        o += "], \"stanja\": [";
+        for (std::size_t k = 0; k < p.stanja.size(); ++k)
+            o += (k ? ", " : "") + JsonStanja(p.stanja[k]);
+        o += "]}";
+    }
+    o += "], \"objekti\": [";
+    for (std::size_t i = 0; i < r.objekti.size(); ++i) {
+        const RezultatObjekta& ob = r.objekti[i];
+        o += std::string(i ? ", " : "") + "{\"opis\": " + json::Tekst(ob.opis) +
+             ", \"stacionaza\": " + Broj17(ob.stacionaza) + ", \"razmak\": " + Broj17(ob.razmak) +
+             ", \"potrebno\": " + Broj17(ob.potrebno) +
+             ", \"zadovoljava\": " + (ob.zadovoljava ? "true" : "false") + ", \"poStanjima\": [";
+        for (std::size_t k = 0; k < ob.razmaci.size(); ++k)
+            o += (k ? ", " : "") + Broj17(ob.razmaci[k]);
+        o += "]}";
+    }
+    const NajmanjiRazmak& n = r.najmanji;
+    o += "], \"najmanjiRazmak\": {\"stacionaza\": " + Broj17(n.stacionaza) +
+         ", \"razmak\": " + Broj17(n.razmak) + ", \"t\": " + Broj17(n.t) +
+         ", \"led\": " + (n.led ? "true" : "false") + ", \"polje\": " + std::to_string(n.polje) +
+         ", \"raspon\": " + std::to_string(n.raspon) + "}, \"sigurnosnaVisina\": " +
+         Broj17(r.ulaz.sigurnosnaVisina) +
+         ", \"zadovoljava\": " + (r.zadovoljava ? "true" : "false") + "}";
+    return o;
+}
+
+IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
+{
+    izlaz.ishod = ishod;
+    izlaz.lista = {poruka};
+    izlaz.dokument.izvestaj = izlaz.lista;
+    return izlaz;
+}
+
+} // namespace
+
+const std::span<const OpcijaKomande> opcijeTrase = opcije;
+
+std::string ProveriTrasu(const Poziv& p)
+{
+    if (!p.polja.empty())
+        return "trasa prima samo opcije, ne " + std::string(p.polja.front());
+    if (!p.Opcija("--ulaz"))
+        return "trasa trazi --ulaz DATOTEKA";
+    return {};
+}
+
+IzlazKomande IzvrsiTrasu(const Poziv& p)
+{
+    IzlazKomande izlaz;
+    izlaz.dokument.naslov = "Uzduzni profil voda";
+    izlaz.dokument.datum = DanasnjiDatum();
+    izlaz.dokument.separator = p.separator;
+    try {
+        const std::string ulaz(*p.Opcija("--ulaz"));
+        vod::Trasa t = vod::UcitajTrasu(ulaz);
+        izlaz.dokument.ulazi.push_back({"ulaz", ulaz, ""});
+        if (const auto teren = p.Opcija("--teren")) {
+            t.teren = TerenIzCsv(std::string(*teren), p.separator);
+            izlaz.dokument.ulazi.push_back({"teren", std::string(*teren), ""});
+        }
+        const UlazTrase u = vod::UlazTraseIzDatoteke(t, vod::UcitajKatalog());
+        const RezultatTrase r = RacunajTrasu(u, p.separator);
+        IzvestajTrase(r, p.separator, izlaz.lista);
+        izlaz.json = JsonTrase(r);
+        izlaz.ishod = Ishod::Izvestaj;
+        izlaz.dokument.izvestaj = izlaz.lista;
+        return izlaz;
+    } catch (const EPogresanTeren& e) {
+        return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);
+    } catch (const EGreskaPodataka& e) {
+        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+    } catch (const EGreskaStanja& e) {
+        const bool bezResenja = e.Kod() == KodGreskeStanja::StanjeBezResenja ||
+                                e.Kod() == KodGreskeStanja::PritisnutoStanje;
+        return Neuspeh(std::move(izlaz), bezResenja ? Ishod::NijeNadjeno : Ishod::Greska,
+                       e.what());
+    } catch (const std::exception&) {
+        return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
+    }
+}
+
+} // namespace lancanica

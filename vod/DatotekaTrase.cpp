@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DatotekaTrase.hpp"
+
+#include "JsonPomoc.hpp"
+#include "ProvodnikJson.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace lancanica::vod {
+namespace {
+
+using detalj::Json;
+
+// The array `kljuc` of the top object (empty when absent or null), at most `najvise` long.
+const Json* Niz(const Json& koren, std::string_view kljuc, std::string_view ime, std::size_t najvise,
+                const char* sta)
+{
+    const auto it = koren.find(std::string(kljuc));
+    if (it == koren.end() || it->is_null())
+        return nullptr;
+    if (!it->is_array())
+        detalj::Sadrzaj(ime, "", "polje " + std::string(kljuc) + " mora biti niz");
+    if (it->size() > najvise)
+        detalj::Sadrzaj(ime, "", "polje " + std::string(kljuc) + " moze imati najvise " +
+                                     std::to_string(najvise) + " " + sta + " (zadato: " +
+                                     std::to_string(it->size()) + ")");
+    return &*it;
+}
+
+std::string Obavezan(const Json& o, std::string_view kljuc, std::string_view ime,
+                     std::string_view gde)
+{
+    const auto t = detalj::Tekst(o, kljuc, ime, gde);
+    if (!t)
+        detalj::Sadrzaj(ime, gde, "nedostaje polje " + std::string(kljuc));
+    return *t;
+}
+
+// A number of the terrain's pairs, finite.
+Broj BrojTacke(const Json& b, std::string_view ime, const std::string& gde)
+{
+    if (!b.is_number())
+        detalj::Sadrzaj(ime, gde, "stacionaza i kota moraju biti brojevi");
+    const Broj v = b.is_number_float()      ? b.get<Broj>()
+                   : b.is_number_unsigned() ? static_cast<Broj>(b.get<std::uint64_t>())
+                                            : static_cast<Broj>(b.get<std::int64_t>());
+    if (!std::isfinite(v))
+        detalj::Sadrzaj(ime, gde, "broj je van opsega brojeva");
+    return v;
+}
+
+Stub CitajStub(const Json& o, std::size_t i, std::string_view ime)
+{
+    std::string gde = "stub " + std::to_string(i + 1);
+    if (!o.is_object())
+        detalj::Sadrzaj(ime, gde, "mora biti objekat");
+    Stub s;
+    s.ime = Obavezan(o, "ime", ime, gde);
+    gde += " (" + s.ime + ")";
+    s.stacionaza = detalj::ObavezanBroj(o, "stacionaza", ime, gde);
+    s.kota = detalj::ObavezanBroj(o, "kota", ime, gde);
+    s.visina = detalj::ObavezanBroj(o, "visina", ime, gde);
+    const std::string tip = Obavezan(o, "tip", ime, gde);
+    const auto t = TipStubaPoImenu(tip);
+    if (!t)
+        detalj::Sadrzaj(ime, gde, "tip mora biti zatezni ili nosni, ne " + tip);
+    s.tip = *t;
+    s.ugao = detalj::NeobavezanBroj(o, "ugao", ime, gde);
+    const auto lanac = o.find("lanac");
+    const bool imaLanac = lanac != o.end() && !lanac->is_null();
+    if (s.tip == TipStuba::Nosni) {
+        if (!imaLanac)
+            detalj::Sadrzaj(ime, gde, "nosni stub trazi lanac {duzina, tezina}");
+        if (!lanac->is_object())
+            detalj::Sadrzaj(ime, gde, "polje lanac mora biti objekat");
+        s.lanac.duzina = detalj::ObavezanBroj(*lanac, "duzina", ime, gde + ": lanac");
+        s.lanac.tezina = detalj::ObavezanBroj(*lanac, "tezina", ime, gde + ": lanac");
+    } else if (imaLanac) {
+        detalj::Sadrzaj(ime, gde, "zatezni stub nema lanac (zatezni lanac je deo stuba)");
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<TipStuba> TipStubaPoImenu(std::string_view ime)
+{
+    if (ime == "zatezni")
+        return TipStuba::Zatezni;
+    if (ime == "nosni")
+        return TipStuba::Nosni;
+    return std::nullopt;
+}
+
+std::string_view ImeTipaStuba(TipStuba tip)
+{
+    return tip == TipStuba::Nosni ? "nosni" : "zatezni";
+}
+
+Trasa CitajTrasu(std::string_view tekst, std::string_view ime)
+{
+    const Json koren = detalj::Procitaj(tekst, ime);
+    detalj::ProveriZaglavlje(koren, ime, FormatTrase, "datoteka trase Lancanice", VerzijaTrase);
+    Trasa t;
+    t.provodnik = detalj::CitajProvodnik(detalj::Objekat(koren, "provodnik", ime), ime);
+    t.sigmaM = detalj::ObavezanBroj(koren, "naprezanje", ime, "");
+    t.k = detalj::NeobavezanBroj(koren, "led", ime, "").value_or(1);
+    t.p = detalj::NeobavezanBroj(koren, "vetar", ime, "").value_or(0);
+    t.tMontaze = detalj::NeobavezanBroj(koren, "temperaturaMontaze", ime, "")
+                     .value_or(PodrazumevanaTemperaturaMontaze);
+    t.montaznaSila = detalj::NeobavezanBroj(koren, "montaznaSila", ime, "");
+    t.tMax = detalj::NeobavezanBroj(koren, "najvecaTemperatura", ime, "").value_or(TemperaturaMax);
+    t.sigurnosnaVisina = detalj::ObavezanBroj(koren, "sigurnosnaVisina", ime, "");
+    if (const auto it = koren.find("temperature"); it != koren.end() && !it->is_null()) {
+        const Json& o = detalj::Objekat(koren, "temperature", ime);
+        t.opseg = OpsegTemperatura{detalj::ObavezanBroj(o, "od", ime, "temperature"),
+                                   detalj::ObavezanBroj(o, "do", ime, "temperature"),
+                                   detalj::ObavezanBroj(o, "korak", ime, "temperature")};
+    }
+
+    const Json* stubovi = Niz(koren, "stubovi", ime, NajviseStubova, "stubova");
+    if (stubovi == nullptr || stubovi->empty())
+        detalj::Sadrzaj(ime, "", "polje stubovi mora biti neprazan niz");
+    for (std::size_t i = 0; i < stubovi->size(); ++i)
+        t.stubovi.push_back(CitajStub((*stubovi)[i], i, ime));
+
+    if (const Json* teren = Niz(koren, "teren", ime, NajviseTacakaTerena, "tacaka")) {
+        t.teren.reserve(teren->size());
+        for (std::size_t i = 0; i < teren->size(); ++i) {
+            const Json& tacka = (*teren)[i];
+            const std::string gde = "tacka terena " + std::to_string(i + 1);
+            if (!tacka.is_array() || tacka.size() != 2)
+                detalj::Sadrzaj(ime, gde, "mora biti par [stacionaza, kota]");
+            t.teren.push_back({BrojTacke(tacka[0], ime, gde), BrojTacke(tacka[1], ime, gde)});
+        }
+    }
+
+    if (const Json* objekti = Niz(koren, "objekti", ime, NajviseStubova * 10, "objekata")) {
+        for (std::size_t i = 0; i < objekti->size(); ++i) {
+            const Json& o = (*objekti)[i];
+            std::string gde = "objekat " + std::to_string(i + 1);
+            if (!o.is_object())
+                detalj::Sadrzaj(ime, gde, "mora biti objekat");
+            ObjekatTrase ob;
+            ob.opis = detalj::Tekst(o, "opis", ime, gde).value_or("");
+            ob.stacionaza = detalj::ObavezanBroj(o, "stacionaza", ime, gde);
+            ob.kota = detalj::ObavezanBroj(o, "kota", ime, gde);
+            ob.sigurnosnaVisina = detalj::ObavezanBroj(o, "sigurnosnaVisina", ime, gde);
+            t.objekti.push_back(std::move(ob));
+        }
+    }
+    return t;
+}
+
+Trasa UcitajTrasu(const std::filesystem::path& putanja)
+{
+    return CitajTrasu(detalj::SadrzajDatoteke(putanja), putanja.string());
+}
+
+std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja)
+{
+    return detalj::SadrzajDatoteke(putanja);
+}
+
+std::string UpisiTrasu(const Trasa& t)
+{
+    using detalj::JsonBroj;
+    using detalj::JsonTekst;
+    std::string s = "{\n";
+    s += "  \"format\": " + JsonTekst(FormatTrase) + ",\n";
+    s += "  \"verzija\": " + std::to_string(VerzijaTrase) + ",\n";
+    s += "  \"provodnik\": " + detalj::UpisiProvodnik(t.provodnik) + ",\n";
+    s += "  \"naprezanje\": " + JsonBroj(t.sigmaM) + ",\n";
+    s += "  \"led\": " + JsonBroj(t.k) + ",\n";
+    s += "  \"vetar\": " + JsonBroj(t.p) + ",\n";
+    s += "  \"temperaturaMontaze\": " + JsonBroj(t.tMontaze) + ",\n";
+    if (t.montaznaSila)
+        s += "  \"montaznaSila\": " + JsonBroj(*t.montaznaSila) + ",\n";
+    s += "  \"najvecaTemperatura\": " + JsonBroj(t.tMax) + ",\n";
+    s += "  \"sigurnosnaVisina\": " + JsonBroj(t.sigurnosnaVisina) + ",\n";
+    if (t.opseg)
+        s += "  \"temperature\": {\"od\": " + JsonBroj(t.opseg->od) + ", \"do\": " +
+             JsonBroj(t.opseg->doT) + ", \"korak\": " + JsonBroj(t.opseg->korak) + "},\n";
+    s += "  \"stubovi\": [";
+    for (std::size_t i = 0; i < t.stubovi.size(); ++i) {
+        const Stub& st = t.stubovi[i];
+        s += std::string(i == 0 ? "\n" : ",\n") + "    {\"ime\": " + JsonTekst(st.ime) +
+             ", \"stacionaza\": " + JsonBroj(st.stacionaza) + ", \"kota\": " + JsonBroj(st.kota) +
+             ", \"visina\": " + JsonBroj(st.visina) + ", \"tip\": " +
+             JsonTekst(ImeTipaStuba(st.tip));
+        if (st.tip == TipStuba::Nosni)
+            s += ", \"lanac\": {\"duzina\": " + JsonBroj(st.lanac.duzina) +
+                 ", \"tezina\": " + JsonBroj(st.lanac.tezina) + "}";
+        if (st.ugao)
+            s += ", \"ugao\": " + JsonBroj(*st.ugao);
+        s += "}";
+    }
+    s += "\n  ],\n";
+    s += "  \"teren\": [";
+    for (std::size_t i = 0; i < t.teren.size(); ++i)
+        s += std::string(i == 0 ? "\n" : ",\n") + "    [" + JsonBroj(t.teren[i].stacionaza) + ", " +
+             JsonBroj(t.teren[i].kota) + "]";
+    s += t.teren.empty() ? "],\n" : "\n  ],\n";
+    s += "  \"objekti\": [";
+    for (std::size_t i = 0; i < t.objekti.size(); ++i) {
+        const ObjekatTrase& o = t.objekti[i];
+        s += std::string(i == 0 ? "\n" : ",\n") + "    {\"opis\": " + JsonTekst(o.opis) +
+             ", \"stacionaza\": " + JsonBroj(o.stacionaza) + ", \"kota\": " + JsonBroj(o.kota) +
+             ", \"sigurnosnaVisina\": " + JsonBroj(o.sigurnosnaVisina) + "}";
+    }
+    s += t.objekti.empty() ? "]\n" : "\n  ]\n";
+    s += "}\n";
+    return s;
+}
+
+UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
+{
+    UlazTrase u;
+    u.provodnik = SastaviProvodnik(t.provodnik, katalog);
+    u.sigmaM = t.sigmaM;
+    u.k = t.k;
+    u.p = t.p;
+    u.tMontaze = t.tMontaze;
+    u.montaznaSila = t.montaznaSila;
+    u.tMax = t.tMax;
+    u.sigurnosnaVisina = t.sigurnosnaVisina;
+    u.opseg = t.opseg;
+    u.stubovi = t.stubovi;
+    u.teren = t.teren;
+    u.objekti = t.objekti;
+    return u;
+}
+
+} // namespace lancanica::vod

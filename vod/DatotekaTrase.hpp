@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The route file (.lanc with "format": "lancanica-trasa"): the conductor, the loads, the supports
+// with their strings, the terrain and the crossed objects of a line, read with nlohmann::json and
+// written back so that reading the text gives the same values to the bit.
+
+#include "GreskaPodataka.hpp"
+#include "Katalog.hpp"
+#include "Trasa.hpp"
+#include "ZateznoPolje.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lancanica::vod {
+
+inline constexpr std::string_view FormatTrase = "lancanica-trasa";
+inline constexpr int VerzijaTrase = 1;
+
+struct Trasa {
+    OpisProvodnika provodnik;
+    Broj sigmaM = 0;  // naprezanje [N/mm^2]
+    Broj k = 1;       // led
+    Broj p = 0;       // vetar [N/m^2]
+    Broj tMontaze = PodrazumevanaTemperaturaMontaze; // temperaturaMontaze [degC]
+    std::optional<Broj> montaznaSila;                // [N]
+    Broj tMax = TemperaturaMax;                      // najvecaTemperatura [degC]
+    Broj sigurnosnaVisina = 0;                       // [m]
+    std::optional<OpsegTemperatura> opseg;           // temperature {od, do, korak}
+    std::vector<Stub> stubovi;
+    std::vector<TackaTerena> teren;
+    std::vector<ObjekatTrase> objekti;
+    friend bool operator==(const Trasa&, const Trasa&) = default;
+};
+
+// The name of a support's type ("zatezni", "nosni"), nullopt for any other text; and back.
+std::optional<TipStuba> TipStubaPoImenu(std::string_view ime);
+std::string_view ImeTipaStuba(TipStuba tip);
+
+// Reads the text of a route file; `ime` names it in messages. Required: format, verzija (at most
+// VerzijaTrase), provodnik, naprezanje, sigurnosnaVisina, stubovi (a non-empty array of objects
+// with ime, stacionaza, kota, visina, tip, and for "nosni" lanac {duzina, tezina}; ugao optional);
+// optional: led (1), vetar (0), temperaturaMontaze (15), montaznaSila, najvecaTemperatura (40),
+// temperature {od, do, korak}, teren ([[stacionaza, kota], ...]; empty when the terrain comes
+// from elsewhere), objekti ([{opis, stacionaza, kota, sigurnosnaVisina}]). Only the kinds of the
+// fields are checked here (and at most NajviseStubova supports and NajviseTacakaTerena terrain
+// points, so that a large file is refused early); the values are checked by ProveriUlazTrase.
+// Throws EGreskaPodataka naming the support, the point or the object.
+Trasa CitajTrasu(std::string_view tekst, std::string_view ime);
+
+// The same from a file (NeOtvara when it cannot be read).
+Trasa UcitajTrasu(const std::filesystem::path& putanja);
+
+// The whole text of a file the user names (a terrain's CSV), read as the route file is. Throws
+// EGreskaPodataka (NeOtvara) naming the file and the reason.
+std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja);
+
+// The JSON text of the route (UTF-8, LF line ends, ending in LF), which CitajTrasu reads back to
+// the same values.
+std::string UpisiTrasu(const Trasa& trasa);
+
+// The input of the calculation (SastaviProvodnik for its conductor).
+UlazTrase UlazTraseIzDatoteke(const Trasa& trasa, const Katalog& katalog);
+
+} // namespace lancanica::vod

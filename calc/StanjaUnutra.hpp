@@ -7,8 +7,11 @@
 namespace lancanica {
 
 // How many temperatures the range tOd, tOd + tKorak, ... <= tDo has (a rounding of the last one
-// allowed); more than NajviseTemperatura is returned as NajviseTemperatura + 1.
+// allowed), tDo included when the steps miss it; more than NajviseTemperatura is returned as
+// NajviseTemperatura + 1.
 std::size_t BrojTemperaturaOpsega(const UlazStanja& ulaz);
+// Those temperatures (at most NajviseTemperatura + 1 of them).
+std::vector<Broj> TemperatureOpsega(const UlazStanja& ulaz);
 
 // The sag of a solved catenary (the largest distance along the load between chord and cable, at
 // the point whose slope is that of the chord) and where it is.

@@ -45,6 +45,8 @@ OpisProvodnika CitajProvodnik(const Json& o, std::string_view ime)
     }
     for (const PoljeProvodnika& p : poljaProvodnika)
         opis.*p.clan = detalj::NeobavezanBroj(o, p.kljuc, ime, "provodnik");
+    if (const auto it = o.find("prekidna"); it != o.end() && it->is_null())
+        opis.bezPrekidne = true;
     if (opis.masa && opis.tezina)
         detalj::Sadrzaj(ime, "provodnik", "zadati su i masa i tezina; zadaje se jedno od njih");
     return opis;
@@ -111,6 +113,8 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
         polje.tDo = detalj::NeobavezanBroj(t, "do", ime, "temperature").value_or(polje.tDo);
         polje.tKorak = detalj::NeobavezanBroj(t, "korak", ime, "temperature").value_or(polje.tKorak);
     }
+    polje.sigurnost =
+        detalj::NeobavezanBroj(koren, "sigurnost", ime, "").value_or(PodrazumevanaSigurnost);
     return polje;
 }
 
@@ -139,6 +143,8 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
     for (const PoljeProvodnika& f : poljaProvodnika)
         if (const auto& v = p.*f.clan)
             clan(f.kljuc, JsonBroj(*v));
+        else if (f.clan == &OpisProvodnika::Fp && p.bezPrekidne)
+            clan(f.kljuc, "null");
     s += clanovi + "\n  },\n";
     s += "  \"rasponi\": [";
     for (std::size_t i = 0; i < polje.rasponi.size(); ++i)
@@ -150,7 +156,10 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
     s += "  \"vetar\": " + JsonBroj(polje.p) + ",\n";
     s += "  \"metoda\": " + JsonTekst(ImeMetode(polje.metoda)) + ",\n";
     s += "  \"temperature\": {\"od\": " + JsonBroj(polje.tOd) + ", \"do\": " + JsonBroj(polje.tDo) +
-         ", \"korak\": " + JsonBroj(polje.tKorak) + "}\n";
+         ", \"korak\": " + JsonBroj(polje.tKorak) + "}";
+    if (polje.sigurnost != PodrazumevanaSigurnost)
+        s += ",\n  \"sigurnost\": " + JsonBroj(polje.sigurnost);
+    s += "\n";
     s += "}\n";
     return s;
 }
@@ -191,6 +200,8 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
     }
     if (opis.Fp)
         p.Fp = opis.Fp;
+    else if (opis.bezPrekidne)
+        p.Fp.reset();
     return p;
 }
 
@@ -206,6 +217,7 @@ UlazStanja UlazStanjaIzPolja(const ZateznoPolje& polje, const Katalog& katalog)
     u.tOd = polje.tOd;
     u.tDo = polje.tDo;
     u.tKorak = polje.tKorak;
+    u.sigurnost = polje.sigurnost;
     return u;
 }
 

@@ -301,6 +301,29 @@ TEST(ZateznoPolje, IzmenjenProvodnikIVracanje)
     EXPECT_EQ(opet.tKorak, 10);
 }
 
+// A breaking force taken away from a named conductor stays away: "prekidna": null is read, kept
+// over the catalogue's value and written back.
+TEST(ZateznoPolje, BezPrekidneSile)
+{
+    const std::string tekst = R"({"format": "lancanica-zatezno-polje", "verzija": 1,
+        "provodnik": {"ime": "Al/C 240/40", "izmenjen": true, "prekidna": null},
+        "rasponi": [{"a": 300}], "naprezanje": 90})";
+    const ZateznoPolje z = CitajZateznoPolje(tekst, "bez.lanc");
+    EXPECT_TRUE(z.provodnik.bezPrekidne);
+    EXPECT_FALSE(z.provodnik.Fp.has_value());
+    EXPECT_FALSE(SastaviProvodnik(z.provodnik, UgradjeniKatalog()).Fp.has_value());
+    const std::string upisano = UpisiZateznoPolje(z);
+    EXPECT_NE(upisano.find("\"prekidna\": null"), std::string::npos) << upisano;
+    EXPECT_EQ(UpisiZateznoPolje(CitajZateznoPolje(upisano, "opet.lanc")), upisano);
+    // Without the key the catalogue's force is used.
+    const ZateznoPolje sa = CitajZateznoPolje(
+        R"({"format": "lancanica-zatezno-polje", "verzija": 1, "provodnik": {"ime": "Al/C 240/40"},
+            "rasponi": [{"a": 300}], "naprezanje": 90})",
+        "sa.lanc");
+    EXPECT_FALSE(sa.provodnik.bezPrekidne);
+    EXPECT_TRUE(SastaviProvodnik(sa.provodnik, UgradjeniKatalog()).Fp.has_value());
+}
+
 TEST(ZateznoPolje, LoseDatoteke)
 {
     struct Slucaj {

@@ -34,7 +34,7 @@ TPlatnoDijagrama::TPlatnoDijagrama(QWidget* roditelj) : QWidget(roditelj)
 {
     setMouseTracking(true);
     auto* red = new QHBoxLayout;
-    auto* labelRaspon = new QLabel(QStringLiteral("&Raspon:"), this);
+    auto* labelRaspon = new QLabel(QStringLiteral("Raspo&n:"), this);
     comboRaspon_ = new QComboBox(this);
     comboRaspon_->setObjectName(QStringLiteral("comboRaspon"));
     comboRaspon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -8,8 +8,14 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace lancanica {
+
+namespace {
+// The changes Ponisti can take back.
+constexpr qsizetype najviseKoraka = 200;
+} // namespace
 
 TTabelaRaspona::TTabelaRaspona(QWidget* roditelj) : QTableWidget(0, 2, roditelj)
 {
@@ -20,7 +26,7 @@ TTabelaRaspona::TTabelaRaspona(QWidget* roditelj) : QTableWidget(0, 2, roditelj)
     setTabKeyNavigation(false); // Tab goes on to the next control; arrows move in the table
     connect(this, &QTableWidget::itemChanged, this, [this] {
         if (!menjam_)
-            emit PromenjeniRasponi();
+            Promenjeno();
     });
 }
 
@@ -53,7 +59,7 @@ void TTabelaRaspona::PostaviTekstove(const QList<QStringList>& redovi)
             item(rowCount() - 1, k)->setText(red[k]);
     }
     menjam_ = false;
-    emit PromenjeniRasponi();
+    Promenjeno();
 }
 
 void TTabelaRaspona::DodajRed()
@@ -63,7 +69,7 @@ void TTabelaRaspona::DodajRed()
     NoviRed(red);
     menjam_ = false;
     setCurrentCell(red, 0);
-    emit PromenjeniRasponi();
+    Promenjeno();
 }
 
 void TTabelaRaspona::UkloniRedove()
@@ -82,7 +88,7 @@ void TTabelaRaspona::UkloniRedove()
         NoviRed(0);
     menjam_ = false;
     setCurrentCell(std::min(*redovi.begin(), rowCount() - 1), 0);
-    emit PromenjeniRasponi();
+    Promenjeno();
 }
 
 void TTabelaRaspona::Nalepi(const QString& tekst)
@@ -108,12 +114,75 @@ void TTabelaRaspona::Nalepi(const QString& tekst)
             item(red, prvaKolona + k)->setText(celije[k].trimmed());
     }
     menjam_ = false;
+    Promenjeno();
+}
+
+void TTabelaRaspona::Promenjeno()
+{
+    QList<QStringList> redovi = Tekstovi();
+    if (redovi != stanje_) {
+        ponistavanja_.append(std::exchange(stanje_, std::move(redovi)));
+        if (ponistavanja_.size() > najviseKoraka)
+            ponistavanja_.removeFirst();
+        ponavljanja_.clear();
+    }
     emit PromenjeniRasponi();
+}
+
+void TTabelaRaspona::Vrati(const QList<QStringList>& redovi)
+{
+    const int red = currentRow(), kolona = currentColumn();
+    menjam_ = true;
+    setRowCount(0);
+    for (const QStringList& r : redovi) {
+        NoviRed(rowCount());
+        for (int k = 0; k < 2 && k < r.size(); ++k)
+            item(rowCount() - 1, k)->setText(r[k]);
+    }
+    menjam_ = false;
+    stanje_ = Tekstovi();
+    if (rowCount() > 0)
+        setCurrentCell(std::clamp(red, 0, rowCount() - 1), std::max(kolona, 0));
+    emit PromenjeniRasponi();
+}
+
+bool TTabelaRaspona::Ponisti()
+{
+    if (ponistavanja_.isEmpty())
+        return false;
+    ponavljanja_.append(stanje_);
+    Vrati(ponistavanja_.takeLast());
+    return true;
+}
+
+bool TTabelaRaspona::Ponovi()
+{
+    if (ponavljanja_.isEmpty())
+        return false;
+    ponistavanja_.append(stanje_);
+    Vrati(ponavljanja_.takeLast());
+    return true;
+}
+
+void TTabelaRaspona::ZaboraviIzmene()
+{
+    stanje_ = Tekstovi();
+    ponistavanja_.clear();
+    ponavljanja_.clear();
 }
 
 void TTabelaRaspona::keyPressEvent(QKeyEvent* dogadjaj)
 {
     if (state() != QAbstractItemView::EditingState) {
+        if (dogadjaj->matches(QKeySequence::Undo)) {
+            Ponisti();
+            return;
+        }
+        if (dogadjaj->matches(QKeySequence::Redo) ||
+            (dogadjaj->key() == Qt::Key_Y && dogadjaj->modifiers() == Qt::ControlModifier)) {
+            Ponovi();
+            return;
+        }
         if (dogadjaj->key() == Qt::Key_Insert && dogadjaj->modifiers() == Qt::NoModifier) {
             DodajRed();
             return;

@@ -7,7 +7,12 @@
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QMenuBar>
@@ -343,6 +348,75 @@ private slots:
         QTRY_VERIFY(Kontrola<QMenu>(glavna, "Datoteke1")->isVisible());
         QTest::keyClick(Kontrola<QMenu>(glavna, "Datoteke1"), Qt::Key_Escape);
         QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+    }
+
+    // In every window, the frame alone included, each Alt key has one target: a menu of the menu
+    // bar or one control of the window (a labelled field, a button, a tab, a group), never two;
+    // and in each menu each underlined letter leads to one item. Alt and a menu's letter still
+    // open that menu from the window's first field.
+    void altJedanCilj_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::newRow("bez prozora") << QByteArray();
+        QTest::newRow("parabolicna") << QByteArray("Parabolicnalancanica1");
+        QTest::newRow("obicna") << QByteArray("Obicnalancanica1");
+        QTest::newRow("tacna") << QByteArray("Tacnalancanica1");
+        QTest::newRow("mehanicki") << QByteArray("Mehanickiproracun1");
+    }
+
+    void altJedanCilj()
+    {
+        QFETCH(QByteArray, stavka);
+        QWidget* forma = nullptr;
+        if (!stavka.isEmpty()) {
+            Akcija(glavna, stavka.constData())->trigger();
+            forma = Okvir()->activeSubWindow()->widget();
+        }
+        QMap<QString, QString> ciljevi; // the letter and what it leads to
+        const auto dodaj = [&](const QString& tekst, const QString& cilj) {
+            const QString slovo = QKeySequence::mnemonic(tekst).toString();
+            if (slovo.isEmpty())
+                return;
+            QVERIFY2(!ciljevi.contains(slovo),
+                     qPrintable(slovo + QStringLiteral(": ") + ciljevi.value(slovo) +
+                                QStringLiteral(" i ") + cilj));
+            ciljevi.insert(slovo, cilj);
+        };
+        for (QAction* naslov : glavna->menuBar()->actions()) {
+            dodaj(naslov->text(), QStringLiteral("meni ") + naslov->text());
+            QSet<QString> slova;
+            for (QAction* a : naslov->menu()->actions()) {
+                const QString slovo = QKeySequence::mnemonic(a->text()).toString();
+                QVERIFY2(slovo.isEmpty() || !slova.contains(slovo), qPrintable(a->text()));
+                slova.insert(slovo);
+            }
+        }
+        if (forma != nullptr) {
+            for (const QLabel* l : forma->findChildren<QLabel*>())
+                if (l->buddy() != nullptr)
+                    dodaj(l->text(), l->text());
+            for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+                dodaj(b->text(), b->text());
+            for (const QGroupBox* g : forma->findChildren<QGroupBox*>())
+                dodaj(g->title(), g->title());
+            for (const QTabWidget* t : forma->findChildren<QTabWidget*>())
+                for (int i = 0; i < t->count(); ++i)
+                    dodaj(t->tabText(i), t->tabText(i));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // Each menu's letter opens that menu, whatever control has the focus.
+        for (QAction* naslov : glavna->menuBar()->actions()) {
+            const QKeySequence slovo = QKeySequence::mnemonic(naslov->text());
+            QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                      : glavna;
+            QTest::keyClick(fokus, Qt::Key(slovo[0].key()), Qt::AltModifier);
+            QTRY_VERIFY2(naslov->menu()->isVisible(), qPrintable(naslov->text()));
+            QTest::keyClick(naslov->menu(), Qt::Key_Escape);
+            QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!naslov->menu()->isVisible());
+        }
     }
 
     void altOtvaraMeni_data()

@@ -85,9 +85,12 @@ std::string Naslov(const RezultatStanja& r, MetodaStanja metoda, std::optional<s
 
 } // namespace
 
-Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja metoda,
+Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja trazena,
                          std::optional<std::size_t> raspon, char separator)
 {
+    // Both methods: the exact one drawn and read, the parabolic one's curves beside it.
+    const bool obe = trazena == MetodaStanja::Obe;
+    const MetodaStanja metoda = obe ? MetodaStanja::Tacna : trazena;
     const RezultatMetode& m = Metoda(r, metoda);
     if (raspon && *raspon >= r.ulaz.rasponi.size())
         throw std::invalid_argument("nema tog raspona");
@@ -96,8 +99,14 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja metoda,
     Grafikon& g = d.grafikon;
     g.separator = separator;
     g.naslov = Naslov(r, metoda, raspon, separator);
+    Dijagram parabolicna;
     try {
         Tacke(d, r, metoda, raspon);
+        if (obe && r.parabolicna) {
+            Tacke(parabolicna, r, MetodaStanja::Parabolicna, raspon);
+            g.naslov.replace(g.naslov.rfind(" (tacna metoda)"), std::string::npos,
+                             " (tacna i parabolicna metoda)");
+        }
     } catch (const EGreskaStanja& e) {
         g.poruka = {"Strela raspona se ne moze izracunati:", e.what()};
         return d;
@@ -112,16 +121,28 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja metoda,
     const Tacka ledF{double(d.led->t), double(d.led->strela)};
     const Tacka ledS{double(d.led->t), double(d.led->sigma)};
     g.serije = {strela, sigma};
+    if (!parabolicna.tacke.empty()) {
+        Serija pf{{}, Potez::Isprekidana, Vrsta::Kriva, OsaY::Leva, false, "strela f (parabolicna)"};
+        Serija ps{{}, Potez::Isprekidana, Vrsta::DrugaKriva, OsaY::Desna, false,
+                  "sigma (parabolicna)"};
+        for (const TackaDijagrama& t : parabolicna.tacke) {
+            pf.tacke.push_back({double(t.t), double(t.strela)});
+            ps.tacke.push_back({double(t.t), double(t.sigma)});
+        }
+        g.serije.push_back(pf);
+        g.serije.push_back(ps);
+    }
     // The ice state: points of their own, off the curves.
     g.serije.push_back({{ledF}, Potez::Puna, Vrsta::Kriva, OsaY::Leva, true, ""});
     g.serije.push_back({{ledS}, Potez::Puna, Vrsta::DrugaKriva, OsaY::Desna, true, ""});
 
     const auto opseg = [&](auto vrednost, double& od, double& doV) {
         od = doV = vrednost(*d.led);
-        for (const TackaDijagrama& t : d.tacke) {
-            od = std::min(od, vrednost(t));
-            doV = std::max(doV, vrednost(t));
-        }
+        for (const std::vector<TackaDijagrama>* tacke : {&d.tacke, &parabolicna.tacke})
+            for (const TackaDijagrama& t : *tacke) {
+                od = std::min(od, vrednost(t));
+                doV = std::max(doV, vrednost(t));
+            }
     };
     g.x.naziv = "t [C]";
     opseg([](const TackaDijagrama& t) { return double(t.t); }, g.x.od, g.x.doV);

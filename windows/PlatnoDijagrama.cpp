@@ -23,11 +23,6 @@ constexpr double pragPokazivaca = 8;
 // How light a greyed plot is painted.
 constexpr double prozirnostZastarelog = 0.35;
 
-MetodaStanja JednaMetoda(MetodaStanja metoda)
-{
-    return metoda == MetodaStanja::Obe ? MetodaStanja::Tacna : metoda;
-}
-
 } // namespace
 
 TPlatnoDijagrama::TPlatnoDijagrama(QWidget* roditelj) : QWidget(roditelj)
@@ -58,7 +53,7 @@ void TPlatnoDijagrama::Prikazi(const RezultatStanja& rezultat, MetodaStanja meto
     const std::optional<std::size_t> izabran = IzabraniRaspon();
     const bool istiRasponi = rezultat_ && rezultat_->ulaz.rasponi.size() == rezultat.ulaz.rasponi.size();
     rezultat_ = rezultat;
-    metoda_ = JednaMetoda(metoda);
+    metoda_ = metoda; // both: the exact one, the parabolic curves beside it
     separator_ = separator;
     {
         const QSignalBlocker blokada(comboRaspon_);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TabelaRaspona.hpp"
 
+#include "Brojevi.hpp"
+#include "Konverzija.hpp"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -91,6 +94,57 @@ void TTabelaRaspona::UkloniRedove()
     Promenjeno();
 }
 
+namespace {
+
+// Whether a cell copied from a spreadsheet reads as a number with `separator`.
+bool JeBroj(const QString& celija, char separator)
+{
+    try {
+        (void)ProcitajBroj(UStdString(celija), separator);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The cells of a paste with the other separator (the point for a comma, the comma for a point)
+// turned into `separator`, when every number uses it and none could be read otherwise: a number
+// that reads with `separator` already, or a lone "1,250" that a spreadsheet may have grouped in
+// thousands, leaves the text as it is.
+void ZameniSeparator(QList<QStringList>& redovi, char separator)
+{
+    if (separator != '.' && separator != ',')
+        return;
+    const QChar drugi = QLatin1Char(separator == '.' ? ',' : '.');
+    bool ima = false, nedvosmisleno = false;
+    for (const QStringList& red : redovi)
+        for (const QString& c : red) {
+            if (c.isEmpty() || JeBroj(c, separator))
+                continue;
+            const qsizetype i = c.indexOf(drugi);
+            if (i < 0 || c.count(drugi) != 1)
+                return;
+            QString zamenjeno = c;
+            zamenjeno[i] = QLatin1Char(separator);
+            if (!JeBroj(zamenjeno, separator))
+                return;
+            ima = true;
+            qsizetype cifara = 0;
+            while (i + 1 + cifara < c.size() && c[i + 1 + cifara].isDigit())
+                ++cifara;
+            if (cifara != 3)
+                nedvosmisleno = true;
+        }
+    if (!ima || !nedvosmisleno)
+        return;
+    for (QStringList& red : redovi)
+        for (QString& c : red)
+            if (!c.isEmpty() && !JeBroj(c, separator))
+                c.replace(drugi, QLatin1Char(separator));
+}
+
+} // namespace
+
 void TTabelaRaspona::Nalepi(const QString& tekst)
 {
     QStringList linije = tekst.split(QLatin1Char('\n'));
@@ -102,16 +156,49 @@ void TTabelaRaspona::Nalepi(const QString& tekst)
         linije.removeLast();
     if (linije.isEmpty())
         return;
+    const char separator = separator_ ? separator_() : '.';
+    QList<QStringList> redovi;
+    for (const QString& l : linije) {
+        QStringList celije = l.split(QLatin1Char('\t'));
+        for (QString& c : celije)
+            c = c.trimmed();
+        redovi.append(celije);
+    }
+    // A header: a first row with a cell that is no number in either notation. Its "a" and "h"
+    // place the columns; without them the columns go in their order.
+    int prvaKolona = std::max(currentColumn(), 0);
+    QList<int> kolone; // the column of the table for each pasted column, -1 for none
+    const QStringList& prvi = redovi.constFirst();
+    if (std::any_of(prvi.begin(), prvi.end(), [](const QString& c) {
+            return !c.isEmpty() && !JeBroj(c, '.') && !JeBroj(c, ',');
+        })) {
+        for (const QString& c : prvi) {
+            const QString ime = c.toLower();
+            kolone.append(ime.startsWith(QLatin1Char('a')) ? 0
+                          : ime.startsWith(QLatin1Char('h')) ? 1
+                                                              : -1);
+        }
+        if (std::all_of(kolone.begin(), kolone.end(), [](int k) { return k < 0; }))
+            kolone.clear();
+        else
+            prvaKolona = 0;
+        redovi.removeFirst();
+        if (redovi.isEmpty())
+            return;
+    }
+    ZameniSeparator(redovi, separator);
     const int prviRed = std::max(currentRow(), 0);
-    const int prvaKolona = std::max(currentColumn(), 0);
     menjam_ = true;
-    for (int i = 0; i < linije.size(); ++i) {
+    for (int i = 0; i < redovi.size(); ++i) {
         const int red = prviRed + i;
         if (red >= rowCount())
             NoviRed(red);
-        const QStringList celije = linije[i].split(QLatin1Char('\t'));
-        for (int k = 0; k < celije.size() && prvaKolona + k < 2; ++k)
-            item(red, prvaKolona + k)->setText(celije[k].trimmed());
+        const QStringList& celije = redovi[i];
+        for (int k = 0; k < celije.size(); ++k) {
+            const int kolona = kolone.isEmpty() ? prvaKolona + k : (k < kolone.size() ? kolone[k] : -1);
+            if (kolona >= 0 && kolona < 2)
+                item(red, kolona)->setText(celije[k]);
+        }
     }
     menjam_ = false;
     Promenjeno();

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -327,6 +328,7 @@ void TFormMehanickiProracun::createRasponi()
     TabelaRaspona->setToolTip(QStringLiteral(
         "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele, "
         "Ctrl+Z ponistava izmenu, Ctrl+Y je vraca"));
+    TabelaRaspona->PostaviIzvorSeparatora(separator_);
     connect(TabelaRaspona, &TTabelaRaspona::PromenjeniRasponi, this,
             &TFormMehanickiProracun::PoljeChange);
     ButtonDodajRaspon = new QPushButton(QStringLiteral("Dod&aj raspon"), this);
@@ -559,6 +561,14 @@ bool TFormMehanickiProracun::ProvodnikIzmenjen() const
 
 void TFormMehanickiProracun::ComboBoxProvodnikChange()
 {
+    // The list opens at the conductor named (an editable box keeps its index otherwise).
+    if (const int i = ComboBoxProvodnik->findText(ComboBoxProvodnik->currentText().trimmed());
+        i >= 0 && i != ComboBoxProvodnik->currentIndex()) {
+        const QSignalBlocker tiho(ComboBoxProvodnik);
+        const int kursor = ComboBoxProvodnik->lineEdit()->cursorPosition();
+        ComboBoxProvodnik->setCurrentIndex(i);
+        ComboBoxProvodnik->lineEdit()->setCursorPosition(kursor);
+    }
     if (!punim_) {
         if (const vod::StavkaKataloga* s =
                 katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText())))

@@ -277,6 +277,48 @@ TEST(Profil, LegendaINaslovPoMetodi)
     EXPECT_TRUE(Ima(Tekstovi(s.slika), "visine uvecane " + std::to_string(s.uvecanje) + " puta"));
 }
 
+// Both methods computed: the exact curves, with the parabolic ones dashed beside them, their
+// points those of the parabolic result; with an inclined span only the exact method is there.
+TEST(Dijagram, ObeMetodeZajedno)
+{
+    const RezultatStanja& r = Primer();
+    ASSERT_TRUE(r.parabolicna && r.tacna);
+    const Dijagram d = NacrtajDijagram(r, MetodaStanja::Obe, std::nullopt, '.');
+    EXPECT_EQ(d.grafikon.naslov,
+              "Strela i naprezanje, idealni raspon a = 350 m (tacna i parabolicna metoda)");
+    const auto serija = [&](const std::string& ime) -> const Serija* {
+        for (const Serija& s : d.grafikon.serije)
+            if (s.ime == ime)
+                return &s;
+        return nullptr;
+    };
+    const Serija* pf = serija("strela f (parabolicna)");
+    const Serija* ps = serija("sigma (parabolicna)");
+    ASSERT_TRUE(pf && ps);
+    EXPECT_EQ(pf->potez, Potez::Isprekidana);
+    const RezultatMetode& p = *r.parabolicna;
+    ASSERT_EQ(pf->tacke.size(), p.montazna.size());
+    for (std::size_t i = 0; i < p.montazna.size(); ++i)
+        EXPECT_EQ(ps->tacke[i].y, double(p.montazna[i].sigma));
+    // The points read under the pointer stay those of the exact method.
+    EXPECT_EQ(d.tacke.front().sigma, r.tacna->montazna.front().sigma);
+    EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
+
+    const Grafikon profil = NacrtajProfil(r, MetodaStanja::Obe, '.');
+    EXPECT_EQ(profil.naslov, "Profil zateznog polja (tacna i parabolicna metoda)");
+    EXPECT_EQ(profil.serije.back().ime, "najveca strela (parabolicna)");
+    EXPECT_EQ(profil.serije.back().potez, Potez::Isprekidana);
+
+    UlazStanja kosi = Sekcija({{300, 20}, {250, 0}});
+    const RezultatStanja rk = RacunajStanja(kosi);
+    EXPECT_FALSE(rk.parabolicna.has_value());
+    EXPECT_EQ(NacrtajDijagram(rk, MetodaStanja::Obe, std::nullopt, '.').grafikon.naslov.find(
+                  "parabolicna"),
+              std::string::npos);
+    EXPECT_EQ(NacrtajProfil(rk, MetodaStanja::Obe, '.').naslov,
+              "Profil zateznog polja (tacna metoda)");
+}
+
 // The layout of every plot at several page sizes: nothing overlaps, ticks as they should be.
 TEST(Grafikon, TekstoviSeNePreklapajuIPodeociSuLepi)
 {

@@ -138,7 +138,8 @@ private slots:
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
                            "PomocObicnalancanica1=Pomoc - Obicna lancanica, "
-                           "PomocTacnalancanica1=Pomoc - Tacna lancanica",
+                           "PomocTacnalancanica1=Pomoc - Tacna lancanica, "
+                           "PomocMehanickiproracun1=Pomoc - Mehanicki proracun provodnika",
                        }));
         QCOMPARE(FontAplikacije().pointSize(), 8);
     }
@@ -230,6 +231,31 @@ private slots:
         QVERIFY(prozori.at(1)->x() < 100 && prozori.at(1)->y() < 100);
     }
 
+    // In a frame smaller than the conductor window, the arrangement leaves every window inside
+    // the frame, its close button in sight.
+    void standardniRasporedUMalomOkviru()
+    {
+        glavna->resize(900, 560);
+        glavna->show();
+        QVERIFY(QTest::qWaitForWindowExposed(glavna));
+        for (const char* stavka : {"Parabolicnalancanica1", "Mehanickiproracun1", "Tacnalancanica1"})
+            Akcija(glavna, stavka)->trigger();
+        IzaberiMeni("Prozori1", "Standardniraspored1");
+        const QRect prostor = Okvir()->viewport()->rect();
+        for (QMdiSubWindow* p : Okvir()->subWindowList()) {
+            const QSize najmanja = p->minimumSizeHint().expandedTo(p->minimumSize());
+            if (najmanja.width() > prostor.width() || najmanja.height() > prostor.height())
+                continue; // cannot fit at all: placed at the corner
+            QVERIFY2(prostor.contains(p->geometry()),
+                     qPrintable(p->widget()->objectName() +
+                                QStringLiteral(" %1,%2 %3x%4")
+                                    .arg(p->x())
+                                    .arg(p->y())
+                                    .arg(p->width())
+                                    .arg(p->height())));
+        }
+    }
+
     void poruke_data()
     {
         QTest::addColumn<QByteArray>("stavka");
@@ -238,8 +264,10 @@ private slots:
         QTest::newRow("O programu")
             << QByteArray("Oprogramu2")
             << "Proracun sila u parabolicnoj i obicnoj lancanici.\n\n"
-               "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica i Tacna "
-               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri).\nVerzija " +
+               "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, Tacna "
+               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri) i Mehanicki "
+               "proracun provodnika (jednacina stanja zateznog polja, montazna tablica, dijagram "
+               "i profil).\nVerzija " +
                    QStringLiteral(LANCANICA_VERZIJA_TESTA);
         QTest::newRow("Pomoc - Parabolicna lancanica")
             << QByteArray("Pomoc1")
@@ -250,6 +278,8 @@ private slots:
         QTest::newRow("Pomoc - Tacna lancanica")
             << QByteArray("PomocTacnalancanica1")
             << "Proracun sila u tacnoj lancanici -> meni Proracun -> Tacna lancanica.";
+        QTest::newRow("Pomoc - Mehanicki proracun provodnika")
+            << QByteArray("PomocMehanickiproracun1") << TekstPomociMehanickog();
     }
 
     void poruke()

@@ -197,7 +197,12 @@ private slots:
     // marks it, choosing it again restores it.
     void provodnikIzKataloga()
     {
+        auto* combo = Kontrola<QComboBox>(forma, "ComboBoxProvodnik");
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 240/40"));
+        Izaberi(QStringLiteral("Al/C 150/25"));
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 150/25"));
         Izaberi(QStringLiteral("Al/C 240/40"));
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 240/40"));
         QCOMPARE(Kontrola<QLineEdit>(forma, "EditPresek")->text(), QStringLiteral("282.5"));
         QCOMPARE(Kontrola<QLineEdit>(forma, "EditPrecnik")->text(), QStringLiteral("21.9"));
         QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QString());
@@ -587,6 +592,42 @@ private slots:
         QCOMPARE(t->Tekstovi(), QList<QStringList>({{"300", "0"}})); // as the window opened
     }
 
+    // Pasting from a spreadsheet: a header row names the columns, and numbers with a decimal
+    // comma are taken when nothing else can be meant.
+    void lepljenje_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QList<QStringList>>("redovi");
+        QTest::newRow("zaglavlje") << QStringLiteral("a [m]\th [m]\r\n300\t0\r\n320\t5\r\n")
+                                   << QList<QStringList>{{"300", "0"}, {"320", "5"}};
+        QTest::newRow("zaglavlje obrnuto") << QStringLiteral("h\ta\n5\t300\n-2\t280\n")
+                                           << QList<QStringList>{{"300", "5"}, {"280", "-2"}};
+        QTest::newRow("zaglavlje bez imena") << QStringLiteral("Raspon\tVisina\n300\t4\n")
+                                             << QList<QStringList>{{"300", "4"}};
+        QTest::newRow("zarez") << QStringLiteral("312,5\t0\n298,25\t-3,5\n")
+                               << QList<QStringList>{{"312.5", "0"}, {"298.25", "-3.5"}};
+        QTest::newRow("zaglavlje i zarez") << QStringLiteral("a\th\n312,5\t1,75\n")
+                                           << QList<QStringList>{{"312.5", "1.75"}};
+        // "1,250" may be a thousand two hundred and fifty: left for the user to see.
+        QTest::newRow("hiljade ostaju") << QStringLiteral("1,250\t0\n")
+                                        << QList<QStringList>{{"1,250", "0"}};
+        QTest::newRow("tacka ostaje") << QStringLiteral("312.5\t0\n")
+                                      << QList<QStringList>{{"312.5", "0"}};
+    }
+
+    void lepljenje()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QList<QStringList>, redovi);
+        TTabelaRaspona* t = Rasponi();
+        t->PostaviTekstove({{}});
+        t->setCurrentCell(0, 0);
+        QGuiApplication::clipboard()->setText(tekst);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), redovi);
+    }
+
     // An unsafe design computes and says so under the inputs, one line a warning; the required
     // safety is a field of its own.
     void upozorenja()
@@ -711,6 +752,29 @@ private slots:
         odgovor = QMessageBox::No;
         QVERIFY(Podprozor(forma)->close());
         QTRY_VERIFY(prozor.isNull());
+    }
+
+    // Quitting with changed input in two windows, a third in front: each question is asked with
+    // the window it names in front.
+    void pitanjePriIzlazu()
+    {
+        TFormMehanickiProracun* prvi = forma;
+        Upisi(prvi, "EditNaprezanje", QStringLiteral("95"));
+        Akcija(glavna, "Mehanickiproracun1")->trigger();
+        TFormMehanickiProracun* drugi = glavna->Mehanicki();
+        QVERIFY(drugi != prvi);
+        Upisi(drugi, "EditNaprezanje", QStringLiteral("96"));
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        auto* okvir = glavna->findChild<QMdiArea*>();
+        QList<QWidget*> uPrvomPlanu;
+        for (TFormMehanickiProracun* f : {prvi, drugi})
+            f->ZameniPitanje([&, f](const QString&) {
+                uPrvomPlanu.append(okvir->activeSubWindow()->widget());
+                return f == drugi ? QMessageBox::Cancel : QMessageBox::No;
+            });
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
+        QVERIFY(!glavna->close());
+        QCOMPARE(uPrvomPlanu, QList<QWidget*>({prvi, drugi}));
     }
 
     // The report: its tables as text and CSV, the PDF read back by pdftotext and rendered.

@@ -16,10 +16,15 @@ std::string Broj4(Broj v, char separator)
     return BrojNaCrtezu(v, separator);
 }
 
+std::string ImeLeda(const TackaDijagrama& t)
+{
+    return t.vetar ? "-5 [C] + led + vetar" : "-5 [C] + led";
+}
+
 std::string ImeStanja(const TackaDijagrama& t, char separator)
 {
     if (t.led)
-        return "-5 [C] + led";
+        return ImeLeda(t);
     std::string ime = t.t > 0 ? "+" : "";
     ime += Broj4(t.t, separator);
     ime += " [C]";
@@ -55,7 +60,7 @@ void Tacke(Dijagram& d, const RezultatStanja& r, MetodaStanja metoda,
             d.tacke.push_back({st->t, false, strelaRaspona(*st), st->sigma});
     std::stable_sort(d.tacke.begin(), d.tacke.end(),
                      [](const TackaDijagrama& a, const TackaDijagrama& b) { return a.t < b.t; });
-    d.led = TackaDijagrama{m.led.t, true, strelaRaspona(m.led), m.led.sigma};
+    d.led = TackaDijagrama{m.led.t, true, strelaRaspona(m.led), m.led.sigma, m.led.vetar};
 }
 
 const TackaDijagrama* Nadji(const Dijagram& d, Broj t, bool led)
@@ -170,7 +175,7 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja trazena,
                             "merodavno stanje " + ImeStanja(*merodavno, separator),
                             Vrsta::DrugaKriva});
     if (!merodavnoLed && !najvecaLed)
-        g.oznake.push_back({ledF, OsaY::Leva, "-5 [C] + led", Vrsta::Kriva});
+        g.oznake.push_back({ledF, OsaY::Leva, ImeLeda(*d.led), Vrsta::Kriva});
     return d;
 }
 
@@ -210,7 +215,7 @@ std::optional<OcitanaTacka> OcitajDijagram(const Dijagram& d, const SlikaGrafiko
 
 std::string OpisTackeDijagrama(const TackaDijagrama& t, char separator)
 {
-    return (t.led ? std::string("-5 [C] + led") : "t = " + Broj4(t.t, separator) + " [C]") +
+    return (t.led ? ImeLeda(t) : "t = " + Broj4(t.t, separator) + " [C]") +
            ": f = " + Broj4(t.strela, separator) + " m, sigma = " + Broj4(t.sigma, separator) +
            " N/mm2";
 }

@@ -24,6 +24,7 @@ struct TackaDijagrama {
     bool led = false;   // -5 C with ice
     Broj strela = 0;    // of the span drawn [m]
     Broj sigma = 0;     // of the section [N/mm^2]
+    bool vetar = false; // the ice state with wind
 };
 
 struct Dijagram {

@@ -198,6 +198,21 @@ TEST(Dijagram, OznaceMerodavnogINajveceStrele)
     }
 }
 
+// With wind the ice state is named with it, in the marks and in the reading.
+TEST(Dijagram, LedSaVetromUImenu)
+{
+    const Dijagram d = NacrtajDijagram(SaVetrom(), MetodaStanja::Tacna, std::nullopt, '.');
+    ASSERT_TRUE(d.led && d.led->vetar);
+    EXPECT_EQ(OpisTackeDijagrama(*d.led, '.').substr(0, 26), "-5 [C] + led + vetar: f = ");
+    int saLedom = 0;
+    for (const OznakaGrafikona& o : d.grafikon.oznake)
+        if (o.tekst.find("+ led") != std::string::npos) {
+            ++saLedom;
+            EXPECT_NE(o.tekst.find("+ led + vetar"), std::string::npos) << o.tekst;
+        }
+    EXPECT_GT(saLedom, 0);
+}
+
 TEST(Dijagram, OcitavanjeNajblizegStanja)
 {
     const Dijagram d = NacrtajDijagram(Primer(), MetodaStanja::Parabolicna, std::nullopt, ',');

@@ -159,6 +159,7 @@ Dokument DokumentStanja(std::vector<UlazDokumenta> ulazi, const RezultatStanja& 
     d.datum = std::move(datum);
     d.ulazi = std::move(ulazi);
     d.izvestaj = OpisStanja(r, separator);
+    d.izvestajRecenice = true;
     d.separator = separator;
     const std::vector<IzracunataMetoda> metode = IzracunateMetode(r);
     for (const IzracunataMetoda& m : metode)

@@ -820,6 +820,13 @@ private slots:
         QCOMPARE(strane.size(), strana + 1);
         QVERIFY(sadrzaj.contains(QStringLiteral("Mehanicki proracun provodnika")));
         QVERIFY(sadrzaj.contains(QStringLiteral("Kriticni raspon a_kr")));
+        // The sentences of the report are body text: no fixed-width font in the document.
+        QVERIFY(d.izvestajRecenice);
+        p.start(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY(p.waitForFinished());
+        const QString fontovi = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(fontovi.contains(QStringLiteral("Sans")), qPrintable(fontovi));
+        QVERIFY2(!fontovi.contains(QStringLiteral("Mono")), qPrintable(fontovi));
         // The stringing table runs over pages: each page it reaches starts with its header.
         int saZaglavljem = 0;
         for (const QString& s : strane)

@@ -167,7 +167,10 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
 Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
 {
     Provodnik p;
-    if (!opis.ime.empty()) {
+    // A name the catalogue lacks names a conductor of the user's own when every value is given.
+    const bool svojeIme = !opis.ime.empty() && katalog.Nadji(opis.ime) == nullptr &&
+                          opis.S && opis.d && opis.E && opis.alfa && (opis.masa || opis.tezina);
+    if (!opis.ime.empty() && !svojeIme) {
         const StavkaKataloga* stavka = katalog.Nadji(opis.ime);
         if (stavka == nullptr)
             throw EGreskaPodataka(KodGreskePodataka::NepoznatProvodnik,
@@ -175,6 +178,8 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
                                       " (spisak daje lancanica-cli provodnici)");
         p = stavka->provodnik;
     }
+    if (svojeIme)
+        p.ime = opis.ime;
     const auto uzmi = [&](const std::optional<Broj>& v, Broj& cilj, std::string_view naziv) {
         if (v)
             cilj = *v;

@@ -75,9 +75,11 @@ ZateznoPolje UcitajZateznoPolje(const std::filesystem::path& putanja);
 std::string UpisiZateznoPolje(const ZateznoPolje& polje);
 
 // The conductor of a description: the catalogue entry of its name (when it has one) with the
-// values the description gives put over it (without Fp when bezPrekidne). Throws EGreskaPodataka: NepoznatProvodnik for a name
-// the catalogue does not have, NedostajeVrednost for a conductor without a name that lacks one
-// of S, d, masa or tezina, E, alfa (naming it).
+// values the description gives put over it (without Fp when bezPrekidne); a name the catalogue
+// does not have, with all of S, d, masa or tezina, E and alfa given, is the user's own conductor
+// of that name. Throws EGreskaPodataka: NepoznatProvodnik for a name the catalogue does not have
+// and values missing, NedostajeVrednost for a conductor without a name that lacks one of S, d,
+// masa or tezina, E, alfa (naming it).
 Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog);
 
 // The input of the calculation of states for the section (SastaviProvodnik for its conductor).

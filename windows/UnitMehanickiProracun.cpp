@@ -839,9 +839,8 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
         return std::nullopt;
     vod::ZateznoPolje z;
     const Provodnik& p = u->provodnik;
-    // A name the catalogue does not know stays out of the file: its values describe the conductor.
-    if (katalog_.Nadji(p.ime) != nullptr)
-        z.provodnik.ime = p.ime;
+    // A name the catalogue does not know names the user's own conductor: its values describe it.
+    z.provodnik.ime = p.ime;
     z.provodnik.izmenjen = ProvodnikIzmenjen();
     z.provodnik.S = p.S;
     z.provodnik.d = p.d;
@@ -851,7 +850,7 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
     z.provodnik.alfa = p.alfa;
     z.provodnik.Fp = p.Fp;
     // An emptied Fp of a named conductor stays empty when the file is opened again.
-    z.provodnik.bezPrekidne = !p.Fp && !z.provodnik.ime.empty();
+    z.provodnik.bezPrekidne = !p.Fp && katalog_.Nadji(p.ime) != nullptr;
     z.rasponi = u->rasponi;
     z.sigmaM = u->sigmaM;
     z.k = u->k;

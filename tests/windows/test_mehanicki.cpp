@@ -496,6 +496,27 @@ private slots:
         QCOMPARE(Sadrzaj(druga), tekst);
     }
 
+    // A conductor of the user's own keeps the name typed for it, through a file and back.
+    void svojProvodnikSaImenom()
+    {
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("svoj.lanc"));
+        Izaberi(QStringLiteral("Moj provodnik"));
+        Upisi(forma, "EditPresek", QStringLiteral("290"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(),
+                 QStringLiteral("(nije u katalogu)"));
+        QCOMPARE(GreskaUlaza(), QString());
+        QVERIFY(forma->Sacuvaj(putanja));
+        QVERIFY(Sadrzaj(putanja).contains(QStringLiteral("\"ime\": \"Moj provodnik\"")));
+        QVERIFY(glavna->OtvoriZateznoPolje(putanja));
+        forma = glavna->Mehanicki();
+        QCOMPARE(Kontrola<QComboBox>(forma, "ComboBoxProvodnik")->currentText(),
+                 QStringLiteral("Moj provodnik"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditPresek")->text(), QStringLiteral("290"));
+        QCOMPARE(GreskaUlaza(), QString());
+        QCOMPARE(forma->Rezultat()->ulaz.provodnik.ime, std::string("Moj provodnik"));
+    }
+
     // A conductor the catalogue does not know: the window says so, as the command line does, keeps
     // the values the file gives and shows no results of earlier input.
     void nepoznatProvodnik_data()

@@ -95,6 +95,16 @@ std::optional<Broj> Procitaj(const QString& tekst, const QString& ime, char sepa
 }
 
 // A value for a field: every digit it was given with, so that reading the field gives it back.
+// The number of a weight typed into the mass field with its unit ("9.68 N/m"); nullopt for any
+// other text.
+std::optional<QString> TekstTezine(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (!t.endsWith(QStringLiteral("N/m"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return t.chopped(3).trimmed();
+}
+
 QString Tekst(Broj v, char separator)
 {
     return UQString(UpisiBrojTacno(v, separator));
@@ -289,7 +299,8 @@ void TFormMehanickiProracun::createProvodnik()
 
     EditPresek = NovoPolje(this, "EditPresek", "ukupni presek S [mm2]");
     EditPrecnik = NovoPolje(this, "EditPrecnik", "precnik d [mm]");
-    EditMasa = NovoPolje(this, "EditMasa", "masa [kg/km]");
+    EditMasa = NovoPolje(this, "EditMasa",
+                         "masa [kg/km]; ili tezina sa jedinicom N/m (npr. \"9.68 N/m\")");
     EditModul = NovoPolje(this, "EditModul", "modul elasticnosti E [N/mm2]");
     EditAlfa = NovoPolje(this, "EditAlfa", "koeficijent toplotnog sirenja alfa [1/C]");
     EditPrekidna = NovoPolje(this, "EditPrekidna", "prekidna sila Fp [kN]; prazno: bez sigurnosti");
@@ -624,9 +635,14 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
     };
     p.S = broj(EditPresek, imePreseka).value_or(0);
     p.d = broj(EditPrecnik, imePrecnika).value_or(0);
-    p.masa = broj(EditMasa, imeMase, tezina_.has_value());
-    if (!p.masa && tezina_)
-        p.tezina = tezina_;
+    if (const std::optional<QString> w = TekstTezine(EditMasa->text())) {
+        // A weight typed with its unit, in place of the mass.
+        p.tezina = Procitaj(*w, QLatin1String(imeTezine), sep, g);
+    } else {
+        p.masa = broj(EditMasa, imeMase, tezina_.has_value());
+        if (!p.masa && tezina_)
+            p.tezina = tezina_;
+    }
     p.E = broj(EditModul, imeModula).value_or(0);
     p.alfa = broj(EditAlfa, imeAlfe).value_or(0);
     p.Fp = broj(EditPrekidna, imePrekidne, true);
@@ -765,7 +781,9 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
          "");
     ulaz("Presek S", EditPresek->text(), "mm2");
     ulaz("Precnik d", EditPrecnik->text(), "mm");
-    if (tezina_ && EditMasa->text().trimmed().isEmpty())
+    if (const std::optional<QString> w = TekstTezine(EditMasa->text()))
+        ulaz("Tezina w", *w, "N/m");
+    else if (tezina_ && EditMasa->text().trimmed().isEmpty())
         ulaz("Tezina w", Tekst(*tezina_, separatorRezultata_), "N/m");
     else
         ulaz("Masa", EditMasa->text(), "kg/km");

@@ -496,6 +496,24 @@ private slots:
         QCOMPARE(Sadrzaj(druga), tekst);
     }
 
+    // A weight in N/m typed in place of the mass: the calculation takes it as the weight, the
+    // file keeps it as one.
+    void tezinaUmestoMase()
+    {
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        Upisi(forma, "EditMasa", QStringLiteral("9.68 N/m"));
+        QCOMPARE(GreskaUlaza(), QString());
+        const Provodnik& p = forma->Rezultat()->ulaz.provodnik;
+        QVERIFY(!p.masa.has_value());
+        QCOMPARE(*p.tezina, ProcitajBroj("9.68", '.'));
+        QCOMPARE(forma->Rezultat()->opterecenja.w, ProcitajBroj("9.68", '.'));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QStringLiteral("(izmenjen)"));
+        const std::optional<vod::ZateznoPolje> z = forma->Polje();
+        QVERIFY(z && z->provodnik.tezina && !z->provodnik.masa);
+        Upisi(forma, "EditMasa", QStringLiteral("x N/m"));
+        QCOMPARE(GreskaUlaza(), QStringLiteral("Tezina provodnika w [N/m] nije broj (zadato: \"x\")"));
+    }
+
     // A conductor of the user's own keeps the name typed for it, through a file and back.
     void svojProvodnikSaImenom()
     {

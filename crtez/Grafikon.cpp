@@ -461,9 +461,39 @@ private:
             }
             s_.slika.tekstovi.push_back(std::move(tekst));
         }
-        for (Tekst2D& t : tekstoviKota_)
-            if (slagac_.Postavi(t, 2 * visinaReda))
-                s_.slika.tekstovi.push_back(std::move(t));
+        // A dimension's text beside it, else on its other side, else moved farther off and tied
+        // to it by a thin line: never left out while the page has room for it.
+        for (Tekst2D& t : tekstoviKota_) {
+            const Tacka kota{t.mesto.x - razmakTeksta, t.mesto.y};
+            bool postavljen = false;
+            for (const double doseg : {2 * visinaReda, 6 * visinaReda, 16 * visinaReda}) {
+                for (const Sidro sidro : {Sidro::Levo, Sidro::Desno}) {
+                    Tekst2D probni = t;
+                    probni.sidro = sidro;
+                    probni.mesto = {kota.x + (sidro == Sidro::Levo ? razmakTeksta : -razmakTeksta),
+                                    kota.y};
+                    if (slagac_.Postavi(probni, doseg)) {
+                        t = std::move(probni);
+                        postavljen = true;
+                        break;
+                    }
+                }
+                if (postavljen)
+                    break;
+            }
+            if (!postavljen)
+                continue;
+            const Pravougaonik r = OkvirTeksta(t);
+            const Tacka najbliza{std::clamp(kota.x, r.levo, r.desno),
+                                 std::clamp(kota.y, r.gore, r.dole)};
+            const double d = Duzina(najbliza.x - kota.x, najbliza.y - kota.y);
+            if (d > 2.5 * visinaReda)
+                Crtaj({{kota.x + (najbliza.x - kota.x) * 2 / d, kota.y + (najbliza.y - kota.y) * 2 / d},
+                       {kota.x + (najbliza.x - kota.x) * (d - 2) / d,
+                        kota.y + (najbliza.y - kota.y) * (d - 2) / d}},
+                      Potez::Tackasta, Vrsta::Pomocna, true);
+            s_.slika.tekstovi.push_back(std::move(t));
+        }
         for (const Oslonac& o : g_.oslonci) {
             const Tacka t = UPiksele(o.mesto, OsaY::Leva);
             Tekst2D tekst{{t.x, t.y - 7}, o.ime, Sidro::Dole, Vrsta::Oslonac};

@@ -334,6 +334,34 @@ TEST(Dijagram, ObeMetodeZajedno)
               "Profil zateznog polja (tacna metoda)");
 }
 
+// Every span's sag is labelled, at the size of the window's tab and of the document's drawing:
+// a label that does not fit by its dimension is moved, never left out.
+TEST(Profil, SvakaStrelaImaKotu)
+{
+    struct Slucaj {
+        const char* ime;
+        std::vector<Raspon> rasponi;
+    } slucajevi[] = {
+        {"tri", {{300, 0}, {250, 0}, {420, 0}}},
+        {"cetiri", {{350, 0}, {320, 0}, {380, 0}, {300, 0}}},
+        {"cetiri kosa", {{300, 20}, {250, -35}, {420, 10}, {200, 5}}},
+        {"sest", {{300, 0}, {310, 0}, {290, 0}, {305, 0}, {295, 0}, {300, 0}}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const RezultatStanja r = RacunajStanja(Sekcija(s.rasponi, MetodaStanja::Tacna));
+        const Grafikon g = NacrtajProfil(r, MetodaStanja::Tacna, '.');
+        for (const auto& [sirina, visina] : {std::pair{900, 520}, std::pair{760, 430},
+                                            std::pair{640, 380}}) {
+            const SlikaGrafikona slika = RasporediGrafikon(g, sirina, visina);
+            std::size_t kota = 0;
+            for (const Tekst2D& t : slika.slika.tekstovi)
+                kota += t.tekst.starts_with("f = ") ? 1 : 0;
+            EXPECT_EQ(kota, s.rasponi.size()) << s.ime << " " << sirina << "x" << visina;
+            EXPECT_TRUE(DobraSlika(slika, false)) << s.ime << " " << sirina << "x" << visina;
+        }
+    }
+}
+
 // The layout of every plot at several page sizes: nothing overlaps, ticks as they should be.
 TEST(Grafikon, TekstoviSeNePreklapajuIPodeociSuLepi)
 {

@@ -137,25 +137,37 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja trazena,
         g.serije.push_back(pf);
         g.serije.push_back(ps);
     }
-    // The ice state: points of their own, off the curves.
-    g.serije.push_back({{ledF}, Potez::Puna, Vrsta::Kriva, OsaY::Leva, true, ""});
-    g.serije.push_back({{ledS}, Potez::Puna, Vrsta::DrugaKriva, OsaY::Desna, true, ""});
-
-    const auto opseg = [&](auto vrednost, double& od, double& doV) {
-        od = doV = vrednost(*d.led);
+    const auto opseg = [&](auto vrednost, double& od, double& doV, bool saLedom = true) {
+        od = doV = vrednost(d.tacke.front());
+        if (saLedom) {
+            od = std::min(od, vrednost(*d.led));
+            doV = std::max(doV, vrednost(*d.led));
+        }
         for (const std::vector<TackaDijagrama>* tacke : {&d.tacke, &parabolicna.tacke})
             for (const TackaDijagrama& t : *tacke) {
                 od = std::min(od, vrednost(t));
                 doV = std::max(doV, vrednost(t));
             }
     };
+    // The ice state's sigma far above the others would flatten their curve to a line: the axis
+    // of sigma is then theirs alone, and the ice state's sigma is written in its mark instead.
+    const auto sigmaTacke = [](const TackaDijagrama& t) { return double(t.sigma); };
+    double sOd = 0, sDo = 0, sSvaOd = 0, sSvaDo = 0;
+    opseg(sigmaTacke, sOd, sDo, false);
+    opseg(sigmaTacke, sSvaOd, sSvaDo);
+    const bool ledVanSkale = sDo > sOd && 3 * (sDo - sOd) < sSvaDo - sSvaOd;
+
+    // The ice state: points of their own, off the curves.
+    g.serije.push_back({{ledF}, Potez::Puna, Vrsta::Kriva, OsaY::Leva, true, ""});
+    if (!ledVanSkale)
+        g.serije.push_back({{ledS}, Potez::Puna, Vrsta::DrugaKriva, OsaY::Desna, true, ""});
     g.x.naziv = "t [C]";
     opseg([](const TackaDijagrama& t) { return double(t.t); }, g.x.od, g.x.doV);
     g.levo.naziv = "f [m]";
     g.levo.vrsta = Vrsta::Kriva;
     opseg([](const TackaDijagrama& t) { return double(t.strela); }, g.levo.od, g.levo.doV);
     g.desno = OsaGrafikona{"sigma [N/mm2]", 0, 1, Vrsta::DrugaKriva};
-    opseg([](const TackaDijagrama& t) { return double(t.sigma); }, g.desno->od, g.desno->doV);
+    opseg(sigmaTacke, g.desno->od, g.desno->doV, !ledVanSkale);
 
     // The governing state on the curve of sigma (it is the one at sigma_m), the largest sag on
     // that of the sag.
@@ -165,17 +177,27 @@ Dijagram NacrtajDijagram(const RezultatStanja& r, MetodaStanja trazena,
     const bool najvecaLed = m.najvecaStrela.uLedu;
     const TackaDijagrama* najveca = Nadji(d, najvecaLed ? TemperaturaLeda : TemperaturaMax,
                                           najvecaLed);
+    const std::string sigmaLeda =
+        ledVanSkale ? ", sigma = " + Broj4(d.led->sigma, separator) + " N/mm2" : std::string();
     if (najveca)
         g.oznake.push_back({{double(najveca->t), double(najveca->strela)}, OsaY::Leva,
                             "najveca strela " + ImeStanja(*najveca, separator) + ": f = " +
-                                Broj4(najveca->strela, separator) + " m",
+                                Broj4(najveca->strela, separator) + " m" +
+                                (najvecaLed ? sigmaLeda : std::string()),
                             Vrsta::Kriva});
-    if (merodavno)
+    if (merodavno && merodavnoLed && ledVanSkale)
+        g.oznake.push_back({ledF, OsaY::Leva,
+                            "merodavno stanje " + ImeStanja(*merodavno, separator) +
+                                (najvecaLed ? std::string() : ":" + sigmaLeda.substr(1)),
+                            Vrsta::Kriva});
+    else if (merodavno)
         g.oznake.push_back({{double(merodavno->t), double(merodavno->sigma)}, OsaY::Desna,
                             "merodavno stanje " + ImeStanja(*merodavno, separator),
                             Vrsta::DrugaKriva});
     if (!merodavnoLed && !najvecaLed)
-        g.oznake.push_back({ledF, OsaY::Leva, ImeLeda(*d.led), Vrsta::Kriva});
+        g.oznake.push_back({ledF, OsaY::Leva,
+                            ImeLeda(*d.led) + (ledVanSkale ? ":" + sigmaLeda.substr(1) : ""),
+                            Vrsta::Kriva});
     return d;
 }
 

@@ -179,7 +179,8 @@ TEST(Dijagram, OznaceMerodavnogINajveceStrele)
         std::vector<std::string> oznake;
     } slucajevi[] = {
         {"primer", Primer(), MetodaStanja::Parabolicna,
-         {"najveca strela -5 [C] + led: f = " + N4(Primer().parabolicna->led.strela) + " m",
+         {"najveca strela -5 [C] + led: f = " + N4(Primer().parabolicna->led.strela) +
+              " m, sigma = 110 N/mm2",
           "merodavno stanje -5 [C] + led"}},
         {"kratak", Kratak(), MetodaStanja::Tacna,
          {"najveca strela +40 [C]: f = " + N4(Kratak().tacna->plusCetrdeset.strela) + " m",
@@ -196,6 +197,30 @@ TEST(Dijagram, OznaceMerodavnogINajveceStrele)
         for (const std::string& o : s.oznake)
             EXPECT_TRUE(Ima(Tekstovi(slika.slika), o)) << s.ime << ": " << o;
     }
+}
+
+// The ice state's sigma far above the curve (110 against about 27 N/mm2): the axis of sigma is
+// the curve's, so it is no flat line, and the ice state's sigma is written in its mark.
+TEST(Dijagram, LedVanSkaleNaprezanja)
+{
+    const Dijagram d = NacrtajDijagram(Primer(), MetodaStanja::Parabolicna, std::nullopt, '.');
+    const RezultatMetode& m = *Primer().parabolicna;
+    ASSERT_TRUE(d.grafikon.desno);
+    EXPECT_LT(d.grafikon.desno->doV, double(m.led.sigma));
+    double najvece = 0;
+    for (const RedMontazne& r : m.montazna)
+        najvece = std::max(najvece, double(r.sigma));
+    EXPECT_GE(d.grafikon.desno->doV, najvece);
+    for (const Serija& s : d.grafikon.serije) {
+        if (s.osa != OsaY::Desna)
+            continue;
+        for (const Tacka& t : s.tacke)
+            EXPECT_LE(t.y, d.grafikon.desno->doV);
+    }
+    // The curve of sigma takes more than a third of its axis.
+    EXPECT_GT(3 * (najvece - double(m.montazna.back().sigma)),
+              d.grafikon.desno->doV - d.grafikon.desno->od - 1e-9);
+    EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
 }
 
 // With wind the ice state is named with it, in the marks and in the reading.

@@ -261,10 +261,41 @@ private:
         Naslov();
     }
 
+    // The title in lines as wide as the page allows, broken between words.
+    std::vector<std::string> LinijeNaslova() const
+    {
+        std::vector<std::string> linije;
+        if (g_.naslov.empty())
+            return linije;
+        const double sirina = w_ - 2 * rub;
+        const auto siroko = [&](const std::string& t) {
+            const Pravougaonik o = OkvirTeksta({{0, 0}, t, Sidro::GoreLevo, Vrsta::Kriva});
+            return o.desno - o.levo > sirina;
+        };
+        std::string red;
+        std::size_t i = 0;
+        while (i < g_.naslov.size()) {
+            const std::size_t razmak = g_.naslov.find(' ', i + 1);
+            const std::string rec = g_.naslov.substr(i, razmak == std::string::npos ? std::string::npos
+                                                                                      : razmak - i);
+            if (!red.empty() && siroko(red + rec)) {
+                linije.push_back(red);
+                red = rec.substr(rec.find_first_not_of(' '));
+            } else {
+                red += rec;
+            }
+            i = razmak == std::string::npos ? g_.naslov.size() : razmak;
+        }
+        linije.push_back(red);
+        return linije;
+    }
+
     void Naslov()
     {
-        if (!g_.naslov.empty())
-            s_.slika.tekstovi.push_back({{rub, rub}, g_.naslov, Sidro::GoreLevo, Vrsta::Kriva});
+        const std::vector<std::string> linije = LinijeNaslova();
+        for (std::size_t i = 0; i < linije.size(); ++i)
+            s_.slika.tekstovi.push_back({{rub, rub + static_cast<double>(i) * (visinaReda + 2)},
+                                         linije[i], Sidro::GoreLevo, Vrsta::Kriva});
     }
 
     void Opsezi()
@@ -295,8 +326,8 @@ private:
         const std::vector<MestoStavke> mesta = RasporediLegendu(stavke, levo, w_ - rub);
         const int redova = mesta.empty() ? 0 : mesta.back().red + 1;
         double gore = rub;
-        if (!g_.naslov.empty())
-            gore += visinaReda + 4;
+        if (const std::size_t linija = LinijeNaslova().size(); linija > 0)
+            gore += static_cast<double>(linija) * (visinaReda + 2) + 2;
         gore += redova * (visinaReda + 2) + (redova > 0 ? 4 : 0);
         vrhLegende_ = gore - redova * (visinaReda + 2) - (redova > 0 ? 4 : 0);
         gore += visinaReda + visinaReda / 2 + 2; // the axes' names above the highest numbers

@@ -223,6 +223,22 @@ TEST(Dijagram, LedVanSkaleNaprezanja)
     EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
 }
 
+// A title wider than a small page goes on in a second line instead of past the page's edge.
+TEST(Dijagram, NaslovUMalomProzoru)
+{
+    const Dijagram d = NacrtajDijagram(TriRaspona(), MetodaStanja::Tacna, 1, '.');
+    for (const int sirina : {340, 420, 900}) {
+        const SlikaGrafikona s = RasporediGrafikon(d.grafikon, sirina, 300);
+        std::string naslov;
+        for (const Tekst2D& t : s.slika.tekstovi)
+            if (t.vrsta == Vrsta::Kriva && t.sidro == Sidro::GoreLevo && t.mesto.y < 40)
+                naslov += (naslov.empty() ? "" : " ") + t.tekst;
+        EXPECT_EQ(naslov, d.grafikon.naslov) << sirina;
+        for (const Tekst2D& t : s.slika.tekstovi)
+            EXPECT_LE(OkvirTeksta(t).desno, sirina) << sirina << ": " << t.tekst;
+    }
+}
+
 // With wind the ice state is named with it, in the marks and in the reading.
 TEST(Dijagram, LedSaVetromUImenu)
 {

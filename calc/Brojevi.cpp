@@ -4,6 +4,7 @@
 #include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -232,6 +233,48 @@ std::string UpisiBroj(Broj vrednost, char separator)
         }
     }
     return tekst;
+}
+
+} // namespace lancanica
+
+namespace lancanica {
+
+std::string UpisiBrojTacno(Broj vrednost, char separator)
+{
+    std::string tekst = UpisiBroj(vrednost, separator);
+    const auto citaSe = [&](const std::string& t) {
+        try {
+            const Broj v = ProcitajBroj(t, separator);
+            return v == vrednost && std::signbit(v) == std::signbit(vrednost);
+        } catch (const EGreskaKonverzije&) {
+            return false;
+        }
+    };
+    if (!std::isfinite(vrednost) || citaSe(tekst))
+        return tekst;
+    // More digits, in the general form of UpisiBroj: "E", no "+", no leading zeros of the exponent.
+    std::string najduzi;
+    for (int cifara = 16; cifara <= 21; ++cifara) {
+        char buf[64];
+        const auto [kraj, greska] = std::to_chars(buf, buf + sizeof buf, vrednost,
+                                                  std::chars_format::general, cifara);
+        if (greska != std::errc())
+            break;
+        std::string t(buf, kraj);
+        if (const std::size_t e = t.find('e'); e != std::string::npos) {
+            std::string eksponent = t.substr(e + 1);
+            const bool minus = eksponent.front() == '-';
+            eksponent.erase(0, eksponent.find_first_not_of("+-"));
+            eksponent.erase(0, std::min(eksponent.find_first_not_of('0'), eksponent.size() - 1));
+            t = t.substr(0, e) + "E" + (minus ? "-" : "") + eksponent;
+        }
+        if (const std::size_t tacka = t.find('.'); tacka != std::string::npos)
+            t[tacka] = separator;
+        najduzi = t;
+        if (citaSe(t))
+            return t;
+    }
+    return najduzi.empty() ? tekst : najduzi;
 }
 
 } // namespace lancanica

@@ -40,6 +40,12 @@ Broj ProcitajBroj(std::string_view tekst, char separator);
 // either sign is "0"; infinities are "INF" and "-INF", not-a-number "NAN". No thousands separator.
 std::string UpisiBroj(Broj vrednost, char separator);
 
+// The text of a value the user gave, for a field that must give it back whole: UpisiBroj's text
+// when ProcitajBroj reads it back to the same value (sign of zero included), otherwise the first
+// of 16 to 21 significant digits that does, in the same general form. A field filled with it and
+// read again gives the same bits.
+std::string UpisiBrojTacno(Broj vrednost, char separator);
+
 // Rounds the decimal digits `cifre` (more than n of them) half up to their first n. True when the
 // carry ran through all n: they are then 1 and zeros, and the value's decimal exponent is one more.
 bool ZaokruziCifre(std::string& cifre, std::size_t n);

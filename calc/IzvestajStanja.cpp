@@ -2,6 +2,7 @@
 // The text report of the change of state, written from the numbers of RezultatStanja only.
 #include "JednacinaStanja.hpp"
 #include "RezimRacunanja.hpp"
+#include "UpozorenjaStanja.hpp"
 
 namespace lancanica {
 namespace {
@@ -91,9 +92,18 @@ void IzvestajStanja(const RezultatStanja& r, char separator, ListaRezultata& lis
     lista.push_back("Kriticna temperatura t_kr=" + N(r.kriticnaTemperatura) + " [C]");
     lista.push_back("Merodavno stanje po kriticnom rasponu: " +
                     ImeMerodavnog(r.merodavnoPoKriticnom));
+    if (const std::vector<std::string> upozorenja = UpozorenjaStanja(r, separator);
+        !upozorenja.empty()) {
+        lista.push_back("");
+        lista.insert(lista.end(), upozorenja.begin(), upozorenja.end());
+    }
     if (r.parabolicna) {
         lista.push_back("");
         Metoda(r, *r.parabolicna, "Parabolicna metoda", separator, lista);
+    } else if (!r.parabolicnaOdbijena.empty()) {
+        lista.push_back("");
+        lista.push_back("Parabolicna metoda");
+        lista.push_back("Nije izracunata: " + r.parabolicnaOdbijena);
     }
     if (r.tacna) {
         lista.push_back("");

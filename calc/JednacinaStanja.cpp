@@ -88,11 +88,52 @@ Dvojka Saberi(Dvojka a, Dvojka b)
 
 } // namespace
 
+namespace {
+
+// The steps of the range that fit (a rounding of the last one allowed), and whether tDo is left
+// beyond the last of them.
+struct KoraciOpsega {
+    Broj koraka = 0;
+    bool krajPosebno = false;
+};
+
+KoraciOpsega Koraci(const UlazStanja& u)
+{
+    KoraciOpsega k;
+    k.koraka = std::floor((u.tDo - u.tOd) / u.tKorak * (1 + 1e-12L) + 1e-12L);
+    if (k.koraka < static_cast<Broj>(NajviseTemperatura))
+        k.krajPosebno = u.tDo - (u.tOd + k.koraka * u.tKorak) > u.tKorak * 1e-9L;
+    return k;
+}
+
+} // namespace
+
 std::size_t BrojTemperaturaOpsega(const UlazStanja& u)
 {
-    const Broj n = std::floor((u.tDo - u.tOd) / u.tKorak * (1 + 1e-12L) + 1e-12L);
-    return n >= static_cast<Broj>(NajviseTemperatura) ? NajviseTemperatura + 1
-                                                      : static_cast<std::size_t>(n) + 1;
+    const KoraciOpsega k = Koraci(u);
+    if (k.koraka >= static_cast<Broj>(NajviseTemperatura))
+        return NajviseTemperatura + 1;
+    return static_cast<std::size_t>(k.koraka) + 1 + (k.krajPosebno ? 1 : 0);
+}
+
+std::vector<Broj> TemperatureOpsega(const UlazStanja& u)
+{
+    const KoraciOpsega k = Koraci(u);
+    std::vector<Broj> t;
+    const std::size_t n = std::min(BrojTemperaturaOpsega(u), NajviseTemperatura + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        t.push_back(k.krajPosebno && i + 1 == n ? u.tDo : u.tOd + static_cast<Broj>(i) * u.tKorak);
+    return t;
+}
+
+std::optional<std::string> OdbijanjeParabolicne(const UlazStanja& u, char separator)
+{
+    for (std::size_t i = 0; i < u.rasponi.size(); ++i)
+        if (u.rasponi[i].h != 0)
+            return "Parabolicna metoda racuna samo raspone bez visinske razlike (raspon " +
+                   std::to_string(i + 1) + " ima h=" + UpisiBroj(u.rasponi[i].h, separator) +
+                   " [m]); kose raspone racuna tacna metoda";
+    return std::nullopt;
 }
 
 Broj TezinaProvodnika(const Provodnik& p)
@@ -221,11 +262,8 @@ void ProveriUlazStanja(const UlazStanja& u, char separator)
                    "Visinska razlika raspona " + broj +
                        " h [m] mora po apsolutnoj vrednosti biti najvise jednaka rasponu (zadato: " +
                        UpisiBroj(r.h, separator) + ")");
-        if (r.h != 0 && u.metoda != MetodaStanja::Tacna)
-            Greska(KodGreskeStanja::KosiRasponParabolicna,
-                   "Parabolicna metoda racuna samo raspone bez visinske razlike (raspon " + broj +
-                       " ima h=" + UpisiBroj(r.h, separator) +
-                       " [m]); kose raspone racuna tacna metoda");
+        if (r.h != 0 && u.metoda == MetodaStanja::Parabolicna)
+            Greska(KodGreskeStanja::KosiRasponParabolicna, *OdbijanjeParabolicne(u, separator));
     }
     Pozitivno(u.sigmaM, "Dozvoljeno naprezanje sigma_m [N/mm2]", separator);
     // A stress of E would stretch the conductor to twice its length, far beyond the law of
@@ -238,6 +276,10 @@ void ProveriUlazStanja(const UlazStanja& u, char separator)
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Faktor dodatnog opterecenja k mora biti konacan broj ne manji od 1 (zadato: " +
                    UpisiBroj(u.k, separator) + ")");
+    if (!std::isfinite(u.sigurnost) || !(u.sigurnost > 0))
+        Greska(KodGreskeStanja::NeispravnaVrednost,
+               "Potrebna sigurnost mora biti konacan broj veci od nule (zadato: " +
+                   UpisiBroj(u.sigurnost, separator) + ")");
     if (!std::isfinite(u.p) || !(u.p >= 0))
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Pritisak vetra p [N/m2] mora biti konacan broj ne manji od nule (zadato: " +

@@ -59,6 +59,8 @@ inline constexpr Broj NajvecaKosina = 1;             // |h| / a
 inline constexpr Broj NajnizaTemperatura = -100;     // the range of the stringing table [degC]
 inline constexpr Broj NajvisaTemperatura = 200;
 inline constexpr std::size_t NajviseTemperatura = 1000; // rows of the stringing table
+// The required safety factor Fp / Tmax when the user gives none (for the warnings only).
+inline constexpr Broj PodrazumevanaSigurnost = 2.5L;
 
 // Why a calculation of states failed. The message (what()) is Serbian and names the field or the
 // state and the problem; the code lets a caller choose an exit status.
@@ -106,6 +108,7 @@ struct UlazStanja {
     Broj p = 0;                          // wind pressure [N/m^2]; 0: no wind
     MetodaStanja metoda = MetodaStanja::Tacna;
     Broj tOd = -20, tDo = 40, tKorak = 5; // the temperatures of the range [degC]
+    Broj sigurnost = PodrazumevanaSigurnost; // the required Fp / Tmax: below it, a warning
 };
 
 // The loads of the conductor.
@@ -184,15 +187,20 @@ struct RezultatStanja {
     Broj kriticniRaspon = 0;      // a_kr [m]
     Broj kriticnaTemperatura = 0; // t_kr from the parabolic sigma of the ice state [degC]
     MerodavnoStanje merodavnoPoKriticnom = MerodavnoStanje::MinusDvadeset; // a_id <= a_kr?
-    std::optional<RezultatMetode> parabolicna; // when asked for
+    std::optional<RezultatMetode> parabolicna; // when asked for and possible
     std::optional<RezultatMetode> tacna;       // when asked for
+    // Both methods asked for, a span with a height difference: why the parabolic method is not
+    // computed (the exact one is); empty otherwise.
+    std::string parabolicnaOdbijena;
 };
 
 // Checks every field of the input: S, d, the weight (or mass), E, alfa > 0 and finite, Fp when
 // given; the spans (1..NajviseRaspona of them, NajmanjiRaspon <= a <= NajveciRaspon, |h| <=
 // NajvecaKosina * a, finite); 0 < sigma_m < E; k >= 1; p >= 0; tKorak > 0, tOd <= tDo, both within
-// [NajnizaTemperatura, NajvisaTemperatura], at most NajviseTemperatura rows; for the parabolic
-// method h = 0 in every span. Throws EGreskaStanja with the first problem found; its message
+// [NajnizaTemperatura, NajvisaTemperatura], at most NajviseTemperatura rows; the required safety
+// factor > 0 and finite; for the parabolic method alone h = 0 in every span (with both methods a
+// span with h leaves the parabolic one out, see RezultatStanja::parabolicnaOdbijena). Throws
+// EGreskaStanja with the first problem found; its message
 // writes the value given with `separator`.
 void ProveriUlazStanja(const UlazStanja& ulaz, char separator = '.');
 
@@ -244,13 +252,19 @@ ElasticnaLancanica ResiElasticnuZaH(Broj a, Broj h, Broj H, Broj q, Broj ES,
 Broj XElasticne(const ElasticnaLancanica& l, Broj s);
 Broj YElasticne(const ElasticnaLancanica& l, Broj s);
 
+// The refusal of the parabolic method for the spans of an input: the first span with a height
+// difference named; nullopt when every span is level.
+std::optional<std::string> OdbijanjeParabolicne(const UlazStanja& ulaz, char separator = '.');
+
 // Computes everything for an input (ProveriUlazStanja is called first, with `separator` for its
-// message). Throws EGreskaStanja; never returns a partial result.
+// message). The temperatures of the range are tOd, tOd + tKorak, ... and tDo itself when the steps
+// do not reach it. Throws EGreskaStanja; never returns a partial result.
 RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator = '.');
 
 // The text report of a result: the loads, a_kr, t_kr, the governing state, per method the table of
 // states, the largest sag and where, and the stringing table. Lines are appended to `lista`;
-// numbers go through UpisiBroj with `separator`.
+// numbers go through UpisiBroj with `separator`. The warnings (UpozorenjaStanja.hpp) follow the
+// governing state by the critical span, one line each.
 void IzvestajStanja(const RezultatStanja& rezultat, char separator, ListaRezultata& lista);
 
 // The name of a governing state as the report and the JSON write it: "-20" or "-5+led".

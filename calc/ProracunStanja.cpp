@@ -22,15 +22,6 @@ struct Podaci {
     std::vector<Broj> temperature;
 };
 
-std::vector<Broj> Temperature(const UlazStanja& u)
-{
-    std::vector<Broj> t;
-    const std::size_t n = BrojTemperaturaOpsega(u);
-    for (std::size_t i = 0; i < n; ++i)
-        t.push_back(u.tOd + static_cast<Broj>(i) * u.tKorak);
-    return t;
-}
-
 void Sigurnost(Stanje& st, const Provodnik& p)
 {
     if (p.Fp)
@@ -298,7 +289,7 @@ RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator)
     r.ulaz = ulaz;
     const Provodnik& p = ulaz.provodnik;
     Podaci d{ulaz, separator, RacunajOpterecenja(p, ulaz.k, ulaz.p), p.S, p.E, p.alfa, p.E * p.S, 0, 0,
-             Temperature(ulaz)};
+             TemperatureOpsega(ulaz)};
     d.aId = IdealniRaspon(ulaz.rasponi);
     d.hId = ulaz.rasponi.size() == 1 ? ulaz.rasponi.front().h : 0;
     r.opterecenja = d.o;
@@ -315,7 +306,10 @@ RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator)
                                            TemperaturaLeda, d.aId, d.E, d.alfa);
         r.kriticnaTemperatura =
             TemperaturaLeda + sigmaLed / (d.alfa * d.E) * (1 - d.o.gamma / d.o.gammaR);
-        if (ulaz.metoda != MetodaStanja::Tacna) {
+        const std::optional<std::string> odbijanje = OdbijanjeParabolicne(ulaz, separator);
+        if (ulaz.metoda == MetodaStanja::Obe && odbijanje)
+            r.parabolicnaOdbijena = *odbijanje;
+        else if (ulaz.metoda != MetodaStanja::Tacna) {
             r.parabolicna = Parabolicna(d, r.merodavnoPoKriticnom);
             ProveriKonacno(*r.parabolicna);
         }

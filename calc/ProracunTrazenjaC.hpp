@@ -93,4 +93,10 @@ Ishod ProracunSaDoslovnimTrazenjemC(const TekstoviTrazenjaC& tekstovi, char sepa
 // The line of a scan stopped by its budget, for candidate c (written with the separator).
 std::string ObustavljenoTrazenje(Broj c, char separator);
 
+// Why ProracunSaTrazenjemC ends in the error line for these texts, in words a window can show
+// beside that line: the first field that cannot be read or fails its check, named as the window
+// labels it, or the first candidate c whose length leaves the number range. For texts that
+// compute, the last of these messages (the scan could not end).
+std::string RazlogGreskeTrazenjaC(const TekstoviTrazenjaC& tekstovi, char separator);
+
 } // namespace lancanica

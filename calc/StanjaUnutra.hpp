@@ -7,8 +7,11 @@
 namespace lancanica {
 
 // How many temperatures the range tOd, tOd + tKorak, ... <= tDo has (a rounding of the last one
-// allowed); more than NajviseTemperatura is returned as NajviseTemperatura + 1.
+// allowed), tDo included when the steps miss it; more than NajviseTemperatura is returned as
+// NajviseTemperatura + 1.
 std::size_t BrojTemperaturaOpsega(const UlazStanja& ulaz);
+// Those temperatures (at most NajviseTemperatura + 1 of them).
+std::vector<Broj> TemperatureOpsega(const UlazStanja& ulaz);
 
 // The point at unstretched arc s of the elastic catenary (H, V0, q, ES) from its left end, with
 // what its Jacobian needs: V1 = V0 + q s, the tensions T0 and T1 at 0 and s, and arsh(V1 / H) -

@@ -6,6 +6,7 @@
 #include "JednacinaStanja.hpp"
 #include "Katalog.hpp"
 #include "PoljaCsv.hpp"
+#include "UpozorenjaStanja.hpp"
 #include "ZateznoPolje.hpp"
 
 #include <array>
@@ -53,6 +54,9 @@ constexpr std::array opcije{
     OpcijaKomande{"--temperature", "OD:DO:KORAK", false,
                   "  --temperature OD:DO:KORAK  temperature montazne tablice [C]\n"
                   "                 (podrazumevano -20:40:5)\n"},
+    OpcijaKomande{"--sigurnost", "N", false,
+                  "  --sigurnost N  potrebna sigurnost Fp/Tmax; manja daje UPOZORENJE\n"
+                  "                 (podrazumevano 2.5)\n"},
     OpcijaKomande{"--ulaz", "DATOTEKA", false,
                   "  --ulaz DATOTEKA  zatezno polje iz datoteke .lanc (JSON); opcije uz nju\n"
                   "                 menjaju njene vrednosti. Ona i korisnicki katalog su\n"
@@ -150,6 +154,8 @@ ZateznoPolje PoljeIzOpcija(const Poziv& p)
         z.p = Broj_(*v, "vetar", sep);
     if (const auto v = p.Opcija("--metoda"))
         z.metoda = *vod::MetodaPoImenu(*v);
+    if (const auto v = p.Opcija("--sigurnost"))
+        z.sigurnost = Broj_(*v, "sigurnost", sep);
     if (const auto v = p.Opcija("--temperature")) {
         const std::vector<std::string_view> t = Podeli(*v, ':');
         z.tOd = Broj_(t[0], "temperature (od)", sep);
@@ -202,7 +208,7 @@ std::string JsonMetode(const RezultatMetode& m)
     return o + "]}";
 }
 
-std::string JsonRezultata(const RezultatStanja& r)
+std::string JsonRezultata(const RezultatStanja& r, char separator)
 {
     using json::Broj17;
     const Opterecenja& t = r.opterecenja;
@@ -217,7 +223,13 @@ std::string JsonRezultata(const RezultatStanja& r)
         o += ", \"tacna\": " + JsonMetode(*r.tacna);
     if (r.parabolicna)
         o += ", \"parabolicna\": " + JsonMetode(*r.parabolicna);
-    return o + "}";
+    if (!r.parabolicnaOdbijena.empty())
+        o += ", \"parabolicnaOdbijena\": " + json::Tekst(r.parabolicnaOdbijena);
+    o += ", \"upozorenja\": [";
+    const std::vector<std::string> upozorenja = UpozorenjaStanja(r, separator);
+    for (std::size_t i = 0; i < upozorenja.size(); ++i)
+        o += (i ? ", " : "") + json::Tekst(upozorenja[i]);
+    return o + "]}";
 }
 
 // The inputs of the document, as the options name them.
@@ -306,7 +318,7 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
         izlaz.dokument.ulazi = UlaziDokumenta(ulaz, p.separator);
         const RezultatStanja r = RacunajStanja(ulaz, p.separator);
         IzvestajStanja(r, p.separator, izlaz.lista);
-        izlaz.json = JsonRezultata(r);
+        izlaz.json = JsonRezultata(r, p.separator);
         izlaz.ishod = Ishod::Izvestaj;
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;

@@ -24,6 +24,7 @@ struct TackaDijagrama {
     bool led = false;   // -5 C with ice
     Broj strela = 0;    // of the span drawn [m]
     Broj sigma = 0;     // of the section [N/mm^2]
+    bool vetar = false; // the ice state with wind
 };
 
 struct Dijagram {
@@ -33,7 +34,8 @@ struct Dijagram {
     char separator = '.';
 };
 
-// The diagram of method `metoda` (Tacna or Parabolicna, computed in `r`) for the ideal span
+// The diagram of method `metoda` (Tacna or Parabolicna, computed in `r`; Obe: the exact one with
+// the parabolic one's curves dashed beside it when it was computed) for the ideal span
 // (raspon empty) or for the span of that index. The states: -20 C, +40 C and every temperature of
 // the range; the sags of a span of the section are those of the stringing table (OblikUStanju for
 // -20 C, +40 C and the ice state). Throws std::invalid_argument for a method not computed or an

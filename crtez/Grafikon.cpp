@@ -262,10 +262,41 @@ private:
         Naslov();
     }
 
+    // The title in lines as wide as the page allows, broken between words.
+    std::vector<std::string> LinijeNaslova() const
+    {
+        std::vector<std::string> linije;
+        if (g_.naslov.empty())
+            return linije;
+        const double sirina = w_ - 2 * rub;
+        const auto siroko = [&](const std::string& t) {
+            const Pravougaonik o = OkvirTeksta({{0, 0}, t, Sidro::GoreLevo, Vrsta::Kriva});
+            return o.desno - o.levo > sirina;
+        };
+        std::string red;
+        std::size_t i = 0;
+        while (i < g_.naslov.size()) {
+            const std::size_t razmak = g_.naslov.find(' ', i + 1);
+            const std::string rec = g_.naslov.substr(i, razmak == std::string::npos ? std::string::npos
+                                                                                      : razmak - i);
+            if (!red.empty() && siroko(red + rec)) {
+                linije.push_back(red);
+                red = rec.substr(rec.find_first_not_of(' '));
+            } else {
+                red += rec;
+            }
+            i = razmak == std::string::npos ? g_.naslov.size() : razmak;
+        }
+        linije.push_back(red);
+        return linije;
+    }
+
     void Naslov()
     {
-        if (!g_.naslov.empty())
-            s_.slika.tekstovi.push_back({{rub, rub}, g_.naslov, Sidro::GoreLevo, Vrsta::Kriva});
+        const std::vector<std::string> linije = LinijeNaslova();
+        for (std::size_t i = 0; i < linije.size(); ++i)
+            s_.slika.tekstovi.push_back({{rub, rub + static_cast<double>(i) * (visinaReda + 2)},
+                                         linije[i], Sidro::GoreLevo, Vrsta::Kriva});
     }
 
     void Opsezi()
@@ -296,8 +327,8 @@ private:
         const std::vector<MestoStavke> mesta = RasporediLegendu(stavke, levo, w_ - rub);
         const int redova = mesta.empty() ? 0 : mesta.back().red + 1;
         double gore = rub;
-        if (!g_.naslov.empty())
-            gore += visinaReda + 4;
+        if (const std::size_t linija = LinijeNaslova().size(); linija > 0)
+            gore += static_cast<double>(linija) * (visinaReda + 2) + 2;
         gore += redova * (visinaReda + 2) + (redova > 0 ? 4 : 0);
         vrhLegende_ = gore - redova * (visinaReda + 2) - (redova > 0 ? 4 : 0);
         gore += visinaReda + visinaReda / 2 + 2; // the axes' names above the highest numbers
@@ -462,9 +493,39 @@ private:
             }
             s_.slika.tekstovi.push_back(std::move(tekst));
         }
-        for (Tekst2D& t : tekstoviKota_)
-            if (slagac_.Postavi(t, 2 * visinaReda))
-                s_.slika.tekstovi.push_back(std::move(t));
+        // A dimension's text beside it, else on its other side, else moved farther off and tied
+        // to it by a thin line: never left out while the page has room for it.
+        for (Tekst2D& t : tekstoviKota_) {
+            const Tacka kota{t.mesto.x - razmakTeksta, t.mesto.y};
+            bool postavljen = false;
+            for (const double doseg : {2 * visinaReda, 6 * visinaReda, 16 * visinaReda}) {
+                for (const Sidro sidro : {Sidro::Levo, Sidro::Desno}) {
+                    Tekst2D probni = t;
+                    probni.sidro = sidro;
+                    probni.mesto = {kota.x + (sidro == Sidro::Levo ? razmakTeksta : -razmakTeksta),
+                                    kota.y};
+                    if (slagac_.Postavi(probni, doseg)) {
+                        t = std::move(probni);
+                        postavljen = true;
+                        break;
+                    }
+                }
+                if (postavljen)
+                    break;
+            }
+            if (!postavljen)
+                continue;
+            const Pravougaonik r = OkvirTeksta(t);
+            const Tacka najbliza{std::clamp(kota.x, r.levo, r.desno),
+                                 std::clamp(kota.y, r.gore, r.dole)};
+            const double d = Duzina(najbliza.x - kota.x, najbliza.y - kota.y);
+            if (d > 2.5 * visinaReda)
+                Crtaj({{kota.x + (najbliza.x - kota.x) * 2 / d, kota.y + (najbliza.y - kota.y) * 2 / d},
+                       {kota.x + (najbliza.x - kota.x) * (d - 2) / d,
+                        kota.y + (najbliza.y - kota.y) * (d - 2) / d}},
+                      Potez::Tackasta, Vrsta::Pomocna, true);
+            s_.slika.tekstovi.push_back(std::move(t));
+        }
         for (const Oslonac& o : g_.oslonci) {
             const Tacka t = UPiksele(o.mesto, OsaY::Leva);
             Tekst2D tekst{{t.x, t.y - 7}, o.ime, Sidro::Dole, Vrsta::Oslonac};

@@ -27,9 +27,12 @@ void DodajKrivu(std::vector<Tacka>& tacke, const OblikRaspona& o, Broj x0, Broj 
 
 } // namespace
 
-Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separator)
+Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja trazena, char separator)
 {
     const RezimRacunanja rezim;
+    // Both methods: the exact one, the parabolic one's curve of the largest sag beside it.
+    const bool obe = trazena == MetodaStanja::Obe && r.parabolicna.has_value();
+    const MetodaStanja metoda = trazena == MetodaStanja::Obe ? MetodaStanja::Tacna : trazena;
     const std::optional<RezultatMetode>& m =
         metoda == MetodaStanja::Parabolicna ? r.parabolicna : r.tacna;
     if (metoda == MetodaStanja::Obe || !m)
@@ -43,7 +46,15 @@ Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separa
     g.separator = separator;
     g.uRazmeri = true;
     g.naslov = std::string("Profil zateznog polja") +
-               (metoda == MetodaStanja::Parabolicna ? " (parabolicna metoda)" : " (tacna metoda)");
+               (obe ? " (tacna i parabolicna metoda)"
+                    : metoda == MetodaStanja::Parabolicna ? " (parabolicna metoda)"
+                                                          : " (tacna metoda)");
+    const Stanje* najvecaParabolicne = nullptr;
+    if (obe)
+        najvecaParabolicne =
+            r.parabolicna->najvecaStrela.uLedu ? &r.parabolicna->led : &r.parabolicna->plusCetrdeset;
+    Serija krivaParabolicne{{}, Potez::Isprekidana, Vrsta::Kriva, OsaY::Leva, false,
+                            "najveca strela (parabolicna)"};
     g.x.naziv = "x [m]";
     g.levo.naziv = "y [m]";
 
@@ -65,6 +76,10 @@ Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separa
             const OblikRaspona o = OblikUStanju(r, metoda, najveca, i);
             DodajKrivu(krivaNajvece.tacke, o, x0, y0, n);
             DodajKrivu(krivaMin.tacke, OblikUStanju(r, metoda, m->minusDvadeset, i), x0, y0, n);
+            if (najvecaParabolicne != nullptr)
+                DodajKrivu(krivaParabolicne.tacke,
+                           OblikUStanju(r, MetodaStanja::Parabolicna, *najvecaParabolicne, i), x0,
+                           y0, n);
             tetive.push_back({{{double(x0), double(y0)}, {double(x0 + rs.a), double(y0 + rs.h)}},
                               Potez::Isprekidana, Vrsta::Tetiva, OsaY::Leva, false, ""});
             const TackaRaspona tetiva = TetivaNadStrelom(o), kriva = TackaStrele(o);
@@ -83,11 +98,15 @@ Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separa
     krivaNajvece.tacke.front() = {0, 0};
     krivaMin.tacke.front() = {0, 0};
     krivaNajvece.tacke.back() = krivaMin.tacke.back() = {double(x0), double(y0)};
+    if (!krivaParabolicne.tacke.empty()) {
+        krivaParabolicne.tacke.front() = {0, 0};
+        krivaParabolicne.tacke.back() = {double(x0), double(y0)};
+    }
 
     g.x.od = 0;
     g.x.doV = double(x0);
     g.levo.od = g.levo.doV = 0;
-    for (const Serija* s : {&krivaNajvece, &krivaMin})
+    for (const Serija* s : {&krivaNajvece, &krivaMin, &krivaParabolicne})
         for (Tacka t : s->tacke) {
             g.levo.od = std::min(g.levo.od, t.y);
             g.levo.doV = std::max(g.levo.doV, t.y);
@@ -95,6 +114,8 @@ Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separa
     g.serije = std::move(tetive);
     g.serije.push_back(std::move(krivaMin));
     g.serije.push_back(std::move(krivaNajvece));
+    if (!krivaParabolicne.tacke.empty())
+        g.serije.push_back(std::move(krivaParabolicne));
     return g;
 }
 

@@ -17,7 +17,8 @@ namespace lancanica {
 inline constexpr std::size_t TacakaProfila = 1200;
 inline constexpr std::size_t NajmanjeTacakaRaspona = 16;
 
-// The profile of method `metoda` (Tacna or Parabolicna, computed in `r`). x runs along the line
+// The profile of method `metoda` (Tacna or Parabolicna, computed in `r`; Obe: the exact one with
+// the parabolic curve of the largest sag dashed beside it when computed). x runs along the line
 // from the first support, y up from it [m]. Throws std::invalid_argument for a method not
 // computed; a span whose curve cannot be computed gives a profile that says so.
 Grafikon NacrtajProfil(const RezultatStanja& r, MetodaStanja metoda, char separator);

@@ -53,6 +53,9 @@ struct Dokument {
     std::vector<std::string> velicine;
     std::vector<TabelaDokumenta> tabele; // after the report, in this order; most documents none
     std::vector<std::string> crteziSvg;  // drawings after the tables, as SVG text
+    // The report is sentences, not the lines of a result box: the PDF sets them as its body text,
+    // broken between words, instead of in the fixed-width font of a report.
+    bool izvestajRecenice = false;
 
     bool operator==(const Dokument&) const = default;
 };

@@ -1,13 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DokumentStanja.hpp"
 
+#include "UpozorenjaStanja.hpp"
+
 #include "Brojevi.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lancanica {
 
 namespace {
+
+// `v` rounded half away from zero to `decimala` decimals and written with exactly that many
+// (UpisiBroj's 15 digits are far more than the rounded value has below 1E12).
+std::string UpisiFiksno(Broj v, int decimala, char separator)
+{
+    Broj skala = 1;
+    for (int i = 0; i < decimala; ++i)
+        skala *= 10;
+    const Broj zaokruzeno = std::round(v * skala) / skala;
+    std::string s = UpisiBroj(zaokruzeno == 0 ? Broj(0) : zaokruzeno, separator);
+    if (s.find_first_of("EIN") != std::string::npos)
+        return s; // beyond the fixed form: as UpisiBroj writes it
+    std::size_t tacka = s.find(separator);
+    if (tacka == std::string::npos) {
+        tacka = s.size();
+        s += separator;
+    }
+    const std::size_t imaDecimala = s.size() - tacka - 1;
+    if (imaDecimala < static_cast<std::size_t>(decimala))
+        s.append(static_cast<std::size_t>(decimala) - imaDecimala, '0');
+    return s;
+}
 
 std::string ImeStanja(const Stanje& s, char separator)
 {
@@ -65,6 +90,10 @@ ListaRezultata OpisStanja(const RezultatStanja& r, char separator)
                                  : "na +40 C") +
                        ".");
     }
+    if (!r.parabolicnaOdbijena.empty())
+        opis.push_back("Parabolicna metoda nije izracunata: " + r.parabolicnaOdbijena + ".");
+    for (std::string& u : UpozorenjaStanja(r, separator))
+        opis.push_back(std::move(u));
     return opis;
 }
 
@@ -90,16 +119,22 @@ TabelaDokumenta TabelaStanja(const IzracunataMetoda& m, char separator)
     return t;
 }
 
-TabelaDokumenta TabelaMontazne(const RezultatStanja& r, const IzracunataMetoda& m, char separator)
+TabelaDokumenta TabelaMontazne(const RezultatStanja& r, const IzracunataMetoda& m, char separator,
+                               PrikazMontazne prikaz)
 {
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    const bool cm = prikaz == PrikazMontazne::Centimetri;
+    const auto sigma = [&](Broj v) { return cm ? UpisiFiksno(v, 2, separator) : N(v); };
+    const auto sila = [&](Broj v) { return cm ? UpisiFiksno(v / 1000, 3, separator) : N(v); };
+    const auto strela = [&](Broj v) { return cm ? UpisiFiksno(v * 100, 1, separator) : N(v); };
     TabelaDokumenta t;
-    t.naslov = "Montazna tablica - " + m.ime + " (strele f [m])";
-    t.zaglavlje = {"t [C]", "sigma [N/mm2]", "H [N]"};
+    t.naslov = "Montazna tablica - " + m.ime + (cm ? " (strele f [cm])" : " (strele f [m])");
+    t.zaglavlje = {"t [C]", "sigma [N/mm2]", cm ? "H [kN]" : "H [N]"};
     for (std::size_t i = 0; i < r.ulaz.rasponi.size(); ++i) {
         const Raspon& rs = r.ulaz.rasponi[i];
         std::string kolona = "f";
         kolona += std::to_string(i + 1);
+        kolona += cm ? " [cm]" : " [m]";
         kolona += " (a=" + N(rs.a);
         if (rs.h != 0)
             kolona += ", h=" + N(rs.h);
@@ -107,28 +142,30 @@ TabelaDokumenta TabelaMontazne(const RezultatStanja& r, const IzracunataMetoda& 
         t.zaglavlje.push_back(std::move(kolona));
     }
     for (const RedMontazne& red : m.rezultat->montazna) {
-        std::vector<std::string> celije{N(red.t), N(red.sigma), N(red.H)};
+        std::vector<std::string> celije{N(red.t), sigma(red.sigma), sila(red.H)};
         for (const CelijaMontazne& c : red.celije)
-            celije.push_back(N(c.strela));
+            celije.push_back(strela(c.strela));
         t.redovi.push_back(std::move(celije));
     }
     return t;
 }
 
 Dokument DokumentStanja(std::vector<UlazDokumenta> ulazi, const RezultatStanja& r, char separator,
-                        std::string datum, std::vector<std::string> crteziSvg)
+                        std::string datum, std::vector<std::string> crteziSvg,
+                        PrikazMontazne prikaz)
 {
     Dokument d;
     d.naslov = NaslovMehanickogProracuna;
     d.datum = std::move(datum);
     d.ulazi = std::move(ulazi);
     d.izvestaj = OpisStanja(r, separator);
+    d.izvestajRecenice = true;
     d.separator = separator;
     const std::vector<IzracunataMetoda> metode = IzracunateMetode(r);
     for (const IzracunataMetoda& m : metode)
         d.tabele.push_back(TabelaStanja(m, separator));
     for (const IzracunataMetoda& m : metode)
-        d.tabele.push_back(TabelaMontazne(r, m, separator));
+        d.tabele.push_back(TabelaMontazne(r, m, separator, prikaz));
     d.crteziSvg = std::move(crteziSvg);
     return d;
 }

@@ -37,13 +37,20 @@ ListaRezultata OpisStanja(const RezultatStanja& r, char separator);
 // sag, the larger of the stresses at the two supports, the safety factor ("-" without Fp).
 TabelaDokumenta TabelaStanja(const IzracunataMetoda& m, char separator);
 
+// How the stringing table writes its numbers: every figure with 15 digits, or as a designer reads
+// them on site, the sags in centimetres to one decimal, sigma to two decimals and H in kN to three
+// (the figures rounded half away from zero; the data stay as computed).
+enum class PrikazMontazne { PetnaestCifara, Centimetri };
+
 // The stringing table of one method: a row per temperature of the range with sigma, H and the sag
-// of each span (its column names the span, its a and, when not 0, its h).
-TabelaDokumenta TabelaMontazne(const RezultatStanja& r, const IzracunataMetoda& m, char separator);
+// of each span (its column names the span with its unit, its a and, when not 0, its h).
+TabelaDokumenta TabelaMontazne(const RezultatStanja& r, const IzracunataMetoda& m, char separator,
+                               PrikazMontazne prikaz = PrikazMontazne::PetnaestCifara);
 
 // The document of the window: the inputs as the window shows them, OpisStanja as the report, the
 // states tables and then the stringing tables of the methods, the drawings (SVG text) after them.
 Dokument DokumentStanja(std::vector<UlazDokumenta> ulazi, const RezultatStanja& r, char separator,
-                        std::string datum, std::vector<std::string> crteziSvg = {});
+                        std::string datum, std::vector<std::string> crteziSvg = {},
+                        PrikazMontazne prikaz = PrikazMontazne::PetnaestCifara);
 
 } // namespace lancanica

@@ -217,16 +217,18 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         strana.Red(red, obican);
     }
 
-    // The report in a fixed-width font, as large as the longest line allows.
+    // The report in a fixed-width font, as large as the longest line allows (sentences aside).
     QStringList linije;
     for (const std::string& red : d.izvestaj)
         linije.append(UQString(red));
-    QFont izvestaj = Font("Liberation Mono", QFont::Monospace, fontIzvestaja);
-    izvestaj.setFixedPitch(true);
+    // Sentences are set as the body text, at its size, broken between words.
+    QFont izvestaj = d.izvestajRecenice ? obican
+                                        : Font("Liberation Mono", QFont::Monospace, fontIzvestaja);
+    izvestaj.setFixedPitch(!d.izvestajRecenice);
     double najsira = 0;
     for (const QString& red : linije)
         najsira = std::max(najsira, QFontMetricsF(izvestaj, &uredjaj).horizontalAdvance(red));
-    if (najsira > strana.Sirina())
+    if (!d.izvestajRecenice && najsira > strana.Sirina())
         izvestaj.setPointSizeF(std::max(najmanjiFontIzvestaja,
                                         fontIzvestaja * strana.Sirina() / najsira * 0.99));
     strana.Razmak(razmakMm);

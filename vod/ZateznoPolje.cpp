@@ -52,6 +52,8 @@ OpisProvodnika CitajProvodnik(const Json& o, std::string_view ime)
     }
     for (const PoljeProvodnika& p : poljaProvodnika)
         opis.*p.clan = detalj::NeobavezanBroj(o, p.kljuc, ime, "provodnik");
+    if (const auto it = o.find("prekidna"); it != o.end() && it->is_null())
+        opis.bezPrekidne = true;
     if (opis.masa && opis.tezina)
         detalj::Sadrzaj(ime, "provodnik", "zadati su i masa i tezina; zadaje se jedno od njih");
     return opis;
@@ -70,6 +72,8 @@ std::string UpisiProvodnik(const OpisProvodnika& p)
     for (const PoljeProvodnika& f : poljaProvodnika)
         if (const auto& v = p.*f.clan)
             clan(f.kljuc, JsonBroj(*v));
+        else if (f.clan == &OpisProvodnika::Fp && p.bezPrekidne)
+            clan(f.kljuc, "null");
     return "{" + clanovi + "\n  }";
 }
 
@@ -136,6 +140,8 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime)
         polje.tDo = detalj::NeobavezanBroj(t, "do", ime, "temperature").value_or(polje.tDo);
         polje.tKorak = detalj::NeobavezanBroj(t, "korak", ime, "temperature").value_or(polje.tKorak);
     }
+    polje.sigurnost =
+        detalj::NeobavezanBroj(koren, "sigurnost", ime, "").value_or(PodrazumevanaSigurnost);
     return polje;
 }
 
@@ -163,7 +169,10 @@ std::string UpisiZateznoPolje(const ZateznoPolje& polje)
     s += "  \"vetar\": " + JsonBroj(polje.p) + ",\n";
     s += "  \"metoda\": " + JsonTekst(ImeMetode(polje.metoda)) + ",\n";
     s += "  \"temperature\": {\"od\": " + JsonBroj(polje.tOd) + ", \"do\": " + JsonBroj(polje.tDo) +
-         ", \"korak\": " + JsonBroj(polje.tKorak) + "}\n";
+         ", \"korak\": " + JsonBroj(polje.tKorak) + "}";
+    if (polje.sigurnost != PodrazumevanaSigurnost)
+        s += ",\n  \"sigurnost\": " + JsonBroj(polje.sigurnost);
+    s += "\n";
     s += "}\n";
     return s;
 }
@@ -172,7 +181,10 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
 {
     const RezimRacunanja rezim;
     Provodnik p;
-    if (!opis.ime.empty()) {
+    // A name the catalogue lacks names a conductor of the user's own when every value is given.
+    const bool svojeIme = !opis.ime.empty() && katalog.Nadji(opis.ime) == nullptr &&
+                          opis.S && opis.d && opis.E && opis.alfa && (opis.masa || opis.tezina);
+    if (!opis.ime.empty() && !svojeIme) {
         const StavkaKataloga* stavka = katalog.Nadji(opis.ime);
         if (stavka == nullptr)
             throw EGreskaPodataka(KodGreskePodataka::NepoznatProvodnik,
@@ -180,6 +192,8 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
                                       " (spisak daje lancanica-cli provodnici)");
         p = stavka->provodnik;
     }
+    if (svojeIme)
+        p.ime = opis.ime;
     const auto uzmi = [&](const std::optional<Broj>& v, Broj& cilj, std::string_view naziv) {
         if (v)
             cilj = *v;
@@ -205,6 +219,8 @@ Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog)
     }
     if (opis.Fp)
         p.Fp = opis.Fp;
+    else if (opis.bezPrekidne)
+        p.Fp.reset();
     return p;
 }
 
@@ -221,6 +237,7 @@ UlazStanja UlazStanjaIzPolja(const ZateznoPolje& polje, const Katalog& katalog)
     u.tOd = polje.tOd;
     u.tDo = polje.tDo;
     u.tKorak = polje.tKorak;
+    u.sigurnost = polje.sigurnost;
     return u;
 }
 

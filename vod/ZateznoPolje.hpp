@@ -37,6 +37,8 @@ struct OpisProvodnika {
     std::string ime;      // catalogue name; empty for a conductor typed in
     bool izmenjen = false; // the values differ from the catalogue's entry of that name
     std::optional<Broj> S, d, masa, tezina, E, alfa, Fp;
+    // No breaking force even where the named entry has one ("prekidna": null in the file).
+    bool bezPrekidne = false;
     friend bool operator==(const OpisProvodnika&, const OpisProvodnika&) = default;
 };
 
@@ -48,6 +50,7 @@ struct ZateznoPolje {
     Broj p = 0; // wind pressure [N/m^2], 0: none
     MetodaStanja metoda = MetodaStanja::Tacna;
     Broj tOd = -20, tDo = 40, tKorak = 5;
+    Broj sigurnost = PodrazumevanaSigurnost; // the required safety factor of the warnings
 };
 
 // The method of a name ("tacna", "parabolicna", "obe"), nullopt for any other text; and back.
@@ -57,7 +60,8 @@ std::string_view ImeMetode(MetodaStanja metoda);
 // Reads the text of a .lanc file; `ime` names it in messages. Required: format, verzija (at most
 // VerzijaZateznogPolja), provodnik (an object with ime and/or its values), rasponi (a non-empty
 // array of objects with a, h optional, 0), naprezanje; optional: led (1), vetar (0), metoda
-// ("tacna"), temperature (od, do, korak: -20, 40, 5). Only the kinds of the fields are checked
+// ("tacna"), temperature (od, do, korak: -20, 40, 5), sigurnost (PodrazumevanaSigurnost; written
+// only when it differs). Only the kinds of the fields are checked
 // here; their values are checked by the calculation (ProveriUlazStanja). Throws EGreskaPodataka:
 // NeispravanJson (with line and column), NijeNasa, NovijaVerzija, NeispravanSadrzaj (naming the
 // field).
@@ -67,13 +71,16 @@ ZateznoPolje CitajZateznoPolje(std::string_view tekst, std::string_view ime);
 ZateznoPolje UcitajZateznoPolje(const std::filesystem::path& putanja);
 
 // The JSON text of the section (UTF-8, LF line ends, ending in LF), which CitajZateznoPolje reads
-// back to the same values. Absent conductor values are left out.
+// back to the same values. Absent conductor values are left out; a breaking force taken away from a
+// named conductor is written as "prekidna": null.
 std::string UpisiZateznoPolje(const ZateznoPolje& polje);
 
 // The conductor of a description: the catalogue entry of its name (when it has one) with the
-// values the description gives put over it. Throws EGreskaPodataka: NepoznatProvodnik for a name
-// the catalogue does not have, NedostajeVrednost for a conductor without a name that lacks one
-// of S, d, masa or tezina, E, alfa (naming it).
+// values the description gives put over it (without Fp when bezPrekidne); a name the catalogue
+// does not have, with all of S, d, masa or tezina, E and alfa given, is the user's own conductor
+// of that name. Throws EGreskaPodataka: NepoznatProvodnik for a name the catalogue does not have
+// and values missing, NedostajeVrednost for a conductor without a name that lacks one of S, d,
+// masa or tezina, E, alfa (naming it).
 Provodnik SastaviProvodnik(const OpisProvodnika& opis, const Katalog& katalog);
 
 // The input of the calculation of states for the section (SastaviProvodnik for its conductor).

@@ -23,18 +23,13 @@ constexpr double pragPokazivaca = 8;
 // How light a greyed plot is painted.
 constexpr double prozirnostZastarelog = 0.35;
 
-MetodaStanja JednaMetoda(MetodaStanja metoda)
-{
-    return metoda == MetodaStanja::Obe ? MetodaStanja::Tacna : metoda;
-}
-
 } // namespace
 
 TPlatnoDijagrama::TPlatnoDijagrama(QWidget* roditelj) : QWidget(roditelj)
 {
     setMouseTracking(true);
     auto* red = new QHBoxLayout;
-    auto* labelRaspon = new QLabel(QStringLiteral("&Raspon:"), this);
+    auto* labelRaspon = new QLabel(QStringLiteral("Raspo&n:"), this);
     comboRaspon_ = new QComboBox(this);
     comboRaspon_->setObjectName(QStringLiteral("comboRaspon"));
     comboRaspon_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -58,7 +53,7 @@ void TPlatnoDijagrama::Prikazi(const RezultatStanja& rezultat, MetodaStanja meto
     const std::optional<std::size_t> izabran = IzabraniRaspon();
     const bool istiRasponi = rezultat_ && rezultat_->ulaz.rasponi.size() == rezultat.ulaz.rasponi.size();
     rezultat_ = rezultat;
-    metoda_ = JednaMetoda(metoda);
+    metoda_ = metoda; // both: the exact one, the parabolic curves beside it
     separator_ = separator;
     {
         const QSignalBlocker blokada(comboRaspon_);

@@ -24,8 +24,7 @@ TPlatnoProfila::TPlatnoProfila(QWidget* roditelj) : QWidget(roditelj)
 void TPlatnoProfila::Prikazi(const RezultatStanja& rezultat, MetodaStanja metoda, char separator)
 {
     try {
-        grafikon_ = NacrtajProfil(rezultat, metoda == MetodaStanja::Obe ? MetodaStanja::Tacna : metoda,
-                                  separator);
+        grafikon_ = NacrtajProfil(rezultat, metoda, separator);
     } catch (const std::invalid_argument&) {
         Obrisi();
         return;

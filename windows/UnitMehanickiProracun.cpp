@@ -8,7 +8,9 @@
 #include "RazlogGreske.hpp"
 #include "TabelaRaspona.hpp"
 #include "UpisDatoteke.hpp"
+#include "UpozorenjaStanja.hpp"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -26,7 +28,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -67,6 +72,7 @@ constexpr char imeVetra[] = "Pritisak vetra p [N/m2]";
 constexpr char imeOd[] = "Pocetna temperatura [C]";
 constexpr char imeDo[] = "Krajnja temperatura [C]";
 constexpr char imeKoraka[] = "Korak temperature [C]";
+constexpr char imeSigurnosti[] = "Potrebna sigurnost Fp/Tmax";
 
 // A field's text as a number; nullopt for an empty optional field. On a text that is no number,
 // or an empty required field, `greska` gets the message naming the field.
@@ -88,9 +94,20 @@ std::optional<Broj> Procitaj(const QString& tekst, const QString& ime, char sepa
     }
 }
 
+// A value for a field: every digit it was given with, so that reading the field gives it back.
+// The number of a weight typed into the mass field with its unit ("9.68 N/m"); nullopt for any
+// other text.
+std::optional<QString> TekstTezine(const QString& tekst)
+{
+    const QString t = tekst.trimmed();
+    if (!t.endsWith(QStringLiteral("N/m"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return t.chopped(3).trimmed();
+}
+
 QString Tekst(Broj v, char separator)
 {
-    return UQString(UpisiBroj(v, separator));
+    return UQString(UpisiBrojTacno(v, separator));
 }
 
 QLineEdit* NovoPolje(QWidget* roditelj, const char* ime, const char* savet)
@@ -128,12 +145,43 @@ void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& 
         }
     }
     tabela->setVerticalHeaderLabels(redovi);
+    // The title of the row headers in the corner above them ("t [C]", "Stanje").
+    if (auto* ugao = tabela->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        ugao->setText(UQString(t.zaglavlje.front()));
     tabela->resizeColumnsToContents();
 }
+
+// Paints the corner button of a table with its text, which the button itself leaves out.
+class TUgaoTabele : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekat, QEvent* dogadjaj) override
+    {
+        auto* ugao = qobject_cast<QAbstractButton*>(objekat);
+        if (ugao == nullptr || dogadjaj->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader opcija;
+        opcija.initFrom(ugao);
+        opcija.rect = ugao->rect();
+        opcija.text = ugao->text();
+        opcija.textAlignment = Qt::AlignCenter;
+        opcija.position = QStyleOptionHeader::OnlyOneSection;
+        opcija.orientation = Qt::Horizontal;
+        QStylePainter slikar(ugao);
+        slikar.drawControl(QStyle::CE_Header, opcija);
+        return true;
+    }
+};
 
 QTableWidget* TabelaRezultata(QWidget* roditelj, const char* ime)
 {
     auto* tabela = new QTableWidget(roditelj);
+    if (auto* ugao = tabela->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        ugao->setObjectName(QLatin1String(ime) + QStringLiteral("Ugao"));
+        ugao->installEventFilter(new TUgaoTabele(tabela));
+    }
     tabela->setObjectName(QLatin1String(ime));
     tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabela->verticalHeader()->setDefaultSectionSize(tabela->fontMetrics().height() + 6);
@@ -222,6 +270,7 @@ TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSepara
     EditTemperaturaDo->setText(QStringLiteral("40"));
     EditTemperaturaKorak->setText(QStringLiteral("5"));
     TabelaRaspona->PostaviTekstove({{QLatin1String(pocetniRaspon), QStringLiteral("0")}});
+    TabelaRaspona->ZaboraviIzmene();
     punim_ = false;
     OsveziNaslov();
     Preracunaj();
@@ -250,7 +299,8 @@ void TFormMehanickiProracun::createProvodnik()
 
     EditPresek = NovoPolje(this, "EditPresek", "ukupni presek S [mm2]");
     EditPrecnik = NovoPolje(this, "EditPrecnik", "precnik d [mm]");
-    EditMasa = NovoPolje(this, "EditMasa", "masa [kg/km]");
+    EditMasa = NovoPolje(this, "EditMasa",
+                         "masa [kg/km]; ili tezina sa jedinicom N/m (npr. \"9.68 N/m\")");
     EditModul = NovoPolje(this, "EditModul", "modul elasticnosti E [N/mm2]");
     EditAlfa = NovoPolje(this, "EditAlfa", "koeficijent toplotnog sirenja alfa [1/C]");
     EditPrekidna = NovoPolje(this, "EditPrekidna", "prekidna sila Fp [kN]; prazno: bez sigurnosti");
@@ -270,9 +320,13 @@ void TFormMehanickiProracun::createParametri()
     EditTemperaturaOd = NovoPolje(this, "EditTemperaturaOd", "prva temperatura montazne tablice [C]");
     EditTemperaturaDo = NovoPolje(this, "EditTemperaturaDo", "poslednja temperatura [C]");
     EditTemperaturaKorak = NovoPolje(this, "EditTemperaturaKorak", "korak temperature [C]");
+    EditSigurnost = NovoPolje(this, "EditSigurnost",
+                              "potrebna sigurnost Fp/Tmax u svakom stanju; manja daje upozorenje "
+                              "(prazno: 2.5)");
+    EditSigurnost->setPlaceholderText(UQString(UpisiBroj(PodrazumevanaSigurnost, '.')));
     for (QLineEdit* e : {EditPresek, EditPrecnik, EditMasa, EditModul, EditAlfa, EditPrekidna,
                          EditNaprezanje, EditLed, EditVetar, EditTemperaturaOd, EditTemperaturaDo,
-                         EditTemperaturaKorak}) {
+                         EditTemperaturaKorak, EditSigurnost}) {
         connect(e, &QLineEdit::textChanged, this, &TFormMehanickiProracun::PoljeChange);
         connect(e, &QLineEdit::returnPressed, this, &TFormMehanickiProracun::Preracunaj);
     }
@@ -283,7 +337,9 @@ void TFormMehanickiProracun::createRasponi()
     TabelaRaspona = new TTabelaRaspona(this);
     TabelaRaspona->setObjectName(QStringLiteral("TabelaRaspona"));
     TabelaRaspona->setToolTip(QStringLiteral(
-        "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele"));
+        "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele, "
+        "Ctrl+Z ponistava izmenu, Ctrl+Y je vraca"));
+    TabelaRaspona->PostaviIzvorSeparatora(separator_);
     connect(TabelaRaspona, &TTabelaRaspona::PromenjeniRasponi, this,
             &TFormMehanickiProracun::PoljeChange);
     ButtonDodajRaspon = new QPushButton(QStringLiteral("Dod&aj raspon"), this);
@@ -299,6 +355,12 @@ void TFormMehanickiProracun::createRasponi()
     LabelGreska->setObjectName(QStringLiteral("LabelGreska"));
     LabelGreska->setStyleSheet(QStringLiteral("color: #b00000"));
     LabelGreska->setWordWrap(true);
+
+    LabelUpozorenja = new QLabel(this);
+    LabelUpozorenja->setObjectName(QStringLiteral("LabelUpozorenja"));
+    LabelUpozorenja->setStyleSheet(QStringLiteral("color: #a05000"));
+    LabelUpozorenja->setWordWrap(true);
+    LabelUpozorenja->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     MemoRezultat = new QPlainTextEdit(this);
     MemoRezultat->setObjectName(QStringLiteral("MemoRezultat"));
@@ -327,6 +389,15 @@ void TFormMehanickiProracun::createRezultati()
     montazna->setObjectName(QStringLiteral("StranaMontazne"));
     TabelaMontazne = TabelaRezultata(montazna, "TabelaMontazne");
     TabelaMontazne->installEventFilter(this);
+    ComboBoxPrikaz = new QComboBox(montazna);
+    ComboBoxPrikaz->setObjectName(QStringLiteral("ComboBoxPrikaz"));
+    ComboBoxPrikaz->addItems({QStringLiteral("15 cifara"), QStringLiteral("f [cm], H [kN]")});
+    ComboBoxPrikaz->setToolTip(QStringLiteral(
+        "kako tablica pise brojeve (i u dokumentu); podaci ostaju isti"));
+    connect(ComboBoxPrikaz, &QComboBox::currentIndexChanged, this,
+            &TFormMehanickiProracun::ComboBoxPrikazChange);
+    auto* labelPrikaz = new QLabel(QStringLiteral("Prika&z:"), montazna);
+    labelPrikaz->setBuddy(ComboBoxPrikaz);
     ButtonKopirajTablicu = new QPushButton(QStringLiteral("Kopiraj ta&blicu"), montazna);
     ButtonKopirajTablicu->setObjectName(QStringLiteral("ButtonKopirajTablicu"));
     ButtonKopirajTablicu->setToolTip(
@@ -336,6 +407,8 @@ void TFormMehanickiProracun::createRezultati()
     auto* m = new QVBoxLayout(montazna);
     m->addWidget(TabelaMontazne, 1);
     auto* dugmad = new QHBoxLayout;
+    dugmad->addWidget(labelPrikaz);
+    dugmad->addWidget(ComboBoxPrikaz);
     dugmad->addStretch(1);
     dugmad->addWidget(ButtonKopirajTablicu);
     m->addLayout(dugmad);
@@ -347,17 +420,18 @@ void TFormMehanickiProracun::createRezultati()
     PlatnoDijagrama = new TPlatnoDijagrama(PanelDijagram);
     PlatnoDijagrama->setObjectName(QStringLiteral("PlatnoDijagrama"));
     (new QVBoxLayout(PanelDijagram))->addWidget(PlatnoDijagrama);
-    TabRezultati->addTab(PanelDijagram, QStringLiteral("&Dijagram"));
+    TabRezultati->addTab(PanelDijagram, QStringLiteral("Di&jagram"));
     PanelProfil = new QWidget;
     PanelProfil->setObjectName(QStringLiteral("PanelProfil"));
     PlatnoProfila = new TPlatnoProfila(PanelProfil);
     PlatnoProfila->setObjectName(QStringLiteral("PlatnoProfila"));
     (new QVBoxLayout(PanelProfil))->addWidget(PlatnoProfila);
-    TabRezultati->addTab(PanelProfil, QStringLiteral("&Profil"));
+    TabRezultati->addTab(PanelProfil, QStringLiteral("Pro&fil"));
 }
 
 void TFormMehanickiProracun::createRaspored()
 {
+    // Each Alt key leads to one control, none to a letter of the frame's menu bar (D, P, R, O).
     const auto labela = [this](const char* tekst, QWidget* polje) {
         auto* l = new QLabel(QLatin1String(tekst), this);
         l->setBuddy(polje);
@@ -392,12 +466,14 @@ void TFormMehanickiProracun::createRaspored()
     u->addWidget(EditVetar, 1, 1);
     u->addWidget(labela("m&etoda:", ComboBoxMetoda), 1, 2);
     u->addWidget(ComboBoxMetoda, 1, 3);
-    u->addWidget(labela("t &od [C]:", EditTemperaturaOd), 2, 0);
+    u->addWidget(labela("&t od [C]:", EditTemperaturaOd), 2, 0);
     u->addWidget(EditTemperaturaOd, 2, 1);
-    u->addWidget(labela("&t do [C]:", EditTemperaturaDo), 2, 2);
+    u->addWidget(labela("t do [&C]:", EditTemperaturaDo), 2, 2);
     u->addWidget(EditTemperaturaDo, 2, 3);
     u->addWidget(labela("&korak [C]:", EditTemperaturaKorak), 3, 0);
     u->addWidget(EditTemperaturaKorak, 3, 1);
+    u->addWidget(labela("sigurnost >=:", EditSigurnost), 3, 2);
+    u->addWidget(EditSigurnost, 3, 3);
 
     auto* polje = new QGroupBox(QStringLiteral("Zatezno polje"), this);
     auto* z = new QVBoxLayout(polje);
@@ -414,6 +490,7 @@ void TFormMehanickiProracun::createRaspored()
     levo->addWidget(uslovi);
     levo->addWidget(polje, 1);
     levo->addWidget(LabelGreska);
+    levo->addWidget(LabelUpozorenja);
     ulazi->setMinimumWidth(360);
     ulazi->setMaximumWidth(440);
 
@@ -434,13 +511,15 @@ void TFormMehanickiProracun::createRaspored()
     setTabOrder(ComboBoxMetoda, EditTemperaturaOd);
     setTabOrder(EditTemperaturaOd, EditTemperaturaDo);
     setTabOrder(EditTemperaturaDo, EditTemperaturaKorak);
-    setTabOrder(EditTemperaturaKorak, TabelaRaspona);
+    setTabOrder(EditTemperaturaKorak, EditSigurnost);
+    setTabOrder(EditSigurnost, TabelaRaspona);
     setTabOrder(TabelaRaspona, ButtonDodajRaspon);
     setTabOrder(ButtonDodajRaspon, ButtonUkloniRaspon);
     setTabOrder(ButtonUkloniRaspon, TabRezultati);
     setTabOrder(TabRezultati, TabelaStanja);
     setTabOrder(TabelaStanja, TabelaMontazne);
-    setTabOrder(TabelaMontazne, ButtonKopirajTablicu);
+    setTabOrder(TabelaMontazne, ComboBoxPrikaz);
+    setTabOrder(ComboBoxPrikaz, ButtonKopirajTablicu);
 }
 
 QSize TFormMehanickiProracun::sizeHint() const
@@ -493,6 +572,14 @@ bool TFormMehanickiProracun::ProvodnikIzmenjen() const
 
 void TFormMehanickiProracun::ComboBoxProvodnikChange()
 {
+    // The list opens at the conductor named (an editable box keeps its index otherwise).
+    if (const int i = ComboBoxProvodnik->findText(ComboBoxProvodnik->currentText().trimmed());
+        i >= 0 && i != ComboBoxProvodnik->currentIndex()) {
+        const QSignalBlocker tiho(ComboBoxProvodnik);
+        const int kursor = ComboBoxProvodnik->lineEdit()->cursorPosition();
+        ComboBoxProvodnik->setCurrentIndex(i);
+        ComboBoxProvodnik->lineEdit()->setCursorPosition(kursor);
+    }
     if (!punim_) {
         if (const vod::StavkaKataloga* s =
                 katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText())))
@@ -548,12 +635,19 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
     };
     p.S = broj(EditPresek, imePreseka).value_or(0);
     p.d = broj(EditPrecnik, imePrecnika).value_or(0);
-    p.masa = broj(EditMasa, imeMase, tezina_.has_value());
-    if (!p.masa && tezina_)
-        p.tezina = tezina_;
+    if (const std::optional<QString> w = TekstTezine(EditMasa->text())) {
+        // A weight typed with its unit, in place of the mass.
+        p.tezina = Procitaj(*w, QLatin1String(imeTezine), sep, g);
+    } else {
+        p.masa = broj(EditMasa, imeMase, tezina_.has_value());
+        if (!p.masa && tezina_)
+            p.tezina = tezina_;
+    }
     p.E = broj(EditModul, imeModula).value_or(0);
     p.alfa = broj(EditAlfa, imeAlfe).value_or(0);
     p.Fp = broj(EditPrekidna, imePrekidne, true);
+    if (!g.isEmpty() && !ime.isEmpty() && katalog_.Nadji(UStdString(ime)) == nullptr)
+        g = QStringLiteral("nepoznat provodnik %1 (nema ga u katalogu); %2").arg(ime, g);
     u.sigmaM = broj(EditNaprezanje, imeNaprezanja).value_or(0);
     u.k = broj(EditLed, imeLeda).value_or(0);
     u.p = broj(EditVetar, imeVetra, true).value_or(0);
@@ -561,6 +655,7 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
     u.tOd = broj(EditTemperaturaOd, imeOd).value_or(0);
     u.tDo = broj(EditTemperaturaDo, imeDo).value_or(0);
     u.tKorak = broj(EditTemperaturaKorak, imeKoraka).value_or(0);
+    u.sigurnost = broj(EditSigurnost, imeSigurnosti, true).value_or(PodrazumevanaSigurnost);
     const QList<QStringList> redovi = TabelaRaspona->Tekstovi();
     for (int i = 0; i < redovi.size(); ++i) {
         if (redovi[i].join(QString()).isEmpty())
@@ -583,7 +678,11 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
 
 void TFormMehanickiProracun::Preracunaj()
 {
-    LabelIzmenjen->setText(ProvodnikIzmenjen() ? QStringLiteral("(izmenjen)") : QString());
+    const QString ime = ComboBoxProvodnik->currentText().trimmed();
+    LabelIzmenjen->setText(ProvodnikIzmenjen() ? QStringLiteral("(izmenjen)")
+                           : !ime.isEmpty() && katalog_.Nadji(UStdString(ime)) == nullptr
+                               ? QStringLiteral("(nije u katalogu)")
+                               : QString());
     const char sep = separator_();
     QString greska;
     const std::optional<UlazStanja> ulaz = Ulaz(&greska);
@@ -605,8 +704,25 @@ void TFormMehanickiProracun::PrikaziGresku(const QString& poruka)
 {
     greska_ = poruka;
     LabelGreska->setText(poruka);
+    LabelUpozorenja->clear();
+    if (!rezultat_)
+        OcistiRezultat(); // no good result of this input yet: nothing to grey
     for (int i = 0; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(false);
+}
+
+void TFormMehanickiProracun::OcistiRezultat()
+{
+    LabelOpis->clear();
+    for (QTableWidget* t : {TabelaStanja, TabelaMontazne}) {
+        t->clear();
+        t->setRowCount(0);
+        t->setColumnCount(0);
+    }
+    PlatnoDijagrama->Obrisi();
+    PlatnoProfila->Obrisi();
+    MemoRezultat->clear();
+    ulaziRezultata_.clear();
 }
 
 QString TFormMehanickiProracun::Greska() const
@@ -619,12 +735,17 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
     const char sep = separatorRezultata_;
     greska_.clear();
     LabelGreska->clear();
+    QStringList upozorenja;
+    for (const std::string& u : UpozorenjaStanja(r, sep))
+        upozorenja.append(UQString(u));
+    LabelUpozorenja->setText(upozorenja.join(QLatin1Char('\n')));
     for (int i = 0; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(true);
 
     QStringList opis;
     for (const std::string& red : OpisStanja(r, sep))
-        opis.append(UQString(red));
+        if (!red.starts_with("UPOZORENJE")) // they show under the inputs
+            opis.append(UQString(red));
     LabelOpis->setText(opis.join(QLatin1Char('\n')));
 
     const std::vector<IzracunataMetoda> metode = IzracunateMetode(r);
@@ -639,7 +760,7 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
             obe ? UQString(m.ime).section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral(": ")
                 : QString();
         DodajTabelu(TabelaStanja, lancanica::TabelaStanja(m, sep), prefiks);
-        DodajTabelu(TabelaMontazne, lancanica::TabelaMontazne(r, m, sep), prefiks);
+        DodajTabelu(TabelaMontazne, lancanica::TabelaMontazne(r, m, sep, Prikaz()), prefiks);
     }
 
     PlatnoDijagrama->Prikazi(r, r.ulaz.metoda, sep);
@@ -660,7 +781,9 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
          "");
     ulaz("Presek S", EditPresek->text(), "mm2");
     ulaz("Precnik d", EditPrecnik->text(), "mm");
-    if (tezina_ && EditMasa->text().trimmed().isEmpty())
+    if (const std::optional<QString> w = TekstTezine(EditMasa->text()))
+        ulaz("Tezina w", *w, "N/m");
+    else if (tezina_ && EditMasa->text().trimmed().isEmpty())
         ulaz("Tezina w", Tekst(*tezina_, separatorRezultata_), "N/m");
     else
         ulaz("Masa", EditMasa->text(), "kg/km");
@@ -699,6 +822,19 @@ void TFormMehanickiProracun::ButtonUkloniRasponClick()
     TabelaRaspona->setFocus();
 }
 
+PrikazMontazne TFormMehanickiProracun::Prikaz() const
+{
+    return ComboBoxPrikaz->currentIndex() == 1 ? PrikazMontazne::Centimetri
+                                               : PrikazMontazne::PetnaestCifara;
+}
+
+void TFormMehanickiProracun::ComboBoxPrikazChange()
+{
+    // The same result written again: nothing is computed.
+    if (rezultat_ && greska_.isEmpty())
+        PrikaziRezultat(*rezultat_);
+}
+
 void TFormMehanickiProracun::ButtonKopirajTablicuClick()
 {
     QApplication::clipboard()->setText(TekstTabele(TabelaMontazne, QStringLiteral("t [C]")));
@@ -721,9 +857,8 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
         return std::nullopt;
     vod::ZateznoPolje z;
     const Provodnik& p = u->provodnik;
-    // A name the catalogue does not know stays out of the file: its values describe the conductor.
-    if (katalog_.Nadji(p.ime) != nullptr)
-        z.provodnik.ime = p.ime;
+    // A name the catalogue does not know names the user's own conductor: its values describe it.
+    z.provodnik.ime = p.ime;
     z.provodnik.izmenjen = ProvodnikIzmenjen();
     z.provodnik.S = p.S;
     z.provodnik.d = p.d;
@@ -732,6 +867,8 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
     z.provodnik.E = p.E;
     z.provodnik.alfa = p.alfa;
     z.provodnik.Fp = p.Fp;
+    // An emptied Fp of a named conductor stays empty when the file is opened again.
+    z.provodnik.bezPrekidne = !p.Fp && katalog_.Nadji(p.ime) != nullptr;
     z.rasponi = u->rasponi;
     z.sigmaM = u->sigmaM;
     z.k = u->k;
@@ -740,6 +877,7 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
     z.tOd = u->tOd;
     z.tDo = u->tDo;
     z.tKorak = u->tKorak;
+    z.sigurnost = u->sigurnost;
     return z;
 }
 
@@ -747,21 +885,31 @@ void TFormMehanickiProracun::PostaviPolje(const vod::ZateznoPolje& z)
 {
     const char sep = separator_();
     punim_ = true;
-    Provodnik p;
+    // The results of the window before belong to other input: nothing shows until this computes.
+    rezultat_.reset();
+    OcistiRezultat();
     try {
-        p = vod::SastaviProvodnik(z.provodnik, katalog_);
+        const Provodnik p = vod::SastaviProvodnik(z.provodnik, katalog_);
+        ComboBoxProvodnik->setCurrentText(UQString(p.ime));
+        PrikaziProvodnik(p);
     } catch (const std::exception&) {
-        // A name this catalogue lacks: what the file gives, the rest empty for the user to fill.
-        p.ime = z.provodnik.ime;
-        p.S = z.provodnik.S.value_or(0);
-        p.d = z.provodnik.d.value_or(0);
-        p.masa = z.provodnik.masa;
-        p.E = z.provodnik.E.value_or(0);
-        p.alfa = z.provodnik.alfa.value_or(0);
-        p.Fp = z.provodnik.Fp;
+        // A name this catalogue lacks, or values missing: the fields show what the file gives
+        // and stay empty for the rest; the line under the inputs says what is missing.
+        const vod::OpisProvodnika& o = z.provodnik;
+        ComboBoxProvodnik->setCurrentText(UQString(o.ime));
+        const auto postavi = [sep](QLineEdit* e, const std::optional<Broj>& v) {
+            e->setText(v ? Tekst(*v, sep) : QString());
+        };
+        postavi(EditPresek, o.S);
+        postavi(EditPrecnik, o.d);
+        postavi(EditMasa, o.masa);
+        tezina_ = o.masa ? std::nullopt : o.tezina;
+        EditMasa->setPlaceholderText(
+            tezina_ ? QStringLiteral("w = %1 N/m").arg(Tekst(*tezina_, sep)) : QString());
+        postavi(EditModul, o.E);
+        postavi(EditAlfa, o.alfa);
+        postavi(EditPrekidna, o.Fp);
     }
-    ComboBoxProvodnik->setCurrentText(UQString(p.ime));
-    PrikaziProvodnik(p);
     EditNaprezanje->setText(Tekst(z.sigmaM, sep));
     EditLed->setText(Tekst(z.k, sep));
     EditVetar->setText(z.p > 0 ? Tekst(z.p, sep) : QString());
@@ -769,10 +917,13 @@ void TFormMehanickiProracun::PostaviPolje(const vod::ZateznoPolje& z)
     EditTemperaturaOd->setText(Tekst(z.tOd, sep));
     EditTemperaturaDo->setText(Tekst(z.tDo, sep));
     EditTemperaturaKorak->setText(Tekst(z.tKorak, sep));
+    EditSigurnost->setText(z.sigurnost == PodrazumevanaSigurnost ? QString()
+                                                                 : Tekst(z.sigurnost, sep));
     QList<QStringList> redovi;
     for (const Raspon& r : z.rasponi)
         redovi.append({Tekst(r.a, sep), Tekst(r.h, sep)});
     TabelaRaspona->PostaviTekstove(redovi);
+    TabelaRaspona->ZaboraviIzmene();
     punim_ = false;
     izmenjen_ = false;
     OsveziNaslov();
@@ -859,7 +1010,7 @@ Dokument TFormMehanickiProracun::NapraviDokument() const
         if (!svg.empty())
             crtezi.push_back(std::move(svg));
     return DokumentStanja(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
-                          std::move(crtezi));
+                          std::move(crtezi), Prikaz());
 }
 
 QPlainTextEdit* TFormMehanickiProracun::PoljeIzvestaja() const

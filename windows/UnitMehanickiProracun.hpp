@@ -7,8 +7,9 @@
 //   fields -> UlazStanja (texts read through Konverzija) -> RacunajStanja (calc/) -> RezultatStanja
 //          -> OpisStanja, TabelaStanja, TabelaMontazne (dokument/) -> the tabs and the document
 // Every change of a field computes again; a problem shows in the line under the inputs and greys
-// the last good results. The inputs are saved and opened as a .lanc file (vod/ZateznoPolje).
+// the last good results (none before the first); the warnings of a result show under it. The inputs are saved and opened as a .lanc file (vod/ZateznoPolje).
 
+#include "DokumentStanja.hpp"
 #include "IzvorDokumenta.hpp"
 #include "JednacinaStanja.hpp"
 #include "Katalog.hpp"
@@ -104,6 +105,7 @@ private slots:
     void ButtonDodajRasponClick();
     void ButtonUkloniRasponClick();
     void ButtonKopirajTablicuClick();
+    void ComboBoxPrikazChange();
     void Preracunaj();
 
 private:
@@ -121,6 +123,10 @@ private:
     std::optional<UlazStanja> Ulaz(QString* greska) const;
     void PrikaziRezultat(const RezultatStanja& r);
     void PrikaziGresku(const QString& poruka);
+    // Empties the result tabs (the tables, the drawings, the report).
+    void OcistiRezultat();
+    // The numbers of the stringing table as ComboBoxPrikaz chooses.
+    PrikazMontazne Prikaz() const;
     void OsveziNaslov();
     void OznaciIzmenu();
 
@@ -139,14 +145,17 @@ private:
     QLineEdit* EditTemperaturaOd = nullptr;
     QLineEdit* EditTemperaturaDo = nullptr;
     QLineEdit* EditTemperaturaKorak = nullptr;
+    QLineEdit* EditSigurnost = nullptr; // the required safety factor of the warnings
     TTabelaRaspona* TabelaRaspona = nullptr;
     QPushButton* ButtonDodajRaspon = nullptr;
     QPushButton* ButtonUkloniRaspon = nullptr;
     QLabel* LabelGreska = nullptr;
+    QLabel* LabelUpozorenja = nullptr; // a line "UPOZORENJE: ..." per warning of the result
     QTabWidget* TabRezultati = nullptr;
     QLabel* LabelOpis = nullptr;
     QTableWidget* TabelaStanja = nullptr;
     QTableWidget* TabelaMontazne = nullptr;
+    QComboBox* ComboBoxPrikaz = nullptr; // the stringing table in 15 digits or in cm and kN
     QPushButton* ButtonKopirajTablicu = nullptr;
     QWidget* PanelDijagram = nullptr;
     QWidget* PanelProfil = nullptr;

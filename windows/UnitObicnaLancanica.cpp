@@ -197,6 +197,7 @@ void TFormObicnaLancanica::ButtonProracunClick()
     if (trazenje_->UToku())
         return;
     MemoRezultat->clear();
+    MemoRezultat->setToolTip(QString());
     const char separator = separator_();
     if (RadioButtonRacunajSamoZaPretpostavljenoC->isChecked())
         ProracunajZaPretpostavljenoC(separator);
@@ -238,6 +239,8 @@ void TFormObicnaLancanica::PokreniTrazenje(char separator)
                                      tekstovi[4], tekstovi[5], tekstovi[6], tekstovi[7]},
                                     {}, separator, {});
     CekajTrazenje(true);
+    tekstoviTrazenja_ = tekstovi;
+    separatorTrazenja_ = separator;
     trazenje_->Pokreni(std::move(tekstovi), separator);
 }
 
@@ -296,6 +299,11 @@ void TFormObicnaLancanica::TrazenjeZavrseno(const ListaRezultata& lista, Ishod i
         PrikaziRezultat(MemoRezultat, {std::string(PrekinutoTrazenjeC)}, ishod);
     else
         PrikaziRezultat(MemoRezultat, lista, ishod);
+    if (ishod == Ishod::Greska) {
+        const TTrazenjeUPozadini::Tekstovi& t = tekstoviTrazenja_;
+        MemoRezultat->setToolTip(UQString(RazlogGreskeTrazenjaC(
+            {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]}, separatorTrazenja_)));
+    }
     CekajTrazenje(false);
 }
 

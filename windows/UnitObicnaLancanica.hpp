@@ -95,6 +95,10 @@ private:
 
     IzvorSeparatora separator_;
     Dokument proracunat_; // the inputs, mode and separator of the last "Proracun"
+    // The texts and separator of the search under way: why it failed, when it does (the error
+    // line stays as it is; the reason goes to the tooltip of the result box).
+    TTrazenjeUPozadini::Tekstovi tekstoviTrazenja_;
+    char separatorTrazenja_ = '.';
     TTrazenjeUPozadini* trazenje_ = nullptr;
     QPointer<QProgressDialog> dijalogTrazenja_; // the busy box with "Prekini"
     QPointer<QWidget> fokusPreTrazenja_;        // where focus was when the search started

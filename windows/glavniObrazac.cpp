@@ -100,15 +100,26 @@ QString DopunaPoruke(int tema)
 {
     if (tema != 0)
         return QString();
-    return QStringLiteral("Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica i "
+    return QStringLiteral("Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, "
                           "Tacna lancanica (lancanica resena po parametru c, sa crtezom u "
-                          "razmeri).\nVerzija %1")
+                          "razmeri) i Mehanicki proracun provodnika (jednacina stanja zateznog "
+                          "polja, montazna tablica, dijagram i profil).\nVerzija %1")
         .arg(QStringLiteral(LANCANICA_VERZIJA));
 }
 
 QString TekstPomociTacne()
 {
     return QStringLiteral("Proracun sila u tacnoj lancanici -> meni Proracun -> Tacna lancanica.");
+}
+
+QString TekstPomociMehanickog()
+{
+    return QStringLiteral(
+        "Mehanicki proracun provodnika -> meni Proracun -> Mehanicki proracun provodnika.\n\n"
+        "Provodnik iz kataloga (ili njegove vrednosti), uslovi i rasponi zateznog polja daju "
+        "stanja provodnika, montaznu tablicu, dijagram strele i naprezanja i profil zateznog "
+        "polja. Upozorenja (UPOZORENJE) ispod ulaznih podataka kazu gde projekat nije siguran. "
+        "Ulazni podaci se cuvaju i otvaraju kao datoteka .lanc (meni Datoteke).");
 }
 
 QFont FontAplikacije()
@@ -231,6 +242,9 @@ void TFormGlavnaForma::createMeni()
                                    &TFormGlavnaForma::PomocObicnalancanica1Click);
     PomocTacnalancanica1 = stavka(Oprogramu1, "PomocTacnalancanica1", "Pomoc - Tacna lancanica",
                                   &TFormGlavnaForma::PomocTacnalancanica1Click);
+    PomocMehanickiproracun1 =
+        stavka(Oprogramu1, "PomocMehanickiproracun1", "Pomoc - Mehanicki proracun provodnika",
+               &TFormGlavnaForma::PomocMehanickiproracun1Click);
 
     // F10 opens the menu bar at its first menu, as in any desktop program.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -478,6 +492,26 @@ void TFormGlavnaForma::Nedavnedatoteke1Show()
 void TFormGlavnaForma::Standardniraspored1Click()
 {
     okvir_->cascadeSubWindows();
+    // The cascade keeps each window's size: one larger than the frame would reach under its
+    // scroll bars with its close button. A window the user may resize is made smaller, down to
+    // its own minimum; then each is moved back into the frame, its top-left corner first.
+    const QRect prostor = okvir_->viewport()->rect();
+    for (QMdiSubWindow* podprozor : okvir_->subWindowList()) {
+        if (podprozor->isMinimized() || podprozor->isMaximized())
+            continue;
+        QRect mesto = podprozor->geometry();
+        if (!podprozor->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint)) {
+            const QSize najmanja = podprozor->minimumSizeHint().expandedTo(podprozor->minimumSize());
+            mesto.setWidth(std::max(std::min(mesto.width(), prostor.width() - mesto.left()),
+                                    najmanja.width()));
+            mesto.setHeight(std::max(std::min(mesto.height(), prostor.height() - mesto.top()),
+                                     najmanja.height()));
+        }
+        mesto.moveLeft(std::max(0, std::min(mesto.left(), prostor.right() - mesto.width() + 1)));
+        mesto.moveTop(std::max(0, std::min(mesto.top(), prostor.bottom() - mesto.height() + 1)));
+        if (mesto != podprozor->geometry())
+            podprozor->setGeometry(mesto);
+    }
 }
 
 IzvorDokumenta* TFormGlavnaForma::AktivniIzvor() const
@@ -617,6 +651,11 @@ void TFormGlavnaForma::PomocTacnalancanica1Click()
     PrikaziPoruku(TekstPomociTacne());
 }
 
+void TFormGlavnaForma::PomocMehanickiproracun1Click()
+{
+    PrikaziPoruku(TekstPomociMehanickog());
+}
+
 bool TFormGlavnaForma::ZatvaranjePrograma()
 {
     return pitanje_(QStringLiteral("Zatvori aplikaciju?")) != QMessageBox::No;
@@ -639,7 +678,11 @@ void TFormGlavnaForma::closeEvent(QCloseEvent* dogadjaj)
     // Windows with unsaved input ask each; "Otkazi" in one keeps the program open.
     for (QMdiSubWindow* podprozor : okvir_->subWindowList()) {
         auto* forma = qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
-        if (forma != nullptr && !forma->SmeDaSeZatvori()) {
+        if (forma == nullptr || !forma->Izmenjen())
+            continue;
+        // The window the question names is the one in front while it is asked.
+        okvir_->setActiveSubWindow(podprozor);
+        if (!forma->SmeDaSeZatvori()) {
             izlazPotvrdjen_ = false;
             dogadjaj->ignore();
             return;

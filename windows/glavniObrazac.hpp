@@ -47,6 +47,8 @@ QString DopunaPoruke(int tema);
 
 // The help of the exact catenary window.
 QString TekstPomociTacne();
+// The help of the conductor window.
+QString TekstPomociMehanickog();
 
 // Tahoma 8 pt where the system has it, otherwise the closest sans-serif family at 8 pt.
 QFont FontAplikacije();
@@ -110,6 +112,7 @@ private slots:
     void Pomoc1Click();
     void PomocObicnalancanica1Click();
     void PomocTacnalancanica1Click();
+    void PomocMehanickiproracun1Click();
     void Sacuvajizvestaj1Click();
     void Stampaj1Click();
     void Kopirajizvestaj1Click();
@@ -158,6 +161,7 @@ private:
     QAction* Pomoc1 = nullptr;
     QAction* PomocObicnalancanica1 = nullptr;
     QAction* PomocTacnalancanica1 = nullptr;
+    QAction* PomocMehanickiproracun1 = nullptr;
     QPointer<TFormParabolicnaLancanica> parabolicna;
     QPointer<TFormObicnaLancanica> obicna;
     QPointer<TFormTacnaLancanica> tacna;

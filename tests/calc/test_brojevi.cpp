@@ -271,6 +271,35 @@ TEST(UpisiBroj, NajprePrekoOsamnaestCifara)
     EXPECT_EQ(UpisiBroj(std::numeric_limits<Broj>::denorm_min(), '.'), "3.64519953188247E-4951");
 }
 
+// A value given with more than 15 digits keeps them; one that 15 digits give back is written as
+// UpisiBroj writes it. Either way the text reads back to the same bits.
+TEST(UpisiBrojTacno, CitaSeNazadIsto)
+{
+    const struct {
+        const char* ulaz;
+        char separator;
+        const char* tekst;
+    } slucajevi[] = {
+        {"86.46", '.', "86.46"},
+        {"0.0000189", '.', "1.89E-5"},
+        {"-0", '.', "-0"},
+        {"535.3510118134123", '.', "535.3510118134123"},
+        {"535,3510118134123", ',', "535,3510118134123"},
+        {"90.12345678901234567", '.', "90.12345678901234567"},
+        {"1.2345678901234567E-7", '.', "1.2345678901234567E-7"},
+        {"12345678901234567890123", '.', nullptr}, // past 19 digits: any text that reads back
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.ulaz);
+        const Broj v = ProcitajBroj(s.ulaz, s.separator);
+        const std::string t = UpisiBrojTacno(v, s.separator);
+        if (s.tekst != nullptr && (osamdesetBita || std::string(s.tekst).size() <= 17)) {
+            EXPECT_EQ(t, s.tekst);
+        }
+        EXPECT_EQ(Bitovi(ProcitajBroj(t, s.separator)), Bitovi(v));
+    }
+}
+
 TEST(Separator, NijeCifraZnakENiRazmak)
 {
     const struct {

@@ -4,6 +4,7 @@
 // section, the report, and one message for each kind of bad input.
 #include "JednacinaStanja.hpp"
 #include "PrimerStanja.hpp"
+#include "UpozorenjaStanja.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,9 @@ TEST(JednacinaStanja, IzvestajPrimera)
         "Kriticni raspon a_kr=63,4378951161594 [m]",
         "Kriticna temperatura t_kr=51,8809797723845 [C]",
         "Merodavno stanje po kriticnom rasponu: -5+led",
+        "",
+        "UPOZORENJE: parabolicna metoda: naprezanje na uporistu sigma_max=112,977988854851 "
+        "[N/mm2] u stanju -5 [C] + led je vece od sigma_m=110 [N/mm2]",
         "",
         "Parabolicna metoda",
         "Merodavno stanje: -5+led (sigma_m=110 [N/mm2] na -5 [C])",
@@ -367,6 +371,8 @@ const LosUlaz losiUlazi[] = {
      "Faktor dodatnog opterecenja k mora biti konacan broj ne manji od 1 (zadato: 0.5)"},
     {"vetar", [](UlazStanja& u) { u.p = -10; }, KodGreskeStanja::NeispravnaVrednost,
      "Pritisak vetra p [N/m2] mora biti konacan broj ne manji od nule (zadato: -10)"},
+    {"sigurnost", [](UlazStanja& u) { u.sigurnost = 0; }, KodGreskeStanja::NeispravnaVrednost,
+     "Potrebna sigurnost mora biti konacan broj veci od nule (zadato: 0)"},
     {"korak", [](UlazStanja& u) { u.tKorak = 0; }, KodGreskeStanja::OpsegTemperatura,
      "Korak temperature [C] mora biti konacan broj veci od nule (zadato: 0)"},
     {"redosled", [](UlazStanja& u) { u.tOd = 40; u.tDo = -20; }, KodGreskeStanja::OpsegTemperatura,
@@ -397,6 +403,108 @@ TEST(JednacinaStanja, LosUlazSvakoPoljeSvojaPoruka)
             EXPECT_EQ(e.Kod(), slucaj.kod);
             EXPECT_STREQ(e.what(), slucaj.poruka);
         }
+    }
+}
+
+// The warnings of a computed section: each limit on its own, and none for a sound design.
+struct SlucajUpozorenja {
+    const char* ime;
+    void (*promena)(UlazStanja&);
+    std::vector<std::string> upozorenja;
+};
+
+// sigma = H / S reaches sigma_m in the governing state, so the stress at the supports is above it
+// in every design; it is flagged all the same (112.98 against 110 in the worked exercise).
+const std::string naUporistu60 =
+    "UPOZORENJE: parabolicna metoda: naprezanje na uporistu sigma_max=65.2995096894831 [N/mm2] u "
+    "stanju -5 [C] + led je vece od sigma_m=60 [N/mm2]";
+
+const SlucajUpozorenja slucajeviUpozorenja[] = {
+    {"naUporistu", [](UlazStanja&) {},
+     {"UPOZORENJE: parabolicna metoda: naprezanje na uporistu sigma_max=112.977988854851 [N/mm2] "
+      "u stanju -5 [C] + led je vece od sigma_m=110 [N/mm2]"}},
+    {"dovoljnaSigurnost", [](UlazStanja& u) { u.sigmaM = 60; u.provodnik.Fp = 60; },
+     {naUporistu60}},
+    {"sigurnost", [](UlazStanja& u) { u.sigmaM = 60; u.provodnik.Fp = 20; },
+     {"UPOZORENJE: parabolicna metoda: sigurnost 2.04187342244022 u stanju -5 [C] + led je manja "
+      "od potrebne 2.5",
+      naUporistu60}},
+    {"sigurnostKorisnika", [](UlazStanja& u) { u.sigmaM = 60; u.provodnik.Fp = 20; u.sigurnost = 2; },
+     {naUporistu60}},
+    {"iznadPrekidne", [](UlazStanja& u) { u.provodnik.Fp = 15; },
+     {"UPOZORENJE: sigma_m=110 [N/mm2] nije manje od prekidnog naprezanja Fp/S=100 [N/mm2]",
+      "UPOZORENJE: parabolicna metoda: sigurnost 0.885128165349759 u stanju -5 [C] + led je manja "
+      "od potrebne 2.5; najveca sila Tmax=16946.6983282277 [N] je veca od prekidne sile Fp=15 [kN]",
+      "UPOZORENJE: parabolicna metoda: naprezanje na uporistu sigma_max=112.977988854851 [N/mm2] "
+      "u stanju -5 [C] + led je vece od sigma_m=110 [N/mm2]"}},
+    {"nestvarnaVrednost", [](UlazStanja& u) { u.sigmaM = 60; u.provodnik.E = 1e308L; },
+     {"UPOZORENJE: E=1E308 [N/mm2] je van opsega stvarnih provodnika (10000 do 300000 [N/mm2])",
+      naUporistu60}},
+};
+
+TEST(JednacinaStanja, UpozorenjaPoGranicama)
+{
+    for (const SlucajUpozorenja& slucaj : slucajeviUpozorenja) {
+        SCOPED_TRACE(slucaj.ime);
+        UlazStanja u = Primer();
+        slucaj.promena(u);
+        const RezultatStanja r = RacunajStanja(u);
+        const std::vector<std::string> upozorenja = UpozorenjaStanja(r, '.');
+        EXPECT_EQ(upozorenja, slucaj.upozorenja);
+        // Each is a line of the report too.
+        ListaRezultata l;
+        IzvestajStanja(r, '.', l);
+        for (const std::string& up : upozorenja)
+            EXPECT_NE(std::find(l.begin(), l.end(), up), l.end());
+    }
+}
+
+// Both methods with an inclined span: the exact one is computed, the parabolic one says why not.
+TEST(JednacinaStanja, ObeSaKosimRasponom)
+{
+    UlazStanja u = Primer(MetodaStanja::Obe);
+    u.rasponi = {{300, 0}, {320, 25}};
+    const RezultatStanja r = RacunajStanja(u);
+    EXPECT_TRUE(r.tacna.has_value());
+    EXPECT_FALSE(r.parabolicna.has_value());
+    EXPECT_EQ(r.parabolicnaOdbijena,
+              "Parabolicna metoda racuna samo raspone bez visinske razlike (raspon 2 ima h=25 [m]); "
+              "kose raspone racuna tacna metoda");
+    ListaRezultata l;
+    IzvestajStanja(r, '.', l);
+    const auto naslov = std::find(l.begin(), l.end(), "Parabolicna metoda");
+    ASSERT_NE(naslov, l.end());
+    EXPECT_EQ(*(naslov + 1), "Nije izracunata: " + r.parabolicnaOdbijena);
+    // The exact method's figures are those it gives alone.
+    u.metoda = MetodaStanja::Tacna;
+    EXPECT_EQ(RacunajStanja(u).tacna->montazna.back().celije[1].strela,
+              r.tacna->montazna.back().celije[1].strela);
+}
+
+// A step that does not divide the range still ends it: the last row is tDo itself.
+TEST(JednacinaStanja, OpsegUvekDoKraja)
+{
+    const struct {
+        const char* ime;
+        Broj od, doT, korak;
+        std::size_t redova;
+        Broj poslednji, pretposlednji;
+    } slucajevi[] = {
+        {"deli", -20, 40, 5, 13, 40, 35},
+        {"nedeli", -20, 40, 0.061L, 985, 40, -20 + 983 * 0.061L},
+        {"korakVeciOdOpsega", -20, 40, 100, 2, 40, -20},
+        {"jedna", 10, 10, 5, 1, 10, 10},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        UlazStanja u = Primer();
+        u.tOd = s.od;
+        u.tDo = s.doT;
+        u.tKorak = s.korak;
+        const RezultatMetode m = *RacunajStanja(u).parabolicna;
+        ASSERT_EQ(m.montazna.size(), s.redova);
+        EXPECT_EQ(m.montazna.back().t, s.poslednji);
+        EXPECT_EQ(m.montazna[s.redova > 1 ? s.redova - 2 : 0].t, s.pretposlednji);
     }
 }
 

@@ -179,7 +179,8 @@ TEST(Dijagram, OznaceMerodavnogINajveceStrele)
         std::vector<std::string> oznake;
     } slucajevi[] = {
         {"primer", Primer(), MetodaStanja::Parabolicna,
-         {"najveca strela -5 [C] + led: f = " + N4(Primer().parabolicna->led.strela) + " m",
+         {"najveca strela -5 [C] + led: f = " + N4(Primer().parabolicna->led.strela) +
+              " m, sigma = 110 N/mm2",
           "merodavno stanje -5 [C] + led"}},
         {"kratak", Kratak(), MetodaStanja::Tacna,
          {"najveca strela +40 [C]: f = " + N4(Kratak().tacna->plusCetrdeset.strela) + " m",
@@ -196,6 +197,61 @@ TEST(Dijagram, OznaceMerodavnogINajveceStrele)
         for (const std::string& o : s.oznake)
             EXPECT_TRUE(Ima(Tekstovi(slika.slika), o)) << s.ime << ": " << o;
     }
+}
+
+// The ice state's sigma far above the curve (110 against about 27 N/mm2): the axis of sigma is
+// the curve's, so it is no flat line, and the ice state's sigma is written in its mark.
+TEST(Dijagram, LedVanSkaleNaprezanja)
+{
+    const Dijagram d = NacrtajDijagram(Primer(), MetodaStanja::Parabolicna, std::nullopt, '.');
+    const RezultatMetode& m = *Primer().parabolicna;
+    ASSERT_TRUE(d.grafikon.desno);
+    EXPECT_LT(d.grafikon.desno->doV, double(m.led.sigma));
+    double najvece = 0;
+    for (const RedMontazne& r : m.montazna)
+        najvece = std::max(najvece, double(r.sigma));
+    EXPECT_GE(d.grafikon.desno->doV, najvece);
+    for (const Serija& s : d.grafikon.serije) {
+        if (s.osa != OsaY::Desna)
+            continue;
+        for (const Tacka& t : s.tacke)
+            EXPECT_LE(t.y, d.grafikon.desno->doV);
+    }
+    // The curve of sigma takes more than a third of its axis.
+    EXPECT_GT(3 * (najvece - double(m.montazna.back().sigma)),
+              d.grafikon.desno->doV - d.grafikon.desno->od - 1e-9);
+    EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
+}
+
+// A title wider than a small page goes on in a second line instead of past the page's edge.
+TEST(Dijagram, NaslovUMalomProzoru)
+{
+    const Dijagram d = NacrtajDijagram(TriRaspona(), MetodaStanja::Tacna, 1, '.');
+    for (const int sirina : {340, 420, 900}) {
+        const SlikaGrafikona s = RasporediGrafikon(d.grafikon, sirina, 300);
+        std::string naslov;
+        for (const Tekst2D& t : s.slika.tekstovi)
+            if (t.vrsta == Vrsta::Kriva && t.sidro == Sidro::GoreLevo && t.mesto.y < 40)
+                naslov += (naslov.empty() ? "" : " ") + t.tekst;
+        EXPECT_EQ(naslov, d.grafikon.naslov) << sirina;
+        for (const Tekst2D& t : s.slika.tekstovi)
+            EXPECT_LE(OkvirTeksta(t).desno, sirina) << sirina << ": " << t.tekst;
+    }
+}
+
+// With wind the ice state is named with it, in the marks and in the reading.
+TEST(Dijagram, LedSaVetromUImenu)
+{
+    const Dijagram d = NacrtajDijagram(SaVetrom(), MetodaStanja::Tacna, std::nullopt, '.');
+    ASSERT_TRUE(d.led && d.led->vetar);
+    EXPECT_EQ(OpisTackeDijagrama(*d.led, '.').substr(0, 26), "-5 [C] + led + vetar: f = ");
+    int saLedom = 0;
+    for (const OznakaGrafikona& o : d.grafikon.oznake)
+        if (o.tekst.find("+ led") != std::string::npos) {
+            ++saLedom;
+            EXPECT_NE(o.tekst.find("+ led + vetar"), std::string::npos) << o.tekst;
+        }
+    EXPECT_GT(saLedom, 0);
 }
 
 TEST(Dijagram, OcitavanjeNajblizegStanja)
@@ -275,6 +331,76 @@ TEST(Profil, LegendaINaslovPoMetodi)
     const SlikaGrafikona s = RasporediGrafikon(plus40, 800, 500);
     EXPECT_GT(s.uvecanje, 1);
     EXPECT_TRUE(Ima(Tekstovi(s.slika), "visine uvecane " + std::to_string(s.uvecanje) + " puta"));
+}
+
+// Both methods computed: the exact curves, with the parabolic ones dashed beside them, their
+// points those of the parabolic result; with an inclined span only the exact method is there.
+TEST(Dijagram, ObeMetodeZajedno)
+{
+    const RezultatStanja& r = Primer();
+    ASSERT_TRUE(r.parabolicna && r.tacna);
+    const Dijagram d = NacrtajDijagram(r, MetodaStanja::Obe, std::nullopt, '.');
+    EXPECT_EQ(d.grafikon.naslov,
+              "Strela i naprezanje, idealni raspon a = 350 m (tacna i parabolicna metoda)");
+    const auto serija = [&](const std::string& ime) -> const Serija* {
+        for (const Serija& s : d.grafikon.serije)
+            if (s.ime == ime)
+                return &s;
+        return nullptr;
+    };
+    const Serija* pf = serija("strela f (parabolicna)");
+    const Serija* ps = serija("sigma (parabolicna)");
+    ASSERT_TRUE(pf && ps);
+    EXPECT_EQ(pf->potez, Potez::Isprekidana);
+    const RezultatMetode& p = *r.parabolicna;
+    ASSERT_EQ(pf->tacke.size(), p.montazna.size());
+    for (std::size_t i = 0; i < p.montazna.size(); ++i)
+        EXPECT_EQ(ps->tacke[i].y, double(p.montazna[i].sigma));
+    // The points read under the pointer stay those of the exact method.
+    EXPECT_EQ(d.tacke.front().sigma, r.tacna->montazna.front().sigma);
+    EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
+
+    const Grafikon profil = NacrtajProfil(r, MetodaStanja::Obe, '.');
+    EXPECT_EQ(profil.naslov, "Profil zateznog polja (tacna i parabolicna metoda)");
+    EXPECT_EQ(profil.serije.back().ime, "najveca strela (parabolicna)");
+    EXPECT_EQ(profil.serije.back().potez, Potez::Isprekidana);
+
+    UlazStanja kosi = Sekcija({{300, 20}, {250, 0}});
+    const RezultatStanja rk = RacunajStanja(kosi);
+    EXPECT_FALSE(rk.parabolicna.has_value());
+    EXPECT_EQ(NacrtajDijagram(rk, MetodaStanja::Obe, std::nullopt, '.').grafikon.naslov.find(
+                  "parabolicna"),
+              std::string::npos);
+    EXPECT_EQ(NacrtajProfil(rk, MetodaStanja::Obe, '.').naslov,
+              "Profil zateznog polja (tacna metoda)");
+}
+
+// Every span's sag is labelled, at the size of the window's tab and of the document's drawing:
+// a label that does not fit by its dimension is moved, never left out.
+TEST(Profil, SvakaStrelaImaKotu)
+{
+    struct Slucaj {
+        const char* ime;
+        std::vector<Raspon> rasponi;
+    } slucajevi[] = {
+        {"tri", {{300, 0}, {250, 0}, {420, 0}}},
+        {"cetiri", {{350, 0}, {320, 0}, {380, 0}, {300, 0}}},
+        {"cetiri kosa", {{300, 20}, {250, -35}, {420, 10}, {200, 5}}},
+        {"sest", {{300, 0}, {310, 0}, {290, 0}, {305, 0}, {295, 0}, {300, 0}}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const RezultatStanja r = RacunajStanja(Sekcija(s.rasponi, MetodaStanja::Tacna));
+        const Grafikon g = NacrtajProfil(r, MetodaStanja::Tacna, '.');
+        for (const auto& [sirina, visina] : {std::pair{900, 520}, std::pair{760, 430},
+                                            std::pair{640, 380}}) {
+            const SlikaGrafikona slika = RasporediGrafikon(g, sirina, visina);
+            std::size_t kota = 0;
+            for (const Tekst2D& t : slika.slika.tekstovi)
+                kota += t.tekst.starts_with("f = ") ? 1 : 0;
+            EXPECT_EQ(kota, s.rasponi.size()) << s.ime << " " << sirina << "x" << visina;
+            EXPECT_TRUE(DobraSlika(slika, false)) << s.ime << " " << sirina << "x" << visina;
+        }
+    }
 }
 
 // The layout of every plot at several page sizes: nothing overlaps, ticks as they should be.

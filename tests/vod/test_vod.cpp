@@ -306,6 +306,55 @@ TEST(ZateznoPolje, IzmenjenProvodnikIVracanje)
     EXPECT_EQ(opet.tKorak, 10);
 }
 
+// A name the catalogue lacks: the user's own conductor when every value is given, otherwise the
+// unknown conductor it names.
+TEST(ZateznoPolje, SvojProvodnikSaImenom)
+{
+    OpisProvodnika o;
+    o.ime = "Moj Al/C 999/99";
+    o.S = 300;
+    o.d = 22;
+    o.masa = 1000;
+    o.E = 75000;
+    o.alfa = 1.9e-5L;
+    const Provodnik p = SastaviProvodnik(o, UgradjeniKatalog());
+    EXPECT_EQ(p.ime, "Moj Al/C 999/99");
+    EXPECT_EQ(p.S, 300);
+    EXPECT_FALSE(p.Fp.has_value());
+    o.E.reset();
+    try {
+        (void)SastaviProvodnik(o, UgradjeniKatalog());
+        ADD_FAILURE() << "bez greske";
+    } catch (const EGreskaPodataka& e) {
+        EXPECT_EQ(e.Kod(), KodGreskePodataka::NepoznatProvodnik);
+        EXPECT_STREQ(e.what(),
+                     "nepoznat provodnik Moj Al/C 999/99 (spisak daje lancanica-cli provodnici)");
+    }
+}
+
+// A breaking force taken away from a named conductor stays away: "prekidna": null is read, kept
+// over the catalogue's value and written back.
+TEST(ZateznoPolje, BezPrekidneSile)
+{
+    const std::string tekst = R"({"format": "lancanica-zatezno-polje", "verzija": 1,
+        "provodnik": {"ime": "Al/C 240/40", "izmenjen": true, "prekidna": null},
+        "rasponi": [{"a": 300}], "naprezanje": 90})";
+    const ZateznoPolje z = CitajZateznoPolje(tekst, "bez.lanc");
+    EXPECT_TRUE(z.provodnik.bezPrekidne);
+    EXPECT_FALSE(z.provodnik.Fp.has_value());
+    EXPECT_FALSE(SastaviProvodnik(z.provodnik, UgradjeniKatalog()).Fp.has_value());
+    const std::string upisano = UpisiZateznoPolje(z);
+    EXPECT_NE(upisano.find("\"prekidna\": null"), std::string::npos) << upisano;
+    EXPECT_EQ(UpisiZateznoPolje(CitajZateznoPolje(upisano, "opet.lanc")), upisano);
+    // Without the key the catalogue's force is used.
+    const ZateznoPolje sa = CitajZateznoPolje(
+        R"({"format": "lancanica-zatezno-polje", "verzija": 1, "provodnik": {"ime": "Al/C 240/40"},
+            "rasponi": [{"a": 300}], "naprezanje": 90})",
+        "sa.lanc");
+    EXPECT_FALSE(sa.provodnik.bezPrekidne);
+    EXPECT_TRUE(SastaviProvodnik(sa.provodnik, UgradjeniKatalog()).Fp.has_value());
+}
+
 TEST(ZateznoPolje, LoseDatoteke)
 {
     struct Slucaj {

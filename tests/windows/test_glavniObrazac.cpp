@@ -7,7 +7,12 @@
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QMenuBar>
@@ -133,7 +138,8 @@ private slots:
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
                            "PomocObicnalancanica1=Pomoc - Obicna lancanica, "
-                           "PomocTacnalancanica1=Pomoc - Tacna lancanica",
+                           "PomocTacnalancanica1=Pomoc - Tacna lancanica, "
+                           "PomocMehanickiproracun1=Pomoc - Mehanicki proracun provodnika",
                        }));
         QCOMPARE(FontAplikacije().pointSize(), 8);
     }
@@ -225,6 +231,31 @@ private slots:
         QVERIFY(prozori.at(1)->x() < 100 && prozori.at(1)->y() < 100);
     }
 
+    // In a frame smaller than the conductor window, the arrangement leaves every window inside
+    // the frame, its close button in sight.
+    void standardniRasporedUMalomOkviru()
+    {
+        glavna->resize(900, 560);
+        glavna->show();
+        QVERIFY(QTest::qWaitForWindowExposed(glavna));
+        for (const char* stavka : {"Parabolicnalancanica1", "Mehanickiproracun1", "Tacnalancanica1"})
+            Akcija(glavna, stavka)->trigger();
+        IzaberiMeni("Prozori1", "Standardniraspored1");
+        const QRect prostor = Okvir()->viewport()->rect();
+        for (QMdiSubWindow* p : Okvir()->subWindowList()) {
+            const QSize najmanja = p->minimumSizeHint().expandedTo(p->minimumSize());
+            if (najmanja.width() > prostor.width() || najmanja.height() > prostor.height())
+                continue; // cannot fit at all: placed at the corner
+            QVERIFY2(prostor.contains(p->geometry()),
+                     qPrintable(p->widget()->objectName() +
+                                QStringLiteral(" %1,%2 %3x%4")
+                                    .arg(p->x())
+                                    .arg(p->y())
+                                    .arg(p->width())
+                                    .arg(p->height())));
+        }
+    }
+
     void poruke_data()
     {
         QTest::addColumn<QByteArray>("stavka");
@@ -233,8 +264,10 @@ private slots:
         QTest::newRow("O programu")
             << QByteArray("Oprogramu2")
             << "Proracun sila u parabolicnoj i obicnoj lancanici.\n\n"
-               "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica i Tacna "
-               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri).\nVerzija " +
+               "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, Tacna "
+               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri) i Mehanicki "
+               "proracun provodnika (jednacina stanja zateznog polja, montazna tablica, dijagram "
+               "i profil).\nVerzija " +
                    QStringLiteral(LANCANICA_VERZIJA_TESTA);
         QTest::newRow("Pomoc - Parabolicna lancanica")
             << QByteArray("Pomoc1")
@@ -245,6 +278,8 @@ private slots:
         QTest::newRow("Pomoc - Tacna lancanica")
             << QByteArray("PomocTacnalancanica1")
             << "Proracun sila u tacnoj lancanici -> meni Proracun -> Tacna lancanica.";
+        QTest::newRow("Pomoc - Mehanicki proracun provodnika")
+            << QByteArray("PomocMehanickiproracun1") << TekstPomociMehanickog();
     }
 
     void poruke()
@@ -343,6 +378,75 @@ private slots:
         QTRY_VERIFY(Kontrola<QMenu>(glavna, "Datoteke1")->isVisible());
         QTest::keyClick(Kontrola<QMenu>(glavna, "Datoteke1"), Qt::Key_Escape);
         QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+    }
+
+    // In every window, the frame alone included, each Alt key has one target: a menu of the menu
+    // bar or one control of the window (a labelled field, a button, a tab, a group), never two;
+    // and in each menu each underlined letter leads to one item. Alt and a menu's letter still
+    // open that menu from the window's first field.
+    void altJedanCilj_data()
+    {
+        QTest::addColumn<QByteArray>("stavka");
+        QTest::newRow("bez prozora") << QByteArray();
+        QTest::newRow("parabolicna") << QByteArray("Parabolicnalancanica1");
+        QTest::newRow("obicna") << QByteArray("Obicnalancanica1");
+        QTest::newRow("tacna") << QByteArray("Tacnalancanica1");
+        QTest::newRow("mehanicki") << QByteArray("Mehanickiproracun1");
+    }
+
+    void altJedanCilj()
+    {
+        QFETCH(QByteArray, stavka);
+        QWidget* forma = nullptr;
+        if (!stavka.isEmpty()) {
+            Akcija(glavna, stavka.constData())->trigger();
+            forma = Okvir()->activeSubWindow()->widget();
+        }
+        QMap<QString, QString> ciljevi; // the letter and what it leads to
+        const auto dodaj = [&](const QString& tekst, const QString& cilj) {
+            const QString slovo = QKeySequence::mnemonic(tekst).toString();
+            if (slovo.isEmpty())
+                return;
+            QVERIFY2(!ciljevi.contains(slovo),
+                     qPrintable(slovo + QStringLiteral(": ") + ciljevi.value(slovo) +
+                                QStringLiteral(" i ") + cilj));
+            ciljevi.insert(slovo, cilj);
+        };
+        for (QAction* naslov : glavna->menuBar()->actions()) {
+            dodaj(naslov->text(), QStringLiteral("meni ") + naslov->text());
+            QSet<QString> slova;
+            for (QAction* a : naslov->menu()->actions()) {
+                const QString slovo = QKeySequence::mnemonic(a->text()).toString();
+                QVERIFY2(slovo.isEmpty() || !slova.contains(slovo), qPrintable(a->text()));
+                slova.insert(slovo);
+            }
+        }
+        if (forma != nullptr) {
+            for (const QLabel* l : forma->findChildren<QLabel*>())
+                if (l->buddy() != nullptr)
+                    dodaj(l->text(), l->text());
+            for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+                dodaj(b->text(), b->text());
+            for (const QGroupBox* g : forma->findChildren<QGroupBox*>())
+                dodaj(g->title(), g->title());
+            for (const QTabWidget* t : forma->findChildren<QTabWidget*>())
+                for (int i = 0; i < t->count(); ++i)
+                    dodaj(t->tabText(i), t->tabText(i));
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // Each menu's letter opens that menu, whatever control has the focus.
+        for (QAction* naslov : glavna->menuBar()->actions()) {
+            const QKeySequence slovo = QKeySequence::mnemonic(naslov->text());
+            QWidget* fokus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                                      : glavna;
+            QTest::keyClick(fokus, Qt::Key(slovo[0].key()), Qt::AltModifier);
+            QTRY_VERIFY2(naslov->menu()->isVisible(), qPrintable(naslov->text()));
+            QTest::keyClick(naslov->menu(), Qt::Key_Escape);
+            QTest::keyClick(glavna->menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!naslov->menu()->isVisible());
+        }
     }
 
     void altOtvaraMeni_data()

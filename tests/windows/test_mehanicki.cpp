@@ -9,6 +9,8 @@
 #include "Pomocno.hpp"
 #include "StampanjeDokumenta.hpp"
 #include "TabelaRaspona.hpp"
+#include "PlatnoDijagrama.hpp"
+#include "PlatnoProfila.hpp"
 #include "UnitMehanickiProracun.hpp"
 
 #include <QClipboard>
@@ -23,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -139,7 +143,7 @@ private slots:
         QStringList naslovi;
         for (int i = 0; i < tabovi->count(); ++i)
             naslovi.append(tabovi->tabText(i));
-        QCOMPARE(naslovi, QStringList({"&Stanja", "&Montazna tablica", "&Dijagram", "&Profil"}));
+        QCOMPARE(naslovi, QStringList({"&Stanja", "&Montazna tablica", "Di&jagram", "Pro&fil"}));
         QVERIFY(GreskaUlaza().isEmpty());
         QVERIFY(forma->Rezultat().has_value());
         QVERIFY(!forma->Izmenjen());
@@ -176,11 +180,12 @@ private slots:
                    !w->isVisibleTo(forma))
                 w = w->nextInFocusChain();
         }
-        QCOMPARE(redosled.mid(0, 18),
+        QCOMPARE(redosled.mid(0, 19),
                  QStringList({"ComboBoxProvodnik", "EditPresek", "EditPrecnik", "EditMasa",
                               "EditModul", "EditAlfa", "EditPrekidna", "EditNaprezanje", "EditLed",
                               "EditVetar", "ComboBoxMetoda", "EditTemperaturaOd",
-                              "EditTemperaturaDo", "EditTemperaturaKorak", "TabelaRaspona",
+                              "EditTemperaturaDo", "EditTemperaturaKorak", "EditSigurnost",
+                              "TabelaRaspona",
                               "ButtonDodajRaspon", "ButtonUkloniRaspon", "TabRezultati"}));
 
         // Enter in a field computes (the same input: the same result, no error).
@@ -192,7 +197,12 @@ private slots:
     // marks it, choosing it again restores it.
     void provodnikIzKataloga()
     {
+        auto* combo = Kontrola<QComboBox>(forma, "ComboBoxProvodnik");
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 240/40"));
+        Izaberi(QStringLiteral("Al/C 150/25"));
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 150/25"));
         Izaberi(QStringLiteral("Al/C 240/40"));
+        QCOMPARE(combo->itemText(combo->currentIndex()), QStringLiteral("Al/C 240/40"));
         QCOMPARE(Kontrola<QLineEdit>(forma, "EditPresek")->text(), QStringLiteral("282.5"));
         QCOMPARE(Kontrola<QLineEdit>(forma, "EditPrecnik")->text(), QStringLiteral("21.9"));
         QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QString());
@@ -252,7 +262,7 @@ private slots:
         QCOMPARE(Celija(Stanja(), 1, 5), UQString(UpisiBroj(*m.led.sigurnost, '.')));
 
         QCOMPARE(Montazna()->columnCount(), 5);
-        QCOMPARE(Montazna()->horizontalHeaderItem(3)->text(), QStringLiteral("f2 (a=350)"));
+        QCOMPARE(Montazna()->horizontalHeaderItem(3)->text(), QStringLiteral("f2 [m] (a=350)"));
         QCOMPARE(Montazna()->verticalHeaderItem(0)->text().endsWith(QStringLiteral("-20")), true);
         QCOMPARE(Celija(Montazna(), 12, 4), UQString(UpisiBroj(m.montazna[12].celije[2].strela, '.')));
 
@@ -267,8 +277,8 @@ private slots:
         QGuiApplication::clipboard()->clear();
         Klikni(forma, "ButtonKopirajTablicu");
         const QStringList linije = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-        QCOMPARE(linije.front(), QStringLiteral("t [C]\tsigma [N/mm2]\tH [N]\tf1 (a=300)\t"
-                                                "f2 (a=350)\tf3 (a=280)"));
+        QCOMPARE(linije.front(), QStringLiteral("t [C]\tsigma [N/mm2]\tH [N]\tf1 [m] (a=300)\t"
+                                                "f2 [m] (a=350)\tf3 [m] (a=280)"));
         QCOMPARE(linije.size(), Montazna()->rowCount() + 2); // and the last line break
         QGuiApplication::clipboard()->clear();
         Montazna()->setFocus();
@@ -455,6 +465,286 @@ private slots:
         QVERIFY2(poruke.front().contains(razlog), qPrintable(poruke.front()));
     }
 
+    // Saved, opened and saved again: the file is the same, every value to its last digit; an
+    // emptied Fp stays empty (no safety, no catalogue value in its place).
+    void cuvanjeDoPoslednjeCifre()
+    {
+        QTemporaryDir folder;
+        const QString prva = folder.filePath(QStringLiteral("prva.lanc"));
+        const QString druga = folder.filePath(QStringLiteral("druga.lanc"));
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        Upisi(forma, "EditMasa", QStringLiteral("535.3510118134123"));
+        Upisi(forma, "EditPrekidna", QString());
+        Upisi(forma, "EditNaprezanje", QStringLiteral("90.12345678901234567"));
+        Rasponi()->PostaviTekstove({{"312.4567890123456789", "0"}});
+        QVERIFY(forma->Sacuvaj(prva));
+        const QString tekst = Sadrzaj(prva);
+        QVERIFY2(tekst.contains(QStringLiteral("\"masa\": 535.3510118134123")), qPrintable(tekst));
+        QVERIFY2(tekst.contains(QStringLiteral("\"prekidna\": null")), qPrintable(tekst));
+
+        QVERIFY(glavna->OtvoriZateznoPolje(prva));
+        forma = glavna->Mehanicki();
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditMasa")->text(),
+                 QStringLiteral("535.3510118134123"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditPrekidna")->text(), QString());
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QStringLiteral("(izmenjen)"));
+        QVERIFY(forma->Rezultat().has_value());
+        QVERIFY(!forma->Rezultat()->ulaz.provodnik.Fp.has_value());
+        QCOMPARE(Celija(Stanja(), 0, 5), QStringLiteral("-")); // no safety column figures
+        forma->ZameniIzborDatoteke([&](const QString&) { return druga; });
+        QVERIFY(forma->SacuvajKao());
+        QCOMPARE(Sadrzaj(druga), tekst);
+    }
+
+    // A weight in N/m typed in place of the mass: the calculation takes it as the weight, the
+    // file keeps it as one.
+    void tezinaUmestoMase()
+    {
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        Upisi(forma, "EditMasa", QStringLiteral("9.68 N/m"));
+        QCOMPARE(GreskaUlaza(), QString());
+        const Provodnik& p = forma->Rezultat()->ulaz.provodnik;
+        QVERIFY(!p.masa.has_value());
+        QCOMPARE(*p.tezina, ProcitajBroj("9.68", '.'));
+        QCOMPARE(forma->Rezultat()->opterecenja.w, ProcitajBroj("9.68", '.'));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(), QStringLiteral("(izmenjen)"));
+        const std::optional<vod::ZateznoPolje> z = forma->Polje();
+        QVERIFY(z && z->provodnik.tezina && !z->provodnik.masa);
+        Upisi(forma, "EditMasa", QStringLiteral("x N/m"));
+        QCOMPARE(GreskaUlaza(), QStringLiteral("Tezina provodnika w [N/m] nije broj (zadato: \"x\")"));
+    }
+
+    // A conductor of the user's own keeps the name typed for it, through a file and back.
+    void svojProvodnikSaImenom()
+    {
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("svoj.lanc"));
+        Izaberi(QStringLiteral("Moj provodnik"));
+        Upisi(forma, "EditPresek", QStringLiteral("290"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(),
+                 QStringLiteral("(nije u katalogu)"));
+        QCOMPARE(GreskaUlaza(), QString());
+        QVERIFY(forma->Sacuvaj(putanja));
+        QVERIFY(Sadrzaj(putanja).contains(QStringLiteral("\"ime\": \"Moj provodnik\"")));
+        QVERIFY(glavna->OtvoriZateznoPolje(putanja));
+        forma = glavna->Mehanicki();
+        QCOMPARE(Kontrola<QComboBox>(forma, "ComboBoxProvodnik")->currentText(),
+                 QStringLiteral("Moj provodnik"));
+        QCOMPARE(Kontrola<QLineEdit>(forma, "EditPresek")->text(), QStringLiteral("290"));
+        QCOMPARE(GreskaUlaza(), QString());
+        QCOMPARE(forma->Rezultat()->ulaz.provodnik.ime, std::string("Moj provodnik"));
+    }
+
+    // A conductor the catalogue does not know: the window says so, as the command line does, keeps
+    // the values the file gives and shows no results of earlier input.
+    void nepoznatProvodnik_data()
+    {
+        QTest::addColumn<QString>("provodnik");
+        QTest::addColumn<QStringList>("polja");
+        QTest::addColumn<QString>("greska");
+        QTest::newRow("samo ime") << QStringLiteral(R"("ime": "Al/C 999/99")")
+                                  << QStringList{"", "", "", "", "", ""}
+                                  << "nepoznat provodnik Al/C 999/99 (nema ga u katalogu); "
+                                     "Presek S [mm2] nije zadat";
+        QTest::newRow("deo vrednosti")
+            << QStringLiteral(R"("ime": "Al/C 999/99", "presek": 123.4567890123456, "precnik": 15,
+                                 "modul": 70000, "alfa": 1.9e-5, "prekidna": 40)")
+            << QStringList{"123.4567890123456", "15", "", "70000", "1.9E-5", "40"}
+            << "nepoznat provodnik Al/C 999/99 (nema ga u katalogu); "
+               "Masa provodnika [kg/km] nije zadat";
+    }
+
+    void nepoznatProvodnik()
+    {
+        QFETCH(QString, provodnik);
+        QFETCH(QStringList, polja);
+        QFETCH(QString, greska);
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("nepoznat.lanc"));
+        QFile f(putanja);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral(R"({"format": "lancanica-zatezno-polje", "verzija": 1,
+            "provodnik": {%1}, "rasponi": [{"a": 300}], "naprezanje": 90})")
+                    .arg(provodnik)
+                    .toUtf8());
+        f.close();
+        QVERIFY(glavna->OtvoriZateznoPolje(putanja));
+        forma = glavna->Mehanicki();
+        QCOMPARE(Kontrola<QComboBox>(forma, "ComboBoxProvodnik")->currentText(),
+                 QStringLiteral("Al/C 999/99"));
+        QStringList tekstovi;
+        for (const char* ime : {"EditPresek", "EditPrecnik", "EditMasa", "EditModul", "EditAlfa",
+                                "EditPrekidna"})
+            tekstovi.append(Kontrola<QLineEdit>(forma, ime)->text());
+        QCOMPARE(tekstovi, polja);
+        QCOMPARE(GreskaUlaza(), greska);
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelIzmenjen")->text(),
+                 QStringLiteral("(nije u katalogu)"));
+        // Nothing from the window's first input, greyed or not.
+        QVERIFY(!forma->Rezultat().has_value());
+        QCOMPARE(Stanja()->rowCount(), 0);
+        QCOMPARE(Montazna()->rowCount(), 0);
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelOpis")->text(), QString());
+        QVERIFY(Kontrola<TPlatnoDijagrama>(forma, "PlatnoDijagrama")->Prazno());
+        QVERIFY(Kontrola<TPlatnoProfila>(forma, "PlatnoProfila")->Prazno());
+
+        // The rest typed in: it computes with the file's values.
+        Upisi(forma, "EditPresek", QStringLiteral("150"));
+        Upisi(forma, "EditPrecnik", QStringLiteral("15"));
+        Upisi(forma, "EditMasa", QStringLiteral("600"));
+        Upisi(forma, "EditModul", QStringLiteral("70000"));
+        Upisi(forma, "EditAlfa", QStringLiteral("1.9E-5"));
+        QCOMPARE(GreskaUlaza(), QString());
+        QVERIFY(forma->Rezultat().has_value());
+        QVERIFY(Stanja()->rowCount() > 0);
+    }
+
+    // Every change of the spans can be taken back with Ctrl+Z and put back with Ctrl+Y: Ctrl+A and
+    // Delete, a typed cell, a paste.
+    void ponistavanjeURasponima()
+    {
+        UpisiRaspone({{"300", "0"}, {"320", "5"}, {"280", ""}});
+        const QList<QStringList> tri = Rasponi()->Tekstovi();
+        QCOMPARE(tri.size(), 3);
+        TTabelaRaspona* t = Rasponi();
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(t, Qt::Key_Delete);
+        QCOMPARE(t->Tekstovi(), QList<QStringList>({{"", ""}}));
+        QVERIFY(!GreskaUlaza().isEmpty());
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), tri);
+        QCOMPARE(GreskaUlaza(), QString());
+        QCOMPARE(forma->Rezultat()->ulaz.rasponi.size(), std::size_t{3});
+        QTest::keyClick(t, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), QList<QStringList>({{"", ""}}));
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), tri);
+        // Back through the typing, cell by cell, to the first row alone.
+        t->setCurrentCell(0, 0);
+        t->Nalepi(QStringLiteral("111\n222\n"));
+        QCOMPARE(t->Tekstovi().constFirst().constFirst(), QStringLiteral("111"));
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), tri);
+        while (t->Ponisti()) {
+        }
+        QCOMPARE(t->Tekstovi(), QList<QStringList>({{"300", "0"}})); // as the window opened
+    }
+
+    // Pasting from a spreadsheet: a header row names the columns, and numbers with a decimal
+    // comma are taken when nothing else can be meant.
+    void lepljenje_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QList<QStringList>>("redovi");
+        QTest::newRow("zaglavlje") << QStringLiteral("a [m]\th [m]\r\n300\t0\r\n320\t5\r\n")
+                                   << QList<QStringList>{{"300", "0"}, {"320", "5"}};
+        QTest::newRow("zaglavlje obrnuto") << QStringLiteral("h\ta\n5\t300\n-2\t280\n")
+                                           << QList<QStringList>{{"300", "5"}, {"280", "-2"}};
+        QTest::newRow("zaglavlje bez imena") << QStringLiteral("Raspon\tVisina\n300\t4\n")
+                                             << QList<QStringList>{{"300", "4"}};
+        QTest::newRow("zarez") << QStringLiteral("312,5\t0\n298,25\t-3,5\n")
+                               << QList<QStringList>{{"312.5", "0"}, {"298.25", "-3.5"}};
+        QTest::newRow("zaglavlje i zarez") << QStringLiteral("a\th\n312,5\t1,75\n")
+                                           << QList<QStringList>{{"312.5", "1.75"}};
+        // "1,250" may be a thousand two hundred and fifty: left for the user to see.
+        QTest::newRow("hiljade ostaju") << QStringLiteral("1,250\t0\n")
+                                        << QList<QStringList>{{"1,250", "0"}};
+        QTest::newRow("tacka ostaje") << QStringLiteral("312.5\t0\n")
+                                      << QList<QStringList>{{"312.5", "0"}};
+    }
+
+    void lepljenje()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QList<QStringList>, redovi);
+        TTabelaRaspona* t = Rasponi();
+        t->PostaviTekstove({{}});
+        t->setCurrentCell(0, 0);
+        QGuiApplication::clipboard()->setText(tekst);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t->Tekstovi(), redovi);
+    }
+
+    // An unsafe design computes and says so under the inputs, one line a warning; the required
+    // safety is a field of its own.
+    void upozorenja()
+    {
+        Izaberi(QStringLiteral("Al/C 240/40"));
+        Upisi(forma, "EditNaprezanje", QStringLiteral("320"));
+        Rasponi()->PostaviTekstove({{"400", "0"}});
+        QCOMPARE(GreskaUlaza(), QString());
+        const QStringList linije =
+            Kontrola<QLabel>(forma, "LabelUpozorenja")->text().split(QLatin1Char('\n'));
+        QVERIFY2(linije.size() == 3, qPrintable(linije.join('\n')));
+        for (const QString& l : linije)
+            QVERIFY2(l.startsWith(QStringLiteral("UPOZORENJE: ")), qPrintable(l));
+        QVERIFY(linije[1].startsWith(QStringLiteral("UPOZORENJE: tacna metoda: sigurnost 0.955")));
+        QVERIFY(linije[1].contains(QStringLiteral("manja od potrebne 2.5; najveca sila")));
+        // Not twice in the window: the words of the first tab leave them out.
+        QVERIFY(!Kontrola<QLabel>(forma, "LabelOpis")->text().contains(QStringLiteral("UPOZORENJE")));
+        // In the document they are lines of the report.
+        const Dokument d = forma->NapraviDokument();
+        QCOMPARE(std::count_if(d.izvestaj.begin(), d.izvestaj.end(),
+                               [](const std::string& l) { return l.starts_with("UPOZORENJE"); }),
+                 3);
+        Upisi(forma, "EditSigurnost", QStringLiteral("0.9"));
+        QVERIFY(!Kontrola<QLabel>(forma, "LabelUpozorenja")->text().contains(
+            QStringLiteral("sigurnost 0.955")));
+        Upisi(forma, "EditNaprezanje", QStringLiteral("x"));
+        QCOMPARE(Kontrola<QLabel>(forma, "LabelUpozorenja")->text(), QString());
+    }
+
+    // Both methods with an inclined span: the exact one computes, the parabolic one says why not.
+    void obeSaKosimRasponom()
+    {
+        Kontrola<QComboBox>(forma, "ComboBoxMetoda")->setCurrentIndex(2);
+        Rasponi()->PostaviTekstove({{"300", "0"}, {"320", "30"}});
+        QCOMPARE(GreskaUlaza(), QString());
+        QVERIFY(forma->Rezultat()->tacna.has_value());
+        QVERIFY(!forma->Rezultat()->parabolicna.has_value());
+        QVERIFY(Kontrola<QLabel>(forma, "LabelOpis")->text().contains(
+            QStringLiteral("Parabolicna metoda nije izracunata: Parabolicna metoda racuna samo "
+                           "raspone bez visinske razlike (raspon 2 ima h=30 [m])")));
+        for (const QString& z : ZaglavljeRedova(Stanja()))
+            QVERIFY2(!z.startsWith(QStringLiteral("parabolicna")), qPrintable(z));
+    }
+
+    // The stringing table: its corner names the rows, the range's end is always a row, and the
+    // numbers can be read in cm and kN with the data unchanged.
+    void montaznaTablica()
+    {
+        Upisi(forma, "EditTemperaturaKorak", QStringLiteral("0.061"));
+        QCOMPARE(GreskaUlaza(), QString());
+        const QStringList redovi = ZaglavljeRedova(Montazna());
+        QCOMPARE(redovi.size(), 985);
+        QCOMPARE(redovi.constLast(), QStringLiteral("40"));
+        QCOMPARE(redovi.at(983), QStringLiteral("39.963"));
+        QCOMPARE(Kontrola<QAbstractButton>(forma, "TabelaMontazneUgao")->text(),
+                 QStringLiteral("t [C]"));
+        QCOMPARE(Kontrola<QAbstractButton>(forma, "TabelaStanjaUgao")->text(),
+                 QStringLiteral("Stanje"));
+
+        Upisi(forma, "EditTemperaturaKorak", QStringLiteral("5"));
+        const RezultatStanja pre = *forma->Rezultat();
+        const RedMontazne& prvi = pre.tacna->montazna.front();
+        auto* prikaz = Kontrola<QComboBox>(forma, "ComboBoxPrikaz");
+        prikaz->setCurrentIndex(1);
+        QCOMPARE(Montazna()->horizontalHeaderItem(1)->text(), QStringLiteral("H [kN]"));
+        QCOMPARE(Montazna()->horizontalHeaderItem(2)->text(), QStringLiteral("f1 [cm] (a=300)"));
+        const QString f = Celija(Montazna(), 0, 2);
+        QVERIFY2(f.contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d$"))), qPrintable(f));
+        QCOMPARE(f.toDouble(), std::round(double(prvi.celije[0].strela) * 1000) / 10);
+        QVERIFY(Celija(Montazna(), 0, 0).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d$"))));
+        QVERIFY(Celija(Montazna(), 0, 1).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d\\d\\d$"))));
+        QCOMPARE(forma->Rezultat()->tacna->montazna.front().celije[0].strela, prvi.celije[0].strela);
+        const Dokument d = forma->NapraviDokument();
+        QCOMPARE(d.tabele.back().zaglavlje.back(), std::string("f1 [cm] (a=300)"));
+        prikaz->setCurrentIndex(0);
+        QCOMPARE(Celija(Montazna(), 0, 2), UQString(UpisiBroj(prvi.celije[0].strela, '.')));
+    }
+
     // A write that fails half way (the file size limit, which binds root too) leaves the old file
     // as it was and no temporary file beside it.
     void neuspeloCuvanje()
@@ -503,6 +793,29 @@ private slots:
         QTRY_VERIFY(prozor.isNull());
     }
 
+    // Quitting with changed input in two windows, a third in front: each question is asked with
+    // the window it names in front.
+    void pitanjePriIzlazu()
+    {
+        TFormMehanickiProracun* prvi = forma;
+        Upisi(prvi, "EditNaprezanje", QStringLiteral("95"));
+        Akcija(glavna, "Mehanickiproracun1")->trigger();
+        TFormMehanickiProracun* drugi = glavna->Mehanicki();
+        QVERIFY(drugi != prvi);
+        Upisi(drugi, "EditNaprezanje", QStringLiteral("96"));
+        Akcija(glavna, "Parabolicnalancanica1")->trigger();
+        auto* okvir = glavna->findChild<QMdiArea*>();
+        QList<QWidget*> uPrvomPlanu;
+        for (TFormMehanickiProracun* f : {prvi, drugi})
+            f->ZameniPitanje([&, f](const QString&) {
+                uPrvomPlanu.append(okvir->activeSubWindow()->widget());
+                return f == drugi ? QMessageBox::Cancel : QMessageBox::No;
+            });
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
+        QVERIFY(!glavna->close());
+        QCOMPARE(uPrvomPlanu, QList<QWidget*>({prvi, drugi}));
+    }
+
     // The report: its tables as text and CSV, the PDF read back by pdftotext and rendered.
     void izvestaj()
     {
@@ -546,10 +859,17 @@ private slots:
         QCOMPARE(strane.size(), strana + 1);
         QVERIFY(sadrzaj.contains(QStringLiteral("Mehanicki proracun provodnika")));
         QVERIFY(sadrzaj.contains(QStringLiteral("Kriticni raspon a_kr")));
+        // The sentences of the report are body text: no fixed-width font in the document.
+        QVERIFY(d.izvestajRecenice);
+        p.start(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY(p.waitForFinished());
+        const QString fontovi = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(fontovi.contains(QStringLiteral("Sans")), qPrintable(fontovi));
+        QVERIFY2(!fontovi.contains(QStringLiteral("Mono")), qPrintable(fontovi));
         // The stringing table runs over pages: each page it reaches starts with its header.
         int saZaglavljem = 0;
         for (const QString& s : strane)
-            if (s.contains(QStringLiteral("f12 (a=360)")))
+            if (s.contains(QStringLiteral("f12 [m] (a=360)")))
                 ++saZaglavljem;
         QVERIFY2(saZaglavljem >= 2, qPrintable(sadrzaj.left(3000)));
         // Rendered: the first page has ink, the table's grid among it.

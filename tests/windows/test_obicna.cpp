@@ -245,6 +245,45 @@ private slots:
         ProveriRezim(!pretpostavljeno);
     }
 
+    // The error line of the search stays the single specified line; the tooltip of the result
+    // box says which field and why. A search that computes leaves no tooltip.
+    void razlogGreske_data()
+    {
+        QTest::addColumn<QByteArray>("polje");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("razlog");
+        QTest::newRow("korak nije broj")
+            << QByteArray("EditCkorak") << "x" << "c korak[m] nije broj (zadato: \"x\")";
+        QTest::newRow("korak nula")
+            << QByteArray("EditCkorak") << "0" << "c korak[m] mora biti vece od 0 (zadato: 0)";
+        QTest::newRow("pocetak iza kraja")
+            << QByteArray("EditCpoc") << "2.02"
+            << "c pocetno[m] ne sme biti vece od c krajnje[m] + c korak[m] (zadato: 2.02)";
+        QTest::newRow("H vece od Luzeta")
+            << QByteArray("EditH") << "6" << "H[m] mora biti manje od Luzeta[m] (zadato: 6)";
+        QTest::newRow("prvo c premalo")
+            << QByteArray("EditCkorak") << "0.0001"
+            << "za prvo c = 0.0001 [m] (c pocetno + c korak) duzina uzeta je van opsega brojeva: "
+               "c je premalo za Lraspon; povecajte c pocetno ili c korak";
+        QTest::newRow("izracunato") << QByteArray("EditCkorak") << "0.01" << QString();
+    }
+
+    void razlogGreske()
+    {
+        QFETCH(QByteArray, polje);
+        QFETCH(QString, tekst);
+        QFETCH(QString, razlog);
+        Upisi(forma, polje.constData(), tekst);
+        Proracunaj();
+        if (!razlog.isEmpty())
+            QCOMPARE(Linije(forma), QStringList{QStringLiteral("Greska u ulaznim podacima!!!")});
+        QCOMPARE(Kontrola<QPlainTextEdit>(forma, "MemoRezultat")->toolTip(), razlog);
+        // The next calculation starts without it.
+        Upisi(forma, polje.constData(), QStringLiteral("0.01"));
+        Proracunaj();
+        QCOMPARE(Kontrola<QPlainTextEdit>(forma, "MemoRezultat")->toolTip(), QString());
+    }
+
     void prekidTrazenja()
     {
         Proracunaj(); // a report in the box, to see that a new run clears it

@@ -131,13 +131,17 @@ const Slucaj slucajevi[] = {
 
 TEST(RezimRacunanja, IsteFigureNaNitiUBiloKomStanju)
 {
+    // The reference: a thread set to 64 bits and rounding to nearest, as Linux starts one (Windows
+    // starts a new thread with 53 bits).
     std::vector<std::string> obicne;
     StanjeJedinica normalno;
     std::thread([&] {
         normalno = Procitaj();
+        normalno.x87 = static_cast<unsigned short>((normalno.x87 & ~0x0f3fu) | 0x033f);
+        normalno.sse = (normalno.sse & ~0xffc0u) | 0x1f80;
+        Postavi(normalno);
         obicne = SveFigure();
     }).join();
-    ASSERT_EQ(normalno.x87 & 0x0f00, 0x0300) << "a new thread here starts with 64 bits to nearest";
     ASSERT_FALSE(obicne.empty());
     for (const Slucaj& s : slucajevi) {
         std::vector<std::string> figure;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace lancanica {
 
@@ -366,7 +368,23 @@ private:
                                                    " puta"
                                              : std::string();
         } else {
-            s_.podelaLevo = PodelaLevo(lOd_, lDo_, visina);
+            // A marked point at an end of the range would sit on the frame with its ring cut: the
+            // range is widened until every marked point is a ring's width inside the whole steps.
+            const auto [oznakaOd, oznakaDo] = OznaceneVisine();
+            double od = lOd_, doV = lDo_;
+            for (int i = 0; i < 4; ++i) {
+                s_.podelaLevo = PodelaLevo(od, doV, visina);
+                const double vOd = s_.podelaLevo.Vrednost(s_.podelaLevo.kOd);
+                const double vDo = s_.podelaLevo.Vrednost(s_.podelaLevo.kDo);
+                const double prsten = (poluprecnikOznake + 1.5) * (vDo - vOd) / visina;
+                const bool gore = oznakaDo > vDo - prsten, dole = oznakaOd < vOd + prsten;
+                if (!gore && !dole)
+                    break;
+                if (gore)
+                    doV = std::max(doV, oznakaDo + prsten);
+                if (dole)
+                    od = std::min(od, oznakaOd - prsten);
+            }
             s_.levo = {s_.podelaLevo.Vrednost(s_.podelaLevo.kOd),
                        s_.podelaLevo.Vrednost(s_.podelaLevo.kDo), p.dole, p.gore};
         }
@@ -381,6 +399,25 @@ private:
         } else {
             s_.desno = s_.levo;
         }
+    }
+
+    // The lowest and highest marked value on the left axis (points of a curve with marks and the
+    // marked points); an empty range (+inf, -inf) when there is none.
+    std::pair<double, double> OznaceneVisine() const
+    {
+        double od = std::numeric_limits<double>::infinity(), doV = -od;
+        const auto uzmi = [&](double y) {
+            od = std::min(od, y);
+            doV = std::max(doV, y);
+        };
+        for (const Serija& s : g_.serije)
+            if (s.oznakeTacaka && s.osa == OsaY::Leva)
+                for (const Tacka& t : s.tacke)
+                    uzmi(t.y);
+        for (const OznakaGrafikona& o : g_.oznake)
+            if (o.osa == OsaY::Leva)
+                uzmi(o.mesto.y);
+        return {od, doV};
     }
 
     Tacka UPiksele(Tacka t, OsaY osa) const

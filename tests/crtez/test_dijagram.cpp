@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,41 @@ TEST(Dijagram, LedVanSkaleNaprezanja)
     EXPECT_GT(3 * (najvece - double(m.montazna.back().sigma)),
               d.grafikon.desno->doV - d.grafikon.desno->od - 1e-9);
     EXPECT_TRUE(DobraSlika(RasporediGrafikon(d.grafikon, 800, 500), true));
+}
+
+// No marked point sits on the frame: the ice state with the largest sag at the top of the sag axis
+// among them, at a usual size and in a small window.
+TEST(Dijagram, OznakeUnutarOkvira)
+{
+    constexpr double prsten = 5.5; // the radius of a mark's ring in pixels
+    struct Slucaj {
+        const char* ime;
+        const RezultatStanja& r;
+        MetodaStanja metoda;
+        std::optional<std::size_t> raspon;
+    } slucajevi[] = {
+        {"primer", Primer(), MetodaStanja::Parabolicna, std::nullopt},
+        {"kratak", Kratak(), MetodaStanja::Tacna, std::nullopt},
+        {"tri raspona, drugi", TriRaspona(), MetodaStanja::Tacna, 1},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const Dijagram d = NacrtajDijagram(s.r, s.metoda, s.raspon, '.');
+        for (const auto& [sirina, visina] : {std::pair{800.0, 500.0}, std::pair{420.0, 300.0}}) {
+            const SlikaGrafikona slika = RasporediGrafikon(d.grafikon, sirina, visina);
+            const auto unutra = [&](double y, const std::string& sta) {
+                const double p = slika.levo.UPiksel(y);
+                EXPECT_GE(p, slika.polje.gore + prsten) << s.ime << " " << sirina << ": " << sta;
+                EXPECT_LE(p, slika.polje.dole - prsten) << s.ime << " " << sirina << ": " << sta;
+            };
+            for (const Serija& serija : d.grafikon.serije)
+                if (serija.oznakeTacaka && serija.osa == OsaY::Leva)
+                    for (const Tacka& t : serija.tacke)
+                        unutra(t.y, serija.ime.empty() ? "tacka leda" : serija.ime);
+            for (const OznakaGrafikona& o : d.grafikon.oznake)
+                if (o.osa == OsaY::Leva)
+                    unutra(o.mesto.y, o.tekst);
+        }
+    }
 }
 
 // A title wider than a small page goes on in a second line instead of past the page's edge.

@@ -5,6 +5,7 @@
 #include "Json.hpp"
 #include "PoljaCsv.hpp"
 #include "Trasa.hpp"
+#include "UzduzniProfil.hpp"
 
 #include <array>
 #include <string_view>
@@ -22,6 +23,8 @@ constexpr std::array opcije{
     OpcijaKomande{"--teren", "DATOTEKA", false,
                   "  --teren DATOTEKA  trasa: teren iz CSV (stacionaza, kota u svakom redu)\n"
                   "                 umesto terena iz datoteke trase\n"},
+    OpcijaKomande{"--svg", "DATOTEKA", true,
+                  "  --svg DATOTEKA  trasa: uzduzni profil (SVG 1.1, u razmeri) u DATOTEKA\n"},
 };
 
 // A failure of the terrain's CSV with its message: exit status 2.
@@ -196,6 +199,11 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         const RezultatTrase r = RacunajTrasu(u, p.separator);
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
+        const auto svg = p.Opcija("--svg");
+        if (svg) {
+            const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
+            izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
+        }
         izlaz.ishod = Ishod::Izvestaj;
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;

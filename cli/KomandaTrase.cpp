@@ -6,6 +6,9 @@
 #include "PoljaCsv.hpp"
 #include "Trasa.hpp"
 #include "UzduzniProfil.hpp"
+#if defined(LANCANICA_DXF)
+#include "Dxf.hpp"
+#endif
 
 #include <array>
 #include <string_view>
@@ -25,6 +28,10 @@ constexpr std::array opcije{
                   "                 umesto terena iz datoteke trase\n"},
     OpcijaKomande{"--svg", "DATOTEKA", true,
                   "  --svg DATOTEKA  trasa: uzduzni profil (SVG 1.1, u razmeri) u DATOTEKA\n"},
+    OpcijaKomande{"--dxf", "DATOTEKA", true,
+                  "  --dxf DATOTEKA  trasa: uzduzni profil kao DXF (AutoCAD 2000, u metrima, bez\n"
+                  "                 uvecanja visina; slojevi TEREN, PROVODNIK, SIGURNOSNA, STUBOVI,\n"
+                  "                 OBJEKTI, TEKST) u DATOTEKA\n"},
 };
 
 // A failure of the terrain's CSV with its message: exit status 2.
@@ -200,9 +207,19 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
         const auto svg = p.Opcija("--svg");
-        if (svg) {
+        const auto dxf = p.Opcija("--dxf");
+        if (svg || dxf) {
             const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
-            izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
+            if (svg)
+                izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
+            if (dxf) {
+#if defined(LANCANICA_DXF)
+                izlaz.datoteke.push_back({std::string(*dxf), UpisiDxf(profil), "DXF"});
+#else
+                return Neuspeh(std::move(izlaz), Ishod::Greska,
+                               "DXF nije dostupan u ovoj gradnji (bez biblioteke dxflib)");
+#endif
+            }
         }
         izlaz.ishod = Ishod::Izvestaj;
         izlaz.dokument.izvestaj = izlaz.lista;

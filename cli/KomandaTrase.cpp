@@ -11,6 +11,7 @@
 #endif
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -171,6 +172,8 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 {
     izlaz.ishod = ishod;
     izlaz.lista = {poruka};
+    izlaz.dokument.crteziSvg.clear();
+    izlaz.datoteke.clear();
     izlaz.dokument.izvestaj = izlaz.lista;
     return izlaz;
 }
@@ -206,15 +209,22 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         const RezultatTrase r = RacunajTrasu(u, p.separator);
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
+        // The profile goes into the document (--pdf) after the report, and out as SVG or DXF.
+        const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
+        izlaz.dokument.crteziSvg.push_back(UpisiSvgProfila(profil));
         const auto svg = p.Opcija("--svg");
         const auto dxf = p.Opcija("--dxf");
         if (svg || dxf) {
-            const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
             if (svg)
-                izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
+                izlaz.datoteke.push_back({std::string(*svg), izlaz.dokument.crteziSvg.back(),
+                                          "crtez"});
             if (dxf) {
 #if defined(LANCANICA_DXF)
-                izlaz.datoteke.push_back({std::string(*dxf), UpisiDxf(profil), "DXF"});
+                try {
+                    izlaz.datoteke.push_back({std::string(*dxf), UpisiDxf(profil), "DXF"});
+                } catch (const std::runtime_error& e) {
+                    return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+                }
 #else
                 return Neuspeh(std::move(izlaz), Ishod::Greska,
                                "DXF nije dostupan u ovoj gradnji (bez biblioteke dxflib)");

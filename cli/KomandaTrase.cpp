@@ -11,6 +11,7 @@
 #endif
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -172,7 +173,7 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 {
     izlaz.ishod = ishod;
     izlaz.lista = {poruka};
-    izlaz.dokument.crteziSvg.clear();
+    izlaz.dokument.listoviA3.clear();
     izlaz.datoteke.clear();
     izlaz.dokument.izvestaj = izlaz.lista;
     return izlaz;
@@ -209,15 +210,16 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         const RezultatTrase r = RacunajTrasu(u, p.separator);
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
-        // The profile goes into the document (--pdf) after the report, and out as SVG or DXF.
+        // The profile leads the document (--pdf) on A3 sheets to scale, and goes out as SVG or
+        // DXF.
         const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
-        izlaz.dokument.crteziSvg.push_back(UpisiSvgProfila(profil));
+        izlaz.dokument.listoviA3 = ListoviProfila(
+            profil, std::filesystem::path(ulaz).stem().string(), izlaz.dokument.datum);
         const auto svg = p.Opcija("--svg");
         const auto dxf = p.Opcija("--dxf");
         if (svg || dxf) {
             if (svg)
-                izlaz.datoteke.push_back({std::string(*svg), izlaz.dokument.crteziSvg.back(),
-                                          "crtez"});
+                izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
             if (dxf) {
 #if defined(LANCANICA_DXF)
                 try {

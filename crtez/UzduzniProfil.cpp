@@ -482,6 +482,71 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
     return s;
 }
 
+std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
+                                        const std::string& datum)
+{
+    const RezimRacunanja rezim;
+    const Slika profil = RasporediUzduzniProfil(p).slika;
+    const double sirina = static_cast<int>(SirinaListaMm * PikselaPoMilimetru + 0.5);
+    const double visina = static_cast<int>(VisinaListaMm * PikselaPoMilimetru + 0.5);
+    const double margina = MarginaListaMm * PikselaPoMilimetru;
+    // The next 400 mm of the profile on every sheet, to the scale (the page is whole pixels).
+    const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
+    const std::size_t listova =
+        std::max<std::size_t>(1, static_cast<std::size_t>((profil.sirina + korisno - 1) / korisno));
+    const std::string razmere = "Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
+                                std::to_string(p.razmeraY);
+    std::vector<std::string> listovi;
+    for (std::size_t k = 0; k < listova; ++k) {
+        const double od = static_cast<double>(k) * korisno, doX = od + korisno;
+        const double dx = margina - od, dy = margina;
+        Slika list;
+        list.sirina = sirina;
+        list.visina = visina;
+        for (const Potez2D& l : profil.potezi) {
+            double levo = l.tacke.front().x, desno = levo;
+            for (Tacka t : l.tacke) {
+                levo = std::min(levo, t.x);
+                desno = std::max(desno, t.x);
+            }
+            if (desno < od - margina || levo > doX + margina)
+                continue;
+            Potez2D pomeren = l;
+            for (Tacka& t : pomeren.tacke)
+                t = {t.x + dx, t.y + dy};
+            list.potezi.push_back(std::move(pomeren));
+        }
+        for (const Tekst2D& t : profil.tekstovi) {
+            const Pravougaonik o = OkvirTeksta(t);
+            if (o.desno < od - margina || o.levo > doX + margina)
+                continue;
+            Tekst2D pomeren = t;
+            pomeren.mesto = {t.mesto.x + dx, t.mesto.y + dy};
+            list.tekstovi.push_back(std::move(pomeren));
+        }
+        // The title block along the bottom, right.
+        const double desno = sirina - margina, dole = visina - margina;
+        const double levo = desno - 120 * PikselaPoMilimetru, gore = dole - 16 * PikselaPoMilimetru;
+        list.potezi.push_back({{{levo, gore}, {desno, gore}, {desno, dole}, {levo, dole}, {levo, gore}},
+                               Potez::Puna, Vrsta::Osa, false});
+        const double red = (dole - gore) / 3;
+        for (int i = 1; i < 3; ++i)
+            list.potezi.push_back(Duz({levo, gore + red * i}, {desno, gore + red * i}, Vrsta::Osa));
+        const double sredina = (levo + desno) / 2;
+        list.potezi.push_back(Duz({sredina, gore + red}, {sredina, dole}, Vrsta::Osa));
+        list.tekstovi.push_back({{levo + 6, gore + red / 2}, projekat, Sidro::Levo, Vrsta::Osa});
+        list.tekstovi.push_back({{levo + 6, gore + red * 1.5}, "Datum: " + datum, Sidro::Levo,
+                                 Vrsta::Osa});
+        list.tekstovi.push_back({{sredina + 6, gore + red * 1.5}, razmere, Sidro::Levo, Vrsta::Osa});
+        list.tekstovi.push_back({{levo + 6, gore + red * 2.5}, p.naslov, Sidro::Levo, Vrsta::Osa});
+        list.tekstovi.push_back({{sredina + 6, gore + red * 2.5},
+                                 "List " + std::to_string(k + 1) + " od " + std::to_string(listova),
+                                 Sidro::Levo, Vrsta::Osa});
+        listovi.push_back(UpisiSvg(list));
+    }
+    return listovi;
+}
+
 std::string UpisiSvgProfila(const UzduzniProfil& p)
 {
     const RezimRacunanja rezim;

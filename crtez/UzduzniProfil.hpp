@@ -110,6 +110,14 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p);
 // The profile as an SVG 1.1 document.
 std::string UpisiSvgProfila(const UzduzniProfil& p);
 
+// The profile on A3 landscape sheets (420 x 297 mm, 10 mm margins) at its scale: as many sheets
+// as its width needs, each the next 400 mm of the page, with a title block along its bottom
+// (project, date, scales, "List k od n"). Each sheet is an SVG 1.1 document of 1587 x 1123
+// pixels at PikselaPoMilimetru.
+inline constexpr double SirinaListaMm = 420, VisinaListaMm = 297, MarginaListaMm = 10;
+std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
+                                        const std::string& datum);
+
 // The texts of a drawing's numbers in centimetres: "24.00", "-0.50" (UpisiBroj beyond 1e12).
 std::string BrojCm(Broj vrednost, char separator);
 

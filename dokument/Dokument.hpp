@@ -53,6 +53,10 @@ struct Dokument {
     std::vector<std::string> velicine;
     std::vector<TabelaDokumenta> tabele; // after the report, in this order; most documents none
     std::vector<std::string> crteziSvg;  // drawings after the tables, as SVG text
+    // Sheets before everything else, each an SVG of an A3 landscape page (at 96 pixels to the
+    // inch) printed on a page of its own at its size: a drawing to scale (the longitudinal
+    // profile). Empty for most documents.
+    std::vector<std::string> listoviA3;
 
     bool operator==(const Dokument&) const = default;
 };

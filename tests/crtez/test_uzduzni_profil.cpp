@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -267,4 +268,41 @@ TEST(UzduzniProfil, CrvenoGdeRazmakNeZadovoljava)
     ASSERT_TRUE(Ima(g.slika, "dalekovod 10 kV (+8.00 m)", &dalekovod));
     EXPECT_EQ(put, Vrsta::Objekat);
     EXPECT_EQ(dalekovod, Vrsta::Prekoracenje);
+}
+
+// The sheets of A3 to scale: as many as the profile's width needs, each with the next 400 mm of
+// it (a support drawn at its place less the sheets before), and the title block with the project,
+// the date, the scales and "List k od n".
+TEST(UzduzniProfil, ListoviA3URazmeri)
+{
+    const UzduzniProfil p = NacrtajUzduzniProfil(RacunajTrasu(Greben()), '.');
+    const SlikaProfila s = RasporediUzduzniProfil(p);
+    const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
+    const std::size_t ocekivano = static_cast<std::size_t>(std::ceil(s.slika.sirina / korisno));
+    ASSERT_GE(ocekivano, 3u);
+    const std::vector<std::string> listovi = ListoviProfila(p, "Greben", "17.12.2026.");
+    ASSERT_EQ(listovi.size(), ocekivano);
+    for (std::size_t k = 0; k < listovi.size(); ++k) {
+        const std::string& l = listovi[k];
+        EXPECT_NE(l.find("width=\"1587\" height=\"1123\""), std::string::npos);
+        for (const std::string& tekst :
+             {std::string(">Greben<"), std::string(">Datum: 17.12.2026.<"),
+              ">Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" + std::to_string(p.razmeraY) + "<",
+              ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<"})
+            EXPECT_NE(l.find(tekst), std::string::npos) << k << ": " << tekst;
+    }
+    // Z2 at 800 m lies on the sheet that holds its pixel, moved by the sheets before it.
+    const double x = s.PikselX(800);
+    const std::size_t k = static_cast<std::size_t>(x / korisno);
+    const double naListu = x - static_cast<double>(k) * korisno + MarginaListaMm * PikselaPoMilimetru;
+    char ocekivanaKoordinata[32];
+    std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListu);
+    std::string koordinata = ocekivanaKoordinata;
+    while (koordinata.back() == '0')
+        koordinata.pop_back();
+    if (koordinata.back() == '.')
+        koordinata.pop_back();
+    EXPECT_NE(listovi[k].find("<polyline points=\"" + koordinata + ","), std::string::npos)
+        << koordinata;
+    EXPECT_EQ(ListoviProfila(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'), "", "").size(), 1u);
 }

@@ -20,8 +20,9 @@ Broj KotaTerena(const std::vector<TackaTerena>& teren, Broj x)
         return teren.front().kota;
     if (x >= teren.back().stacionaza)
         return teren.back().kota;
-    const auto iza = std::upper_bound(teren.begin(), teren.end(), x,
-                                      [](Broj v, const TackaTerena& t) { return v < t.stacionaza; });
+    const auto iza =
+        std::upper_bound(teren.begin(), teren.end(), x,
+                         [](Broj v, const TackaTerena& t) { return v < t.stacionaza; });
     const TackaTerena& a = *(iza - 1);
     const TackaTerena& b = *iza;
     return a.kota + (b.kota - a.kota) * (x - a.stacionaza) / (b.stacionaza - a.stacionaza);
@@ -314,8 +315,8 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
         const double y = Y(pz.Vrednost(k));
         sl.potezi.push_back(Duz({s.levo - 4, y}, {s.levo, y}, Vrsta::Osa));
         sl.potezi.push_back(Duz({s.levo, y}, {s.desno, y}, Vrsta::Mreza));
-        sl.tekstovi.push_back({{s.levo - 6, y}, TekstPodeoka(k, pz.korak, p.separator), Sidro::Desno,
-                               Vrsta::Osa});
+        sl.tekstovi.push_back({{s.levo - 6, y}, TekstPodeoka(k, pz.korak, p.separator),
+                               Sidro::Desno, Vrsta::Osa});
     }
     sl.tekstovi.push_back({{s.levo - 6, s.gore - iznadStubova / 2}, "kota [m]", Sidro::DoleDesno,
                            Vrsta::Osa});
@@ -418,7 +419,8 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
                                RedoviTrake[i], Sidro::Levo, Vrsta::Osa});
     double posleNaziva = 0;
     for (std::size_t i = 0; i < redova; ++i)
-        posleNaziva = std::max(posleNaziva, OkvirTeksta(sl.tekstovi[sl.tekstovi.size() - 1 - i]).desno + 2);
+        posleNaziva = std::max(posleNaziva,
+                               OkvirTeksta(sl.tekstovi[sl.tekstovi.size() - 1 - i]).desno + 2);
     auto sredinaReda = [&](std::size_t i) {
         return s.trakaGore + s.visinaReda * (static_cast<double>(i) + 0.5);
     };
@@ -527,8 +529,9 @@ std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::strin
         // The title block along the bottom, right.
         const double desno = sirina - margina, dole = visina - margina;
         const double levo = desno - 120 * PikselaPoMilimetru, gore = dole - 16 * PikselaPoMilimetru;
-        list.potezi.push_back({{{levo, gore}, {desno, gore}, {desno, dole}, {levo, dole}, {levo, gore}},
-                               Potez::Puna, Vrsta::Osa, false});
+        list.potezi.push_back(
+            {{{levo, gore}, {desno, gore}, {desno, dole}, {levo, dole}, {levo, gore}},
+             Potez::Puna, Vrsta::Osa, false});
         const double red = (dole - gore) / 3;
         for (int i = 1; i < 3; ++i)
             list.potezi.push_back(Duz({levo, gore + red * i}, {desno, gore + red * i}, Vrsta::Osa));
@@ -537,7 +540,8 @@ std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::strin
         list.tekstovi.push_back({{levo + 6, gore + red / 2}, projekat, Sidro::Levo, Vrsta::Osa});
         list.tekstovi.push_back({{levo + 6, gore + red * 1.5}, "Datum: " + datum, Sidro::Levo,
                                  Vrsta::Osa});
-        list.tekstovi.push_back({{sredina + 6, gore + red * 1.5}, razmere, Sidro::Levo, Vrsta::Osa});
+        list.tekstovi.push_back(
+            {{sredina + 6, gore + red * 1.5}, razmere, Sidro::Levo, Vrsta::Osa});
         list.tekstovi.push_back({{levo + 6, gore + red * 2.5}, p.naslov, Sidro::Levo, Vrsta::Osa});
         list.tekstovi.push_back({{sredina + 6, gore + red * 2.5},
                                  "List " + std::to_string(k + 1) + " od " + std::to_string(listova),

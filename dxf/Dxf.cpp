@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // AutoCAD colour indices.
-constexpr int bojaTerena = 34, bojaNajvece = 5, bojaMinus20 = 30, bojaSigurnosne = 3, bojaCrvena = 1,
-              bojaStubova = 7, bojaObjekata = 6, bojaTeksta = 7, poSloju = 256;
+constexpr int bojaTerena = 34, bojaNajvece = 5, bojaMinus20 = 30, bojaSigurnosne = 3,
+              bojaCrvena = 1, bojaStubova = 7, bojaObjekata = 6, bojaTeksta = 7, poSloju = 256;
 
 // A folder of the temporary folder made for this writing alone (create_directory refuses a name
 // that exists), removed with what is in it when it goes.

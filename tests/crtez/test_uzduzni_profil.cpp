@@ -45,7 +45,8 @@ UlazTrase Udzbenik(Broj sigurnosnaVisina = 7)
     u.montaznaSila = ProcitajBroj("14709.975", '.');
     u.sigurnosnaVisina = sigurnosnaVisina;
     u.stubovi = {NoviStub("A", 0, 0, 30), NoviStub("B", 300, 15, 30)};
-    u.teren = {{-10, ProcitajBroj("-0.5", '.')}, {0, 0}, {300, 15}, {310, ProcitajBroj("15.5", '.')}};
+    u.teren = {{-10, ProcitajBroj("-0.5", '.')}, {0, 0}, {300, 15},
+               {310, ProcitajBroj("15.5", '.')}};
     return u;
 }
 
@@ -132,7 +133,8 @@ TEST(UzduzniProfil, UdzbenikURazmeriSaNajmanjimRazmakom)
     EXPECT_TRUE(Ima(s.slika, "Razmera 1:1000 / 1:250 (visine uvecane 4 puta)"));
     EXPECT_TRUE(Ima(s.slika, ": ZADOVOLJAVA"));
     // The decimal comma reaches every number of the page.
-    const SlikaProfila z = RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), ','));
+    const SlikaProfila z =
+        RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), ','));
     EXPECT_TRUE(Ima(z.slika, "najmanji razmak 24,00 m na stacionazi 150,10 m"));
 }
 
@@ -232,8 +234,9 @@ TEST(UzduzniProfil, CrvenoGdeRazmakNeZadovoljava)
         const RezultatTrase r = RacunajTrasu(Udzbenik(sigurnosna));
         const UzduzniProfil p = NacrtajUzduzniProfil(r, '.');
         const SlikaProfila s = RasporediUzduzniProfil(p);
-        const auto crveni = std::count_if(s.slika.potezi.begin(), s.slika.potezi.end(),
-                                          [](const Potez2D& l) { return l.vrsta == Vrsta::Prekoracenje; });
+        const auto crveni =
+            std::count_if(s.slika.potezi.begin(), s.slika.potezi.end(),
+                          [](const Potez2D& l) { return l.vrsta == Vrsta::Prekoracenje; });
         const std::string svg = UpisiSvg(s.slika);
         const std::string crvena = "#e00000";
         if (sigurnosna == 7) {
@@ -262,7 +265,8 @@ TEST(UzduzniProfil, CrvenoGdeRazmakNeZadovoljava)
             EXPECT_NEAR(deo.back().y, deo.back().x / 20 + 28, 1e-6);
         }
     }
-    const SlikaProfila g = RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Greben()), '.'));
+    const SlikaProfila g =
+        RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Greben()), '.'));
     Vrsta put{}, dalekovod{};
     ASSERT_TRUE(Ima(g.slika, "put (+7.00 m)", &put));
     ASSERT_TRUE(Ima(g.slika, "dalekovod 10 kV (+8.00 m)", &dalekovod));
@@ -287,14 +291,16 @@ TEST(UzduzniProfil, ListoviA3URazmeri)
         EXPECT_NE(l.find("width=\"1587\" height=\"1123\""), std::string::npos);
         for (const std::string& tekst :
              {std::string(">Greben<"), std::string(">Datum: 17.12.2026.<"),
-              ">Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" + std::to_string(p.razmeraY) + "<",
+              ">Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
+                  std::to_string(p.razmeraY) + "<",
               ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<"})
             EXPECT_NE(l.find(tekst), std::string::npos) << k << ": " << tekst;
     }
     // Z2 at 800 m lies on the sheet that holds its pixel, moved by the sheets before it.
     const double x = s.PikselX(800);
     const std::size_t k = static_cast<std::size_t>(x / korisno);
-    const double naListu = x - static_cast<double>(k) * korisno + MarginaListaMm * PikselaPoMilimetru;
+    const double naListu =
+        x - static_cast<double>(k) * korisno + MarginaListaMm * PikselaPoMilimetru;
     char ocekivanaKoordinata[32];
     std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListu);
     std::string koordinata = ocekivanaKoordinata;
@@ -304,5 +310,6 @@ TEST(UzduzniProfil, ListoviA3URazmeri)
         koordinata.pop_back();
     EXPECT_NE(listovi[k].find("<polyline points=\"" + koordinata + ","), std::string::npos)
         << koordinata;
-    EXPECT_EQ(ListoviProfila(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'), "", "").size(), 1u);
+    EXPECT_EQ(ListoviProfila(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'), "", "").size(),
+              1u);
 }

@@ -22,6 +22,8 @@ PAKETI += nlohmann-json3-dev
 PAKETI += qt6-tools-dev qt6-l10n-tools
 # The PDF tests read the text and page size of the written files.
 PAKETI += poppler-utils
+# The profile as DXF (dxf/) and its test, which reads it back.
+PAKETI += libdxflib-dev python3-ezdxf
 # The fuzz targets and `make test-clang`: clang and its runtime (libFuzzer, sanitizers), the
 # unversioned packages, which follow the distribution's default clang.
 PAKETI += clang libclang-rt-dev

@@ -5,8 +5,14 @@
 #include "Json.hpp"
 #include "PoljaCsv.hpp"
 #include "Trasa.hpp"
+#include "UzduzniProfil.hpp"
+#if defined(LANCANICA_DXF)
+#include "Dxf.hpp"
+#endif
 
 #include <array>
+#include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +28,12 @@ constexpr std::array opcije{
     OpcijaKomande{"--teren", "DATOTEKA", false,
                   "  --teren DATOTEKA  trasa: teren iz CSV (stacionaza, kota u svakom redu)\n"
                   "                 umesto terena iz datoteke trase\n"},
+    OpcijaKomande{"--svg", "DATOTEKA", true,
+                  "  --svg DATOTEKA  trasa: uzduzni profil (SVG 1.1, u razmeri) u DATOTEKA\n"},
+    OpcijaKomande{"--dxf", "DATOTEKA", true,
+                  "  --dxf DATOTEKA  trasa: uzduzni profil kao DXF (AutoCAD 2000, u metrima, bez\n"
+                  "                 uvecanja visina; slojevi TEREN, PROVODNIK, SIGURNOSNA, STUBOVI,\n"
+                  "                 OBJEKTI, TEKST) u DATOTEKA\n"},
 };
 
 // A failure of the terrain's CSV with its message: exit status 2.
@@ -161,6 +173,8 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 {
     izlaz.ishod = ishod;
     izlaz.lista = {poruka};
+    izlaz.dokument.listoviA3.clear();
+    izlaz.datoteke.clear();
     izlaz.dokument.izvestaj = izlaz.lista;
     return izlaz;
 }
@@ -196,6 +210,29 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         const RezultatTrase r = RacunajTrasu(u, p.separator);
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
+        // The profile leads the document (--pdf) on A3 sheets to scale, and goes out as SVG or
+        // DXF.
+        const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
+        izlaz.dokument.listoviA3 = ListoviProfila(
+            profil, std::filesystem::path(ulaz).stem().string(), izlaz.dokument.datum);
+        const auto svg = p.Opcija("--svg");
+        const auto dxf = p.Opcija("--dxf");
+        if (svg || dxf) {
+            if (svg)
+                izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
+            if (dxf) {
+#if defined(LANCANICA_DXF)
+                try {
+                    izlaz.datoteke.push_back({std::string(*dxf), UpisiDxf(profil), "DXF"});
+                } catch (const std::runtime_error& e) {
+                    return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+                }
+#else
+                return Neuspeh(std::move(izlaz), Ishod::Greska,
+                               "DXF nije dostupan u ovoj gradnji (bez biblioteke dxflib)");
+#endif
+            }
+        }
         izlaz.ishod = Ishod::Izvestaj;
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;

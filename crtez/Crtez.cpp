@@ -322,6 +322,12 @@ Izgled IzgledVrste(Vrsta vrsta)
     case Vrsta::Teme: return {0x1f3f8f, 1};
     case Vrsta::Mreza: return {0xdcdcdc, 0.7};
     case Vrsta::DrugaKriva: return {0xb3401e, 1.6};
+    case Vrsta::Teren: return {0x6b4423, 1.4};
+    case Vrsta::Srafura: return {0x8c6a4f, 0.7};
+    case Vrsta::Sigurnosna: return {0x2e8b57, 1.2};
+    case Vrsta::Prekoracenje: return {0xe00000, 3};
+    case Vrsta::Objekat: return {0x5b2c83, 1.5};
+    case Vrsta::Stub: return {0x000000, 1.6};
     }
     return {};
 }

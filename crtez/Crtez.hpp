@@ -39,6 +39,12 @@ enum class Vrsta {
     Teme,       // the lowest point
     Mreza,      // the grid of a plot
     DrugaKriva, // a second curve (a plot's right axis, a second state)
+    Teren,        // the ground of a route's profile
+    Srafura,      // the ground's hatching
+    Sigurnosna,   // the line of the required clearance above the ground
+    Prekoracenje, // what fails a clearance (red)
+    Objekat,      // a crossed object
+    Stub,         // a support of a route, its string
 };
 
 // Which point of a text's box sits at its place.

@@ -38,7 +38,7 @@ _lancanica_cli()
             '' | = | ,) ;;
             *)
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
-                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|ulaz|teren|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
+                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|dxf|ulaz|teren|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
                     continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
@@ -50,7 +50,7 @@ _lancanica_cli()
     done
     [ "$posle_crte" = 1 ] && [ -n "$proracun" ] && return 0
     case ${COMP_WORDS[COMP_CWORD - 1]} in
-        --csv | --pdf | --svg)
+        --csv | --pdf | --svg | --dxf)
             compopt -o filenames 2>/dev/null || true
             mapfile -t COMPREPLY < <(compgen -f -- "$tekuca")
             return 0

@@ -57,6 +57,11 @@ struct Dokument {
     // broken between words, instead of in the fixed-width font of a report.
     bool izvestajRecenice = false;
 
+    // Sheets before everything else, each an SVG of an A3 landscape page (at 96 pixels to the
+    // inch) printed on a page of its own at its size: a drawing to scale (the longitudinal
+    // profile). Empty for most documents.
+    std::vector<std::string> listoviA3;
+
     bool operator==(const Dokument&) const = default;
 };
 

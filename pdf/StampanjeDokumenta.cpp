@@ -189,6 +189,34 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         return false;
     slikar.setRenderHint(QPainter::Antialiasing);
     slikar.setPen(Qt::black);
+    if (!d.listoviA3.empty()) {
+        // The sheets to scale, each on an A3 landscape page without margins; then the pages of
+        // the document as they were set.
+        const QPageLayout strane = uredjaj.pageLayout();
+        const QPageLayout list(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(),
+                               QPageLayout::Millimeter);
+        const double tackaPoMm = uredjaj.logicalDpiX() / milimetaraUPalcu;
+        for (std::size_t i = 0; i < d.listoviA3.size(); ++i) {
+            if (i == 0) {
+                slikar.end();
+                uredjaj.setPageLayout(list);
+                if (!slikar.begin(&uredjaj))
+                    return false;
+            } else {
+                uredjaj.setPageLayout(list);
+                uredjaj.newPage();
+            }
+            const std::string& svg = d.listoviA3[i];
+            QSvgRenderer crtac(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+            if (crtac.isValid()) {
+                const QSizeF px = crtac.defaultSize();
+                crtac.render(&slikar, QRectF(0, 0, px.width() * milimetaraUPalcu / 96 * tackaPoMm,
+                                             px.height() * milimetaraUPalcu / 96 * tackaPoMm));
+            }
+        }
+        uredjaj.setPageLayout(strane);
+        uredjaj.newPage();
+    }
     Strana strana(slikar, uredjaj);
 
     const QFont naslov = Font("Liberation Sans", QFont::SansSerif, 16, true);

@@ -15,7 +15,8 @@ class QPagedPaintDevice;
 namespace lancanica {
 
 // Paints the document from the current page of `uredjaj` on, whose page size and margins are
-// already set: title, mode, date, the picture, the inputs, then the report lines in a fixed-width
+// already set: the A3 sheets to scale first (listoviA3, each on an A3 landscape page of its own
+// without margins, the page set back afterwards), then title, mode, date, the picture, the inputs, then the report lines in a fixed-width
 // font (smaller, down to a limit, when the longest line would not fit the width; a line still too
 // wide goes on in the next one), the tables in grids (their header row again on every page they
 // run onto), the drawings; a new page where the next item no longer fits. False when the device cannot be painted on.

@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs PROGRAM with --pdf PDF and ARGUMENTI (joined by '|'): exit status 0, and a PDF that opens
+# with LISTOVA pages of A3 landscape (the drawing to scale) followed by A4 pages (the report).
+string(REPLACE "|" ";" argumenti "${ARGUMENTI}")
+file(REMOVE "${PDF}")
+execute_process(COMMAND ${PROGRAM} --pdf "${PDF}" ${argumenti}
+                OUTPUT_QUIET ERROR_VARIABLE greske RESULT_VARIABLE kod)
+if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "izlazni kod ${kod}\n${greske}")
+endif()
+find_program(PDFINFO pdfinfo REQUIRED)
+math(EXPR sledeca "${LISTOVA} + 1")
+execute_process(COMMAND ${PDFINFO} -f 1 -l ${sledeca} "${PDF}" OUTPUT_VARIABLE info
+                RESULT_VARIABLE kod)
+if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "pdfinfo: ${kod}")
+endif()
+foreach(strana RANGE 1 ${LISTOVA})
+    if(NOT info MATCHES "Page +${strana} size: +119[01][.0-9]* x 84[12][.0-9]* pts \\(A3\\)")
+        message(FATAL_ERROR "strana ${strana} nije A3 polozeno:\n${info}")
+    endif()
+endforeach()
+if(NOT info MATCHES "Page +${sledeca} size: +59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")
+    message(FATAL_ERROR "strana ${sledeca} nije A4 posle listova:\n${info}")
+endif()

@@ -24,6 +24,10 @@ using namespace lancanica;
 
 namespace {
 
+// The five flags of IEEE 754. MinGW's FE_ALL_EXCEPT also holds the x87's own denormal-operand
+// flag, which an operation on a subnormal raises and which IEEE does not know.
+constexpr int ieeeZastavice = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+
 constexpr bool osamdesetBita = std::numeric_limits<Broj>::digits == 64;
 
 bool IstiBitovi(Broj a, Broj b)
@@ -400,7 +404,7 @@ TEST(Aritmetika, FunkcijeUnutarJednogUlpaPremaTabeliMpmath)
         }
         Barijera(rezultat);
         if (zastavice >= 0) {
-            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), zastavice) << red;
+            EXPECT_EQ(std::fetestexcept(ieeeZastavice), zastavice) << red;
         }
         const Broj r = Referenca(ref);
         Zbir& z = zbirovi[ime];
@@ -603,7 +607,7 @@ TEST(Aritmetika, TihiNaNBezZastavica)
             std::feclearexcept(FE_ALL_EXCEPT);
             Broj y = f.f(x);
             Barijera(y);
-            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << f.ime;
+            EXPECT_EQ(std::fetestexcept(ieeeZastavice), 0) << f.ime;
             EXPECT_TRUE(std::isnan(y)) << f.ime;
         }
         EXPECT_FALSE(Greska([&f, nan] { return f.f(nan); })) << f.ime;
@@ -636,7 +640,7 @@ TEST(Aritmetika, StepenDesetZaSvakiCeoBroj)
         std::feclearexcept(FE_ALL_EXCEPT);
         Broj y = StepenDeset(s.k);
         Barijera(y);
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), s.zastavice) << s.k;
+        EXPECT_EQ(std::fetestexcept(ieeeZastavice), s.zastavice) << s.k;
         EXPECT_EQ(y, s.vrednost) << s.k;
     }
     EXPECT_TRUE(Greska([] { return StepenDeset(4933); }));

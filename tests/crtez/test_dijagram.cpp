@@ -242,8 +242,9 @@ TEST(Dijagram, OznakeUnutarOkvira)
     };
     for (const Slucaj& s : slucajevi) {
         const Dijagram d = NacrtajDijagram(s.r, s.metoda, s.raspon, '.');
-        for (const auto& [sirina, visina] : {std::pair{800.0, 500.0}, std::pair{420.0, 300.0}}) {
-            const SlikaGrafikona slika = RasporediGrafikon(d.grafikon, sirina, visina);
+        for (const auto& strana : {std::pair{800.0, 500.0}, std::pair{420.0, 300.0}}) {
+            const double sirina = strana.first;
+            const SlikaGrafikona slika = RasporediGrafikon(d.grafikon, sirina, strana.second);
             const auto unutra = [&](double y, const std::string& sta) {
                 const double p = slika.levo.UPiksel(y);
                 EXPECT_GE(p, slika.polje.gore + prsten) << s.ime << " " << sirina << ": " << sta;

@@ -280,6 +280,13 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 
 const std::span<const OpcijaKomande> opcijeStanja = opcije;
 
+Ishod IshodGreskeStanja(const EGreskaStanja& greska)
+{
+    const bool bezResenja = greska.Kod() == KodGreskeStanja::StanjeBezResenja ||
+                            greska.Kod() == KodGreskeStanja::PritisnutoStanje;
+    return bezResenja ? Ishod::NijeNadjeno : Ishod::Greska;
+}
+
 std::string ProveriStanje(const Poziv& p)
 {
     if (!p.polja.empty())
@@ -327,11 +334,7 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
     } catch (const EGreskaPodataka& e) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
-        // A state that does not exist is "not found", like c that is not found; the rest is input.
-        const bool bezResenja = e.Kod() == KodGreskeStanja::StanjeBezResenja ||
-                                e.Kod() == KodGreskeStanja::PritisnutoStanje;
-        return Neuspeh(std::move(izlaz), bezResenja ? Ishod::NijeNadjeno : Ishod::Greska,
-                       e.what());
+        return Neuspeh(std::move(izlaz), IshodGreskeStanja(e), e.what());
     } catch (const std::exception&) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }

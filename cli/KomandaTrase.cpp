@@ -2,6 +2,7 @@
 #include "KomandaTrase.hpp"
 
 #include "DatotekaTrase.hpp"
+#include "KomandaStanje.hpp"
 #include "Json.hpp"
 #include "PoljaCsv.hpp"
 #include "Trasa.hpp"
@@ -241,10 +242,7 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
     } catch (const EGreskaPodataka& e) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
-        const bool bezResenja = e.Kod() == KodGreskeStanja::StanjeBezResenja ||
-                                e.Kod() == KodGreskeStanja::PritisnutoStanje;
-        return Neuspeh(std::move(izlaz), bezResenja ? Ishod::NijeNadjeno : Ishod::Greska,
-                       e.what());
+        return Neuspeh(std::move(izlaz), IshodGreskeStanja(e), e.what());
     } catch (const std::exception&) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }

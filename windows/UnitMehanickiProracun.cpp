@@ -2,6 +2,7 @@
 #include "UnitMehanickiProracun.hpp"
 
 #include "DokumentStanja.hpp"
+#include "PanelProvodnika.hpp"
 #include "PlatnoDijagrama.hpp"
 #include "PlatnoProfila.hpp"
 #include "Prevod.hpp"
@@ -54,69 +55,14 @@ QSettings Podesavanja()
     return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
 }
 
-// The first inputs of a new window.
-constexpr char pocetniProvodnik[] = "Al/C 240/40";
+// The first span of a new window.
 constexpr char pocetniRaspon[] = "300";
 
 // The names of the fields in messages, as the core names the same quantities.
-constexpr char imePreseka[] = "Presek S [mm2]";
-constexpr char imePrecnika[] = "Precnik d [mm]";
-constexpr char imeMase[] = "Masa provodnika [kg/km]";
-constexpr char imeTezine[] = "Tezina provodnika w [N/m]";
-constexpr char imeModula[] = "Modul elasticnosti E [N/mm2]";
-constexpr char imeAlfe[] = "Koeficijent toplotnog sirenja alfa [1/C]";
-constexpr char imePrekidne[] = "Prekidna sila Fp [kN]";
-constexpr char imeNaprezanja[] = "Dozvoljeno naprezanje sigma_m [N/mm2]";
-constexpr char imeLeda[] = "Koeficijent leda k";
-constexpr char imeVetra[] = "Pritisak vetra p [N/m2]";
 constexpr char imeOd[] = "Pocetna temperatura [C]";
 constexpr char imeDo[] = "Krajnja temperatura [C]";
 constexpr char imeKoraka[] = "Korak temperature [C]";
 constexpr char imeSigurnosti[] = "Potrebna sigurnost Fp/Tmax";
-
-// A field's text as a number; nullopt for an empty optional field. On a text that is no number,
-// or an empty required field, `greska` gets the message naming the field.
-std::optional<Broj> Procitaj(const QString& tekst, const QString& ime, char separator,
-                             QString& greska, bool opciono = false)
-{
-    const QString t = tekst.trimmed();
-    if (t.isEmpty()) {
-        if (!opciono && greska.isEmpty())
-            greska = ime + QStringLiteral(" nije zadat");
-        return std::nullopt;
-    }
-    try {
-        return ProcitajBroj(UStdString(t), separator);
-    } catch (const std::exception&) {
-        if (greska.isEmpty())
-            greska = ime + QStringLiteral(" nije broj (zadato: \"%1\")").arg(t);
-        return std::nullopt;
-    }
-}
-
-// A value for a field: every digit it was given with, so that reading the field gives it back.
-// The number of a weight typed into the mass field with its unit ("9.68 N/m"); nullopt for any
-// other text.
-std::optional<QString> TekstTezine(const QString& tekst)
-{
-    const QString t = tekst.trimmed();
-    if (!t.endsWith(QStringLiteral("N/m"), Qt::CaseInsensitive))
-        return std::nullopt;
-    return t.chopped(3).trimmed();
-}
-
-QString Tekst(Broj v, char separator)
-{
-    return UQString(UpisiBrojTacno(v, separator));
-}
-
-QLineEdit* NovoPolje(QWidget* roditelj, const char* ime, const char* savet)
-{
-    auto* polje = new QLineEdit(roditelj);
-    polje->setObjectName(QLatin1String(ime));
-    polje->setToolTip(QLatin1String(savet));
-    return polje;
-}
 
 // A table of texts into a table widget: its first column as the fixed row headers, the rest as
 // cells (numbers to the right). `prefiks` goes before each row header (the method, when two are
@@ -233,7 +179,7 @@ QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& pred
 
 TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
                                                QWidget* roditelj)
-    : QWidget(roditelj), katalog_(std::move(katalog)), separator_(std::move(separator))
+    : QWidget(roditelj), separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("FormMehanickiProracun"));
     pitanje_ = [this](const QString& tekst) {
@@ -249,7 +195,11 @@ TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSepara
         poruka.exec();
     };
 
-    createProvodnik();
+    PanelProvodnika = new TPanelProvodnika(std::move(katalog), separator_, this);
+    connect(PanelProvodnika, &TPanelProvodnika::Promenjen, this,
+            &TFormMehanickiProracun::PoljeChange);
+    connect(PanelProvodnika, &TPanelProvodnika::Potvrdjen, this,
+            &TFormMehanickiProracun::Preracunaj);
     createParametri();
     createRasponi();
     createRezultati();
@@ -257,15 +207,7 @@ TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSepara
 
     // The first conductor, the usual section of a 110 kV line, one span.
     punim_ = true;
-    const vod::StavkaKataloga* prvi = katalog_.Nadji(pocetniProvodnik);
-    if (prvi == nullptr && !katalog_.stavke.empty())
-        prvi = &katalog_.stavke.front();
-    if (prvi != nullptr) {
-        ComboBoxProvodnik->setCurrentText(UQString(prvi->provodnik.ime));
-        PrikaziProvodnik(prvi->provodnik);
-    }
-    EditNaprezanje->setText(QStringLiteral("90"));
-    EditLed->setText(QStringLiteral("1.6"));
+    PanelProvodnika->PostaviPocetne();
     EditTemperaturaOd->setText(QStringLiteral("-20"));
     EditTemperaturaDo->setText(QStringLiteral("40"));
     EditTemperaturaKorak->setText(QStringLiteral("5"));
@@ -276,41 +218,8 @@ TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSepara
     Preracunaj();
 }
 
-void TFormMehanickiProracun::createProvodnik()
-{
-    ComboBoxProvodnik = new QComboBox(this);
-    ComboBoxProvodnik->setObjectName(QStringLiteral("ComboBoxProvodnik"));
-    ComboBoxProvodnik->setEditable(true);
-    ComboBoxProvodnik->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxProvodnik->setMaxVisibleItems(20);
-    for (const vod::StavkaKataloga& s : katalog_.stavke)
-        ComboBoxProvodnik->addItem(UQString(s.provodnik.ime));
-    // Typing filters the names that hold the text anywhere ("240" finds "Al/C 240/40").
-    auto* dopuna = new QCompleter(ComboBoxProvodnik->model(), ComboBoxProvodnik);
-    dopuna->setCaseSensitivity(Qt::CaseInsensitive);
-    dopuna->setFilterMode(Qt::MatchContains);
-    dopuna->setCompletionMode(QCompleter::PopupCompletion);
-    ComboBoxProvodnik->setCompleter(dopuna);
-    connect(ComboBoxProvodnik, &QComboBox::currentTextChanged, this,
-            &TFormMehanickiProracun::ComboBoxProvodnikChange);
-
-    LabelIzmenjen = new QLabel(this);
-    LabelIzmenjen->setObjectName(QStringLiteral("LabelIzmenjen"));
-
-    EditPresek = NovoPolje(this, "EditPresek", "ukupni presek S [mm2]");
-    EditPrecnik = NovoPolje(this, "EditPrecnik", "precnik d [mm]");
-    EditMasa = NovoPolje(this, "EditMasa",
-                         "masa [kg/km]; ili tezina sa jedinicom N/m (npr. \"9.68 N/m\")");
-    EditModul = NovoPolje(this, "EditModul", "modul elasticnosti E [N/mm2]");
-    EditAlfa = NovoPolje(this, "EditAlfa", "koeficijent toplotnog sirenja alfa [1/C]");
-    EditPrekidna = NovoPolje(this, "EditPrekidna", "prekidna sila Fp [kN]; prazno: bez sigurnosti");
-}
-
 void TFormMehanickiProracun::createParametri()
 {
-    EditNaprezanje = NovoPolje(this, "EditNaprezanje", "normalno dozvoljeno naprezanje [N/mm2]");
-    EditLed = NovoPolje(this, "EditLed", "koeficijent dodatnog opterecenja od leda, k >= 1");
-    EditVetar = NovoPolje(this, "EditVetar", "pritisak vetra [N/m2]; prazno: bez vetra");
     ComboBoxMetoda = new QComboBox(this);
     ComboBoxMetoda->setObjectName(QStringLiteral("ComboBoxMetoda"));
     ComboBoxMetoda->addItems({QStringLiteral("tacna"), QStringLiteral("parabolicna"),
@@ -324,9 +233,8 @@ void TFormMehanickiProracun::createParametri()
                               "potrebna sigurnost Fp/Tmax u svakom stanju; manja daje upozorenje "
                               "(prazno: 2.5)");
     EditSigurnost->setPlaceholderText(UQString(UpisiBroj(PodrazumevanaSigurnost, '.')));
-    for (QLineEdit* e : {EditPresek, EditPrecnik, EditMasa, EditModul, EditAlfa, EditPrekidna,
-                         EditNaprezanje, EditLed, EditVetar, EditTemperaturaOd, EditTemperaturaDo,
-                         EditTemperaturaKorak, EditSigurnost}) {
+    for (QLineEdit* e :
+         {EditTemperaturaOd, EditTemperaturaDo, EditTemperaturaKorak, EditSigurnost}) {
         connect(e, &QLineEdit::textChanged, this, &TFormMehanickiProracun::PoljeChange);
         connect(e, &QLineEdit::returnPressed, this, &TFormMehanickiProracun::Preracunaj);
     }
@@ -438,32 +346,8 @@ void TFormMehanickiProracun::createRaspored()
         return l;
     };
 
-    auto* provodnik = new QGroupBox(QStringLiteral("Provodnik"), this);
-    auto* p = new QGridLayout(provodnik);
-    p->addWidget(labela("&Ime (katalog):", ComboBoxProvodnik), 0, 0);
-    p->addWidget(ComboBoxProvodnik, 0, 1, 1, 2);
-    p->addWidget(LabelIzmenjen, 0, 3);
-    p->addWidget(labela("S [mm2]:", EditPresek), 1, 0);
-    p->addWidget(EditPresek, 1, 1);
-    p->addWidget(labela("d [mm]:", EditPrecnik), 1, 2);
-    p->addWidget(EditPrecnik, 1, 3);
-    p->addWidget(labela("masa [kg/km]:", EditMasa), 2, 0);
-    p->addWidget(EditMasa, 2, 1);
-    p->addWidget(labela("E [N/mm2]:", EditModul), 2, 2);
-    p->addWidget(EditModul, 2, 3);
-    p->addWidget(labela("alfa [1/C]:", EditAlfa), 3, 0);
-    p->addWidget(EditAlfa, 3, 1);
-    p->addWidget(labela("Fp [kN]:", EditPrekidna), 3, 2);
-    p->addWidget(EditPrekidna, 3, 3);
-
-    auto* uslovi = new QGroupBox(QStringLiteral("Uslovi"), this);
-    auto* u = new QGridLayout(uslovi);
-    u->addWidget(labela("si&gma_m [N/mm2]:", EditNaprezanje), 0, 0);
-    u->addWidget(EditNaprezanje, 0, 1);
-    u->addWidget(labela("&led k:", EditLed), 0, 2);
-    u->addWidget(EditLed, 0, 3);
-    u->addWidget(labela("&vetar p [N/m2]:", EditVetar), 1, 0);
-    u->addWidget(EditVetar, 1, 1);
+    // The conductor's "Uslovi" box takes the method, the temperatures and the safety factor.
+    QGridLayout* u = PanelProvodnika->MrezaUslova();
     u->addWidget(labela("m&etoda:", ComboBoxMetoda), 1, 2);
     u->addWidget(ComboBoxMetoda, 1, 3);
     u->addWidget(labela("&t od [C]:", EditTemperaturaOd), 2, 0);
@@ -486,8 +370,7 @@ void TFormMehanickiProracun::createRaspored()
     auto* ulazi = new QWidget(this);
     auto* levo = new QVBoxLayout(ulazi);
     levo->setContentsMargins(0, 0, 0, 0);
-    levo->addWidget(provodnik);
-    levo->addWidget(uslovi);
+    levo->addWidget(PanelProvodnika);
     levo->addWidget(polje, 1);
     levo->addWidget(LabelGreska);
     levo->addWidget(LabelUpozorenja);
@@ -498,16 +381,7 @@ void TFormMehanickiProracun::createRaspored()
     glavni->addWidget(ulazi);
     glavni->addWidget(TabRezultati, 1);
 
-    setTabOrder(ComboBoxProvodnik, EditPresek);
-    setTabOrder(EditPresek, EditPrecnik);
-    setTabOrder(EditPrecnik, EditMasa);
-    setTabOrder(EditMasa, EditModul);
-    setTabOrder(EditModul, EditAlfa);
-    setTabOrder(EditAlfa, EditPrekidna);
-    setTabOrder(EditPrekidna, EditNaprezanje);
-    setTabOrder(EditNaprezanje, EditLed);
-    setTabOrder(EditLed, EditVetar);
-    setTabOrder(EditVetar, ComboBoxMetoda);
+    setTabOrder(PanelProvodnika->PoslednjaKontrola(), ComboBoxMetoda);
     setTabOrder(ComboBoxMetoda, EditTemperaturaOd);
     setTabOrder(EditTemperaturaOd, EditTemperaturaDo);
     setTabOrder(EditTemperaturaDo, EditTemperaturaKorak);
@@ -533,59 +407,6 @@ void TFormMehanickiProracun::resizeEvent(QResizeEvent* dogadjaj)
     QWidget::resizeEvent(dogadjaj);
     if (isVisible())
         Podesavanja().setValue(QLatin1String(kljucVelicine), size());
-}
-
-void TFormMehanickiProracun::PrikaziProvodnik(const Provodnik& p)
-{
-    const char sep = separator_();
-    const bool punim = punim_;
-    punim_ = true;
-    EditPresek->setText(Tekst(p.S, sep));
-    EditPrecnik->setText(Tekst(p.d, sep));
-    EditMasa->setText(p.masa ? Tekst(*p.masa, sep) : QString());
-    tezina_ = p.masa ? std::nullopt : p.tezina;
-    EditMasa->setPlaceholderText(tezina_ ? QStringLiteral("w = %1 N/m").arg(Tekst(*tezina_, sep))
-                                         : QString());
-    EditModul->setText(Tekst(p.E, sep));
-    EditAlfa->setText(Tekst(p.alfa, sep));
-    EditPrekidna->setText(p.Fp ? Tekst(*p.Fp, sep) : QString());
-    punim_ = punim;
-}
-
-bool TFormMehanickiProracun::ProvodnikIzmenjen() const
-{
-    const vod::StavkaKataloga* s = katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText()));
-    if (s == nullptr)
-        return false;
-    const char sep = separator_();
-    QString greska;
-    const auto isto = [&](const QLineEdit* e, const std::optional<Broj>& v) {
-        const std::optional<Broj> u = Procitaj(e->text(), QString(), sep, greska, true);
-        return u == v;
-    };
-    const Provodnik& p = s->provodnik;
-    const bool masaIsta = tezina_ ? (EditMasa->text().trimmed().isEmpty() && tezina_ == p.tezina)
-                                  : isto(EditMasa, p.masa);
-    return !(isto(EditPresek, p.S) && isto(EditPrecnik, p.d) && masaIsta &&
-             isto(EditModul, p.E) && isto(EditAlfa, p.alfa) && isto(EditPrekidna, p.Fp));
-}
-
-void TFormMehanickiProracun::ComboBoxProvodnikChange()
-{
-    // The list opens at the conductor named (an editable box keeps its index otherwise).
-    if (const int i = ComboBoxProvodnik->findText(ComboBoxProvodnik->currentText().trimmed());
-        i >= 0 && i != ComboBoxProvodnik->currentIndex()) {
-        const QSignalBlocker tiho(ComboBoxProvodnik);
-        const int kursor = ComboBoxProvodnik->lineEdit()->cursorPosition();
-        ComboBoxProvodnik->setCurrentIndex(i);
-        ComboBoxProvodnik->lineEdit()->setCursorPosition(kursor);
-    }
-    if (!punim_) {
-        if (const vod::StavkaKataloga* s =
-                katalog_.Nadji(UStdString(ComboBoxProvodnik->currentText())))
-            PrikaziProvodnik(s->provodnik);
-    }
-    PoljeChange();
 }
 
 void TFormMehanickiProracun::PoljeChange()
@@ -624,33 +445,14 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
     const char sep = separator_();
     QString g;
     UlazStanja u;
-    Provodnik& p = u.provodnik;
-    const QString ime = ComboBoxProvodnik->currentText().trimmed();
-    if (const vod::StavkaKataloga* s = katalog_.Nadji(UStdString(ime)))
-        p.ime = s->provodnik.ime;
-    else
-        p.ime = UStdString(ime);
+    UsloviProvodnika uslovi;
+    PanelProvodnika->Citaj(u.provodnik, uslovi, g);
+    u.sigmaM = uslovi.sigmaM;
+    u.k = uslovi.k;
+    u.p = uslovi.p;
     const auto broj = [&](const QLineEdit* e, const char* naziv, bool opciono = false) {
-        return Procitaj(e->text(), QLatin1String(naziv), sep, g, opciono);
+        return ProcitajPolje(e->text(), QLatin1String(naziv), sep, g, opciono);
     };
-    p.S = broj(EditPresek, imePreseka).value_or(0);
-    p.d = broj(EditPrecnik, imePrecnika).value_or(0);
-    if (const std::optional<QString> w = TekstTezine(EditMasa->text())) {
-        // A weight typed with its unit, in place of the mass.
-        p.tezina = Procitaj(*w, QLatin1String(imeTezine), sep, g);
-    } else {
-        p.masa = broj(EditMasa, imeMase, tezina_.has_value());
-        if (!p.masa && tezina_)
-            p.tezina = tezina_;
-    }
-    p.E = broj(EditModul, imeModula).value_or(0);
-    p.alfa = broj(EditAlfa, imeAlfe).value_or(0);
-    p.Fp = broj(EditPrekidna, imePrekidne, true);
-    if (!g.isEmpty() && !ime.isEmpty() && katalog_.Nadji(UStdString(ime)) == nullptr)
-        g = QStringLiteral("nepoznat provodnik %1 (nema ga u katalogu); %2").arg(ime, g);
-    u.sigmaM = broj(EditNaprezanje, imeNaprezanja).value_or(0);
-    u.k = broj(EditLed, imeLeda).value_or(0);
-    u.p = broj(EditVetar, imeVetra, true).value_or(0);
     u.metoda = static_cast<MetodaStanja>(ComboBoxMetoda->currentIndex());
     u.tOd = broj(EditTemperaturaOd, imeOd).value_or(0);
     u.tDo = broj(EditTemperaturaDo, imeDo).value_or(0);
@@ -662,9 +464,9 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
             continue; // a row added and not filled yet
         const QString redni = QString::number(i + 1);
         Raspon r;
-        r.a = Procitaj(redovi[i][0], QStringLiteral("Raspon %1 a [m]").arg(redni), sep, g)
+        r.a = ProcitajPolje(redovi[i][0], QStringLiteral("Raspon %1 a [m]").arg(redni), sep, g)
                   .value_or(0);
-        r.h = Procitaj(redovi[i][1], QStringLiteral("Raspon %1 h [m]").arg(redni), sep, g, true)
+        r.h = ProcitajPolje(redovi[i][1], QStringLiteral("Raspon %1 h [m]").arg(redni), sep, g, true)
                   .value_or(0);
         u.rasponi.push_back(r);
     }
@@ -678,11 +480,7 @@ std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
 
 void TFormMehanickiProracun::Preracunaj()
 {
-    const QString ime = ComboBoxProvodnik->currentText().trimmed();
-    LabelIzmenjen->setText(ProvodnikIzmenjen() ? QStringLiteral("(izmenjen)")
-                           : !ime.isEmpty() && katalog_.Nadji(UStdString(ime)) == nullptr
-                               ? QStringLiteral("(nije u katalogu)")
-                               : QString());
+    PanelProvodnika->OsveziOznaku();
     const char sep = separator_();
     QString greska;
     const std::optional<UlazStanja> ulaz = Ulaz(&greska);
@@ -772,29 +570,10 @@ void TFormMehanickiProracun::PrikaziRezultat(const RezultatStanja& r)
 
     // The inputs of the document as the fields show them now.
     ulaziRezultata_.clear();
+    PanelProvodnika->DodajUlaze(ulaziRezultata_);
     const auto ulaz = [this](const char* labela, const QString& tekst, const char* jedinica) {
         ulaziRezultata_.push_back({labela, UStdString(tekst), jedinica});
     };
-    ulaz("Provodnik", ComboBoxProvodnik->currentText() + (LabelIzmenjen->text().isEmpty()
-                                                              ? QString()
-                                                              : QStringLiteral(" (izmenjen)")),
-         "");
-    ulaz("Presek S", EditPresek->text(), "mm2");
-    ulaz("Precnik d", EditPrecnik->text(), "mm");
-    if (const std::optional<QString> w = TekstTezine(EditMasa->text()))
-        ulaz("Tezina w", *w, "N/m");
-    else if (tezina_ && EditMasa->text().trimmed().isEmpty())
-        ulaz("Tezina w", Tekst(*tezina_, separatorRezultata_), "N/m");
-    else
-        ulaz("Masa", EditMasa->text(), "kg/km");
-    ulaz("Modul elasticnosti E", EditModul->text(), "N/mm2");
-    ulaz("Koeficijent sirenja alfa", EditAlfa->text(), "1/C");
-    if (!EditPrekidna->text().trimmed().isEmpty())
-        ulaz("Prekidna sila Fp", EditPrekidna->text(), "kN");
-    ulaz("Dozvoljeno naprezanje sigma_m", EditNaprezanje->text(), "N/mm2");
-    ulaz("Koeficijent leda k", EditLed->text(), "");
-    if (!EditVetar->text().trimmed().isEmpty())
-        ulaz("Pritisak vetra p", EditVetar->text(), "N/m2");
     ulaz("Metoda", ComboBoxMetoda->currentText(), "");
     ulaz("Temperature od", EditTemperaturaOd->text(), "C");
     ulaz("Temperature do", EditTemperaturaDo->text(), "C");
@@ -856,19 +635,7 @@ std::optional<vod::ZateznoPolje> TFormMehanickiProracun::Polje(QString* greska) 
     if (!u)
         return std::nullopt;
     vod::ZateznoPolje z;
-    const Provodnik& p = u->provodnik;
-    // A name the catalogue does not know names the user's own conductor: its values describe it.
-    z.provodnik.ime = p.ime;
-    z.provodnik.izmenjen = ProvodnikIzmenjen();
-    z.provodnik.S = p.S;
-    z.provodnik.d = p.d;
-    z.provodnik.masa = p.masa;
-    z.provodnik.tezina = p.tezina;
-    z.provodnik.E = p.E;
-    z.provodnik.alfa = p.alfa;
-    z.provodnik.Fp = p.Fp;
-    // An emptied Fp of a named conductor stays empty when the file is opened again.
-    z.provodnik.bezPrekidne = !p.Fp && katalog_.Nadji(p.ime) != nullptr;
+    z.provodnik = PanelProvodnika->Opis(u->provodnik);
     z.rasponi = u->rasponi;
     z.sigmaM = u->sigmaM;
     z.k = u->k;
@@ -888,40 +655,16 @@ void TFormMehanickiProracun::PostaviPolje(const vod::ZateznoPolje& z)
     // The results of the window before belong to other input: nothing shows until this computes.
     rezultat_.reset();
     OcistiRezultat();
-    try {
-        const Provodnik p = vod::SastaviProvodnik(z.provodnik, katalog_);
-        ComboBoxProvodnik->setCurrentText(UQString(p.ime));
-        PrikaziProvodnik(p);
-    } catch (const std::exception&) {
-        // A name this catalogue lacks, or values missing: the fields show what the file gives
-        // and stay empty for the rest; the line under the inputs says what is missing.
-        const vod::OpisProvodnika& o = z.provodnik;
-        ComboBoxProvodnik->setCurrentText(UQString(o.ime));
-        const auto postavi = [sep](QLineEdit* e, const std::optional<Broj>& v) {
-            e->setText(v ? Tekst(*v, sep) : QString());
-        };
-        postavi(EditPresek, o.S);
-        postavi(EditPrecnik, o.d);
-        postavi(EditMasa, o.masa);
-        tezina_ = o.masa ? std::nullopt : o.tezina;
-        EditMasa->setPlaceholderText(
-            tezina_ ? QStringLiteral("w = %1 N/m").arg(Tekst(*tezina_, sep)) : QString());
-        postavi(EditModul, o.E);
-        postavi(EditAlfa, o.alfa);
-        postavi(EditPrekidna, o.Fp);
-    }
-    EditNaprezanje->setText(Tekst(z.sigmaM, sep));
-    EditLed->setText(Tekst(z.k, sep));
-    EditVetar->setText(z.p > 0 ? Tekst(z.p, sep) : QString());
+    PanelProvodnika->Postavi(z.provodnik, {z.sigmaM, z.k, z.p});
     ComboBoxMetoda->setCurrentIndex(static_cast<int>(z.metoda));
-    EditTemperaturaOd->setText(Tekst(z.tOd, sep));
-    EditTemperaturaDo->setText(Tekst(z.tDo, sep));
-    EditTemperaturaKorak->setText(Tekst(z.tKorak, sep));
+    EditTemperaturaOd->setText(TekstPolja(z.tOd, sep));
+    EditTemperaturaDo->setText(TekstPolja(z.tDo, sep));
+    EditTemperaturaKorak->setText(TekstPolja(z.tKorak, sep));
     EditSigurnost->setText(z.sigurnost == PodrazumevanaSigurnost ? QString()
-                                                                 : Tekst(z.sigurnost, sep));
+                                                                 : TekstPolja(z.sigurnost, sep));
     QList<QStringList> redovi;
     for (const Raspon& r : z.rasponi)
-        redovi.append({Tekst(r.a, sep), Tekst(r.h, sep)});
+        redovi.append({TekstPolja(r.a, sep), TekstPolja(r.h, sep)});
     TabelaRaspona->PostaviTekstove(redovi);
     TabelaRaspona->ZaboraviIzmene();
     punim_ = false;

@@ -32,6 +32,7 @@ class QTableWidget;
 
 namespace lancanica {
 
+class TPanelProvodnika;
 class TPlatnoDijagrama;
 class TPlatnoProfila;
 class TTabelaRaspona;
@@ -100,7 +101,6 @@ protected:
     bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
 private slots:
-    void ComboBoxProvodnikChange();
     void PoljeChange();
     void ButtonDodajRasponClick();
     void ButtonUkloniRasponClick();
@@ -109,16 +109,11 @@ private slots:
     void Preracunaj();
 
 private:
-    void createProvodnik();
     void createParametri();
     void createRasponi();
     void createRezultati();
     void createRaspored();
 
-    // The conductor of the catalogue entry shown in the six fields.
-    void PrikaziProvodnik(const Provodnik& p);
-    // Whether the six fields differ from the catalogue entry of the name.
-    bool ProvodnikIzmenjen() const;
     // The input for the core; nullopt with the message naming the first field that cannot be read.
     std::optional<UlazStanja> Ulaz(QString* greska) const;
     void PrikaziRezultat(const RezultatStanja& r);
@@ -130,17 +125,7 @@ private:
     void OsveziNaslov();
     void OznaciIzmenu();
 
-    QComboBox* ComboBoxProvodnik = nullptr;
-    QLabel* LabelIzmenjen = nullptr;
-    QLineEdit* EditPresek = nullptr;
-    QLineEdit* EditPrecnik = nullptr;
-    QLineEdit* EditMasa = nullptr;
-    QLineEdit* EditModul = nullptr;
-    QLineEdit* EditAlfa = nullptr;
-    QLineEdit* EditPrekidna = nullptr;
-    QLineEdit* EditNaprezanje = nullptr;
-    QLineEdit* EditLed = nullptr;
-    QLineEdit* EditVetar = nullptr;
+    TPanelProvodnika* PanelProvodnika = nullptr; // the conductor, sigma_m, the ice, the wind
     QComboBox* ComboBoxMetoda = nullptr;
     QLineEdit* EditTemperaturaOd = nullptr;
     QLineEdit* EditTemperaturaDo = nullptr;
@@ -163,10 +148,7 @@ private:
     TPlatnoProfila* PlatnoProfila = nullptr;
     QPlainTextEdit* MemoRezultat = nullptr; // the text report, not shown: what the frame follows
 
-    vod::Katalog katalog_;
     IzvorSeparatora separator_;
-    std::optional<Broj> tezina_; // a conductor given by its weight, not its mass: used while
-                                 // the mass field is empty
     std::optional<RezultatStanja> rezultat_;
     QString greska_;
     std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed

@@ -143,7 +143,9 @@ test-clang: deps
 # Windows: the core, its tests and lancanica-cli.exe cross-built with MinGW-w64 (linked
 # statically), the tests run under Wine without a display, in a Wine prefix of the build folder
 # made anew each time. Wine 8 now and then leaves a test program that started threads hanging at
-# its exit after all its tests have passed: such a run is cut after 180 s and repeated.
+# its exit after all its tests have passed: such a run is cut after 180 s and repeated. The
+# wineserver is started persistent before the tests: one that shut down between two test programs
+# while a third was connecting left that one with "recvmsg: Connection reset by peer".
 # package-windows: the zip for Windows users, checked under Wine.
 WINDOWS_BUILD ?= build-windows
 WINE64        := $(or $(shell command -v wine64 2>/dev/null),/usr/lib/wine/wine64)
@@ -165,6 +167,8 @@ test-windows: configure-windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	rm -rf $(WINDOWS_BUILD)/wine
 	$(WINE_OKRUZENJE) $(WINE64) wineboot --init
+	$(WINE_OKRUZENJE) $(WINESERVER) -w
+	$(WINE_OKRUZENJE) $(WINESERVER) -p
 	cd $(WINDOWS_BUILD) && $(WINE_OKRUZENJE) ctest --output-on-failure -j $(JOBS) \
 	    --timeout 180 --repeat after-timeout:3; \
 	    kod=$$?; $(WINE_OKRUZENJE) $(WINESERVER) -k 2>/dev/null; exit $$kod

@@ -765,6 +765,18 @@ std::string ImeStanjaTrase(const StanjeTrase& s, char sep)
     return ime;
 }
 
+std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x)
+{
+    const ZastitaAritmetike zastita;
+    if (teren.size() < 2 || !std::isfinite(x) || x < teren.front().stacionaza ||
+        x > teren.back().stacionaza)
+        return std::nullopt;
+    for (std::size_t i = 1; i < teren.size(); ++i)
+        if (!(teren[i].stacionaza > teren[i - 1].stacionaza))
+            return std::nullopt;
+    return KotaTerena(teren, SegmentTerena(teren, x), x);
+}
+
 RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
 {
     ProveriUlazTrase(u, sep);

@@ -212,6 +212,10 @@ RezultatTrase RacunajTrasu(const UlazTrase& ulaz, char separator = '.');
 // where), the strings and the support loads; then the objects and the verdict.
 void IzvestajTrase(const RezultatTrase& rezultat, char separator, ListaRezultata& lista);
 
+// The terrain's elevation at chainage x, linear between its points; nullopt outside the terrain,
+// for fewer than two points or for chainages that do not increase.
+std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x);
+
 // The name of a state as the report writes it: "montazno (15 C)", "-20 C", "-5 C + led", ...
 std::string ImeStanjaTrase(const StanjeTrase& stanje, char separator);
 

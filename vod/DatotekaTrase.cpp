@@ -4,6 +4,7 @@
 #include "JsonPomoc.hpp"
 #include "ProvodnikJson.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -51,7 +52,7 @@ Broj BrojTacke(const Json& b, std::string_view ime, const std::string& gde)
     return v;
 }
 
-Stub CitajStub(const Json& o, std::size_t i, std::string_view ime)
+Stub CitajStub(const Json& o, std::size_t i, std::string_view ime, bool& kotaSaTerena)
 {
     std::string gde = "stub " + std::to_string(i + 1);
     if (!o.is_object())
@@ -60,7 +61,9 @@ Stub CitajStub(const Json& o, std::size_t i, std::string_view ime)
     s.ime = Obavezan(o, "ime", ime, gde);
     gde += " (" + s.ime + ")";
     s.stacionaza = detalj::ObavezanBroj(o, "stacionaza", ime, gde);
-    s.kota = detalj::ObavezanBroj(o, "kota", ime, gde);
+    const std::optional<Broj> kota = detalj::NeobavezanBroj(o, "kota", ime, gde);
+    kotaSaTerena = !kota.has_value();
+    s.kota = kota.value_or(0);
     s.visina = detalj::ObavezanBroj(o, "visina", ime, gde);
     const std::string tip = Obavezan(o, "tip", ime, gde);
     const auto t = TipStubaPoImenu(tip);
@@ -123,8 +126,12 @@ Trasa CitajTrasu(std::string_view tekst, std::string_view ime)
     const Json* stubovi = Niz(koren, "stubovi", ime, NajviseStubova, "stubova");
     if (stubovi == nullptr || stubovi->empty())
         detalj::Sadrzaj(ime, "", "polje stubovi mora biti neprazan niz");
-    for (std::size_t i = 0; i < stubovi->size(); ++i)
-        t.stubovi.push_back(CitajStub((*stubovi)[i], i, ime));
+    for (std::size_t i = 0; i < stubovi->size(); ++i) {
+        bool saTerena = false;
+        t.stubovi.push_back(CitajStub((*stubovi)[i], i, ime, saTerena));
+        if (saTerena)
+            t.kotaSaTerena.push_back(i);
+    }
 
     if (const Json* teren = Niz(koren, "teren", ime, NajviseTacakaTerena, "tacaka")) {
         t.teren.reserve(teren->size());
@@ -186,8 +193,11 @@ std::string UpisiTrasu(const Trasa& t)
     s += "  \"stubovi\": [";
     for (std::size_t i = 0; i < t.stubovi.size(); ++i) {
         const Stub& st = t.stubovi[i];
+        const bool saTerena =
+            std::binary_search(t.kotaSaTerena.begin(), t.kotaSaTerena.end(), i);
         s += std::string(i == 0 ? "\n" : ",\n") + "    {\"ime\": " + JsonTekst(st.ime) +
-             ", \"stacionaza\": " + JsonBroj(st.stacionaza) + ", \"kota\": " + JsonBroj(st.kota) +
+             ", \"stacionaza\": " + JsonBroj(st.stacionaza) +
+             (saTerena ? std::string() : ", \"kota\": " + JsonBroj(st.kota)) +
              ", \"visina\": " + JsonBroj(st.visina) + ", \"tip\": " +
              JsonTekst(ImeTipaStuba(st.tip));
         if (st.tip == TipStuba::Nosni)
@@ -228,6 +238,17 @@ UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
     u.sigurnosnaVisina = t.sigurnosnaVisina;
     u.opseg = t.opseg;
     u.stubovi = t.stubovi;
+    for (const std::size_t i : t.kotaSaTerena) {
+        if (i >= u.stubovi.size())
+            continue;
+        Stub& st = u.stubovi[i];
+        const std::optional<Broj> kota = KotaTerenaNa(t.teren, st.stacionaza);
+        if (!kota)
+            throw EGreskaPodataka(KodGreskePodataka::NeispravanSadrzaj,
+                                  "Stub " + std::to_string(i + 1) + " (" + st.ime +
+                                      "): kota nije zadata, a teren ne pokriva njegovu stacionazu");
+        st.kota = *kota;
+    }
     u.teren = t.teren;
     u.objekti = t.objekti;
     return u;

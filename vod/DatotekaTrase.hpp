@@ -31,6 +31,9 @@ struct Trasa {
     Broj sigurnosnaVisina = 0;                       // [m]
     std::optional<OpsegTemperatura> opseg;           // temperature {od, do, korak}
     std::vector<Stub> stubovi;
+    // The supports, by index in stubovi and in increasing order, whose ground elevation the file
+    // leaves out: the terrain's at their chainage (their kota here is 0 until then).
+    std::vector<std::size_t> kotaSaTerena;
     std::vector<TackaTerena> teren;
     std::vector<ObjekatTrase> objekti;
     friend bool operator==(const Trasa&, const Trasa&) = default;
@@ -42,7 +45,8 @@ std::string_view ImeTipaStuba(TipStuba tip);
 
 // Reads the text of a route file; `ime` names it in messages. Required: format, verzija (at most
 // VerzijaTrase), provodnik, naprezanje, sigurnosnaVisina, stubovi (a non-empty array of objects
-// with ime, stacionaza, kota, visina, tip, and for "nosni" lanac {duzina, tezina}; ugao optional);
+// with ime, stacionaza, visina, tip, and for "nosni" lanac {duzina, tezina}; kota and ugao
+// optional, a support without kota standing on the terrain);
 // optional: led (1), vetar (0), temperaturaMontaze (15), montaznaSila, najvecaTemperatura (40),
 // temperature {od, do, korak}, teren ([[stacionaza, kota], ...]; empty when the terrain comes
 // from elsewhere), objekti ([{opis, stacionaza, kota, sigurnosnaVisina}]). Only the kinds of the
@@ -62,7 +66,9 @@ std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja);
 // the same values.
 std::string UpisiTrasu(const Trasa& trasa);
 
-// The input of the calculation (SastaviProvodnik for its conductor).
+// The input of the calculation (SastaviProvodnik for its conductor), the supports of
+// kotaSaTerena put on the terrain. Throws EGreskaPodataka (Sadrzaj) naming a support whose
+// chainage the terrain does not cover.
 UlazTrase UlazTraseIzDatoteke(const Trasa& trasa, const Katalog& katalog);
 
 } // namespace lancanica::vod

@@ -78,6 +78,10 @@ TEST(DatotekaTrase, UpisPaCitanjeIstiBitovi)
     t.montaznaSila = 12345.678901234567891L;
     t.objekti[0].opis = "put \"M-22\"\n";
     trase.push_back(t);
+    // A support standing on the terrain: its kota left out of the file.
+    t.stubovi[1].kota = 0;
+    t.kotaSaTerena = {1};
+    trase.push_back(t);
     for (const Trasa& x : trase) {
         const std::string tekst = UpisiTrasu(x);
         const Trasa y = CitajTrasu(tekst, "upisano.lanc");
@@ -128,6 +132,30 @@ TEST(DatotekaTrase, LosaDatotekaSvojaPoruka)
             EXPECT_EQ(e.Kod(), s.kod);
             EXPECT_EQ(std::string(e.what()), s.poruka);
         }
+    }
+}
+
+// A support without kota stands on the terrain at its chainage; one the terrain does not reach
+// is named.
+TEST(DatotekaTrase, KotaSaTerena)
+{
+    Trasa t = UcitajTrasu(fiksture / "trasa.lanc");
+    t.teren = {{0, 100}, {100, 110}, {400, 80}};
+    const std::size_t i = 1;
+    t.stubovi[i].kota = 0;
+    t.stubovi[i].stacionaza = 40;
+    t.kotaSaTerena = {i};
+    const std::string tekst = UpisiTrasu(t);
+    EXPECT_EQ(CitajTrasu(tekst, "t.lanc").kotaSaTerena, std::vector<std::size_t>{i});
+    EXPECT_EQ(UlazTraseIzDatoteke(t, UgradjeniKatalog()).stubovi[i].kota, 104);
+    t.teren = {{50, 100}, {400, 80}};
+    try {
+        UlazTraseIzDatoteke(t, UgradjeniKatalog());
+        ADD_FAILURE() << "nije odbijeno";
+    } catch (const EGreskaPodataka& e) {
+        EXPECT_EQ(std::string(e.what()), "Stub 2 (" + t.stubovi[i].ime +
+                                             "): kota nije zadata, a teren ne pokriva njegovu "
+                                             "stacionazu");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
+#include "UnitTrasaVoda.hpp"
 #include "UpisDatoteke.hpp"
 
 #include <QAction>
@@ -102,8 +103,10 @@ QString DopunaPoruke(int tema)
         return QString();
     return QStringLiteral("Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, "
                           "Tacna lancanica (lancanica resena po parametru c, sa crtezom u "
-                          "razmeri) i Mehanicki proracun provodnika (jednacina stanja zateznog "
-                          "polja, montazna tablica, dijagram i profil).\nVerzija %1")
+                          "razmeri), Mehanicki proracun provodnika (jednacina stanja zateznog "
+                          "polja, montazna tablica, dijagram i profil) i Trasa voda (stubovi, "
+                          "teren i objekti, uzduzni profil sa sigurnosnim visinama i "
+                          "opterecenja stubova).\nVerzija %1")
         .arg(QStringLiteral(LANCANICA_VERZIJA));
 }
 
@@ -120,6 +123,20 @@ QString TekstPomociMehanickog()
         "stanja provodnika, montaznu tablicu, dijagram strele i naprezanja i profil zateznog "
         "polja. Upozorenja (UPOZORENJE) ispod ulaznih podataka kazu gde projekat nije siguran. "
         "Ulazni podaci se cuvaju i otvaraju kao datoteka .lanc (meni Datoteke).");
+}
+
+QString TekstPomociTrase()
+{
+    return QStringLiteral(
+        "Trasa voda -> meni Proracun -> Trasa voda.\n\n"
+        "Provodnik i uslovi kao u mehanickom proracunu, temperatura montaze, toplo stanje i "
+        "sigurnosna visina; u tabelama stubovi (kota prazna: kota terena), tacke terena i "
+        "objekti koje vod prelazi. Tabele primaju Insert, Delete, Ctrl+V iz tabele i desni "
+        "taster misa; Uvezi teren... cita CSV sa stacionazom i kotom. Svaka izmena racuna "
+        "ponovo: iznad kartica je ocena (ZADOVOLJAVA / NE ZADOVOLJAVA) sa najmanjim "
+        "razmakom i mestom, a kartice su uzduzni profil u razmeri (Ctrl+tocak misa uvecava), "
+        "rasponi, stubovi i objekti. Stampaj... i Sacuvaj izvestaj... daju profil na "
+        "listovima A3 pa tabele. Trasa se cuva i otvara kao datoteka .lanc (meni Datoteke).");
 }
 
 QFont FontAplikacije()
@@ -233,6 +250,7 @@ void TFormGlavnaForma::createMeni()
                              &TFormGlavnaForma::Tacnalancanica1Click);
     Mehanickiproracun1 = stavka(Proracun1, "Mehanickiproracun1", "Mehanicki proracun provodnika",
                                 &TFormGlavnaForma::Mehanickiproracun1Click);
+    Trasavoda1 = stavka(Proracun1, "Trasavoda1", "Trasa voda", &TFormGlavnaForma::Trasavoda1Click);
     Standardniraspored1 = stavka(Prozori1, "Standardniraspored1", "Standardni raspored",
                                  &TFormGlavnaForma::Standardniraspored1Click);
     Oprogramu2 = stavka(Oprogramu1, "Oprogramu2", "O programu", &TFormGlavnaForma::Oprogramu2Click);
@@ -245,6 +263,8 @@ void TFormGlavnaForma::createMeni()
     PomocMehanickiproracun1 =
         stavka(Oprogramu1, "PomocMehanickiproracun1", "Pomoc - Mehanicki proracun provodnika",
                &TFormGlavnaForma::PomocMehanickiproracun1Click);
+    PomocTrasavoda1 = stavka(Oprogramu1, "PomocTrasavoda1", "Pomoc - Trasa voda",
+                             &TFormGlavnaForma::PomocTrasavoda1Click);
 
     // F10 opens the menu bar at its first menu, as in any desktop program.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -285,6 +305,11 @@ TFormTacnaLancanica* TFormGlavnaForma::Tacna() const
 TFormMehanickiProracun* TFormGlavnaForma::Mehanicki() const
 {
     return mehanicki;
+}
+
+TFormTrasa* TFormGlavnaForma::Trasa() const
+{
+    return trasa;
 }
 
 void TFormGlavnaForma::ZameniIzborOtvaranja(IzborDatoteke izbor)
@@ -391,18 +416,21 @@ void TFormGlavnaForma::Tacnalancanica1Click()
     DodajProzor(forma, true);
 }
 
-TFormMehanickiProracun* TFormGlavnaForma::NoviMehanicki()
+vod::Katalog TFormGlavnaForma::KatalogZaProzor()
 {
     // The user's catalogue file is read again for each window, so that a change shows at once;
     // a file that cannot be read leaves the shipped catalogue, with a word why.
-    vod::Katalog katalog;
     try {
-        katalog = vod::UcitajKatalog();
+        return vod::UcitajKatalog();
     } catch (const std::exception& e) {
-        katalog = vod::UgradjeniKatalog();
         porukaOtvaranja_(QStringLiteral("Katalog korisnika nije ucitan: %1").arg(UQString(e.what())));
+        return vod::UgradjeniKatalog();
     }
-    auto* forma = new TFormMehanickiProracun(std::move(katalog), IzvorSeparatoraOkvira());
+}
+
+TFormMehanickiProracun* TFormGlavnaForma::NoviMehanicki()
+{
+    auto* forma = new TFormMehanickiProracun(KatalogZaProzor(), IzvorSeparatoraOkvira());
     forma->setAttribute(Qt::WA_DeleteOnClose);
     mehanicki = forma;
     connect(forma, &TFormMehanickiProracun::SacuvanaDatoteka, this,
@@ -414,6 +442,28 @@ TFormMehanickiProracun* TFormGlavnaForma::NoviMehanicki()
 void TFormGlavnaForma::Mehanickiproracun1Click()
 {
     NoviMehanicki();
+}
+
+TFormTrasa* TFormGlavnaForma::NovaTrasa()
+{
+    auto* forma = new TFormTrasa(KatalogZaProzor(), IzvorSeparatoraOkvira());
+    forma->setAttribute(Qt::WA_DeleteOnClose);
+    trasa = forma;
+    connect(forma, &TFormTrasa::SacuvanaDatoteka, this, &TFormGlavnaForma::ZapamtiDatoteku);
+    connect(forma, &TFormTrasa::Stampanje, this, &TFormGlavnaForma::Stampaj1Click);
+    DodajProzor(forma, true);
+    return forma;
+}
+
+void TFormGlavnaForma::Trasavoda1Click()
+{
+    NovaTrasa();
+}
+
+TFormTrasa* TFormGlavnaForma::AktivnaTrasa() const
+{
+    QMdiSubWindow* podprozor = okvir_->currentSubWindow();
+    return podprozor == nullptr ? nullptr : qobject_cast<TFormTrasa*>(podprozor->widget());
 }
 
 TFormMehanickiProracun* TFormGlavnaForma::AktivniMehanicki() const
@@ -428,6 +478,27 @@ bool TFormGlavnaForma::OtvoriZateznoPolje(const QString& putanja)
     vod::ZateznoPolje polje;
     try {
         polje = vod::UcitajZateznoPolje(UPutanju(putanja));
+    } catch (const vod::EGreskaPodataka& e) {
+        // Not a tension section: perhaps a route. When it is neither, the message is the
+        // tension section's, which names what the file lacks.
+        if (e.Kod() == vod::KodGreskePodataka::NijeNasa) {
+            try {
+                const vod::Trasa t = vod::UcitajTrasu(UPutanju(putanja));
+                TFormTrasa* forma = NovaTrasa();
+                forma->PostaviTrasu(t);
+                forma->PostaviPutanju(QFileInfo(putanja).absoluteFilePath());
+                ZapamtiDatoteku(forma->Putanja());
+                return true;
+            } catch (const vod::EGreskaPodataka& t) {
+                if (t.Kod() != vod::KodGreskePodataka::NijeNasa) {
+                    porukaOtvaranja_(
+                        QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(t.what())));
+                    return false;
+                }
+            }
+        }
+        porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(e.what())));
+        return false;
     } catch (const std::exception& e) {
         // The message names the file and the problem.
         porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(e.what())));
@@ -453,12 +524,16 @@ void TFormGlavnaForma::Sacuvajulaz1Click()
 {
     if (TFormMehanickiProracun* forma = AktivniMehanicki())
         forma->Sacuvaj();
+    else if (TFormTrasa* t = AktivnaTrasa())
+        t->Sacuvaj();
 }
 
 void TFormGlavnaForma::Sacuvajulazkao1Click()
 {
     if (TFormMehanickiProracun* forma = AktivniMehanicki())
         forma->SacuvajKao();
+    else if (TFormTrasa* t = AktivnaTrasa())
+        t->SacuvajKao();
 }
 
 void TFormGlavnaForma::ZapamtiDatoteku(const QString& putanja)
@@ -535,7 +610,7 @@ void TFormGlavnaForma::OsveziStavkeIzvestaja()
     const bool imaIzvestaj = izvor != nullptr && !izvor->PoljeIzvestaja()->document()->isEmpty();
     for (QAction* a : {Sacuvajizvestaj1, Stampaj1, Kopirajizvestaj1})
         a->setEnabled(imaIzvestaj);
-    const bool imaUlaz = AktivniMehanicki() != nullptr;
+    const bool imaUlaz = AktivniMehanicki() != nullptr || AktivnaTrasa() != nullptr;
     Sacuvajulaz1->setEnabled(imaUlaz);
     Sacuvajulazkao1->setEnabled(imaUlaz);
 }
@@ -656,6 +731,11 @@ void TFormGlavnaForma::PomocMehanickiproracun1Click()
     PrikaziPoruku(TekstPomociMehanickog());
 }
 
+void TFormGlavnaForma::PomocTrasavoda1Click()
+{
+    PrikaziPoruku(TekstPomociTrase());
+}
+
 bool TFormGlavnaForma::ZatvaranjePrograma()
 {
     return pitanje_(QStringLiteral("Zatvori aplikaciju?")) != QMessageBox::No;
@@ -677,12 +757,15 @@ void TFormGlavnaForma::closeEvent(QCloseEvent* dogadjaj)
     }
     // Windows with unsaved input ask each; "Otkazi" in one keeps the program open.
     for (QMdiSubWindow* podprozor : okvir_->subWindowList()) {
-        auto* forma = qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
-        if (forma == nullptr || !forma->Izmenjen())
+        auto* proracun = qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
+        auto* linija = qobject_cast<TFormTrasa*>(podprozor->widget());
+        const bool izmenjen = (proracun != nullptr && proracun->Izmenjen()) ||
+                              (linija != nullptr && linija->Izmenjen());
+        if (!izmenjen)
             continue;
         // The window the question names is the one in front while it is asked.
         okvir_->setActiveSubWindow(podprozor);
-        if (!forma->SmeDaSeZatvori()) {
+        if (!(proracun != nullptr ? proracun->SmeDaSeZatvori() : linija->SmeDaSeZatvori())) {
             izlazPotvrdjen_ = false;
             dogadjaj->ignore();
             return;

@@ -10,6 +10,7 @@
 //  text and CSV made here, PDF and the printer through StampanjeDokumenta (pdf/), every file
 //  written by UpisiDatoteku (datoteke/).
 
+#include "Katalog.hpp"
 #include "Konverzija.hpp"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class TFormMehanickiProracun;
 class TFormObicnaLancanica;
 class TFormParabolicnaLancanica;
 class TFormTacnaLancanica;
+class TFormTrasa;
 
 // The title of the program, also the title of its message boxes.
 inline constexpr char NaslovAplikacije[] = "Lancanica";
@@ -49,6 +51,8 @@ QString DopunaPoruke(int tema);
 QString TekstPomociTacne();
 // The help of the conductor window.
 QString TekstPomociMehanickog();
+// The help of the line window.
+QString TekstPomociTrase();
 
 // Tahoma 8 pt where the system has it, otherwise the closest sans-serif family at 8 pt.
 QFont FontAplikacije();
@@ -76,10 +80,10 @@ public:
     void ZameniIzborOtvaranja(IzborDatoteke izbor);
     void ZameniPorukuOtvaranja(std::function<void(const QString& tekst)> poruka);
 
-    // Opens a tension-section file (.lanc) in a new window of the mechanical design and puts it
-    // first in the recent files. A file that cannot be read, is not ours, is malformed or comes
-    // from a newer version opens nothing: a message names the file and the problem. True when
-    // opened.
+    // Opens a .lanc file in a new window, a tension section in the mechanical design, a route in
+    // the line window, and puts it first in the recent files. A file that cannot be read, is not
+    // ours, is malformed or comes from a newer version opens nothing: a message names the file
+    // and the problem. True when opened.
     bool OtvoriZateznoPolje(const QString& putanja);
 
     // Writes the document into the file the user chose, its format by the extension (.pdf,
@@ -92,6 +96,7 @@ public:
     TFormObicnaLancanica* Obicna() const;
     TFormTacnaLancanica* Tacna() const;
     TFormMehanickiProracun* Mehanicki() const;
+    TFormTrasa* Trasa() const;
 
 protected:
     void closeEvent(QCloseEvent* dogadjaj) override;
@@ -103,6 +108,7 @@ private slots:
     void Obicnalancanica1Click();
     void Tacnalancanica1Click();
     void Mehanickiproracun1Click();
+    void Trasavoda1Click();
     void Otvori1Click();
     void Sacuvajulaz1Click();
     void Sacuvajulazkao1Click();
@@ -113,6 +119,7 @@ private slots:
     void PomocObicnalancanica1Click();
     void PomocTacnalancanica1Click();
     void PomocMehanickiproracun1Click();
+    void PomocTrasavoda1Click();
     void Sacuvajizvestaj1Click();
     void Stampaj1Click();
     void Kopirajizvestaj1Click();
@@ -137,6 +144,12 @@ private:
     // The mechanical-design window that is current in the frame, if it is one.
     TFormMehanickiProracun* AktivniMehanicki() const;
     TFormMehanickiProracun* NoviMehanicki();
+    // The line window that is current in the frame, if it is one.
+    TFormTrasa* AktivnaTrasa() const;
+    TFormTrasa* NovaTrasa();
+    // The catalogue for a new window: the user's file read again (a change shows at once), or
+    // the shipped one with a word why.
+    vod::Katalog KatalogZaProzor();
     void ZapamtiDatoteku(const QString& putanja);
 
     QMenuBar* MainMenuGlavni = nullptr;
@@ -148,6 +161,7 @@ private:
     QAction* Obicnalancanica1 = nullptr;
     QAction* Tacnalancanica1 = nullptr;
     QAction* Mehanickiproracun1 = nullptr;
+    QAction* Trasavoda1 = nullptr;
     QAction* Otvori1 = nullptr;
     QAction* Sacuvajulaz1 = nullptr;
     QAction* Sacuvajulazkao1 = nullptr;
@@ -162,10 +176,12 @@ private:
     QAction* PomocObicnalancanica1 = nullptr;
     QAction* PomocTacnalancanica1 = nullptr;
     QAction* PomocMehanickiproracun1 = nullptr;
+    QAction* PomocTrasavoda1 = nullptr;
     QPointer<TFormParabolicnaLancanica> parabolicna;
     QPointer<TFormObicnaLancanica> obicna;
     QPointer<TFormTacnaLancanica> tacna;
     QPointer<TFormMehanickiProracun> mehanicki;
+    QPointer<TFormTrasa> trasa;
 
     QMdiArea* okvir_ = nullptr;
     char separator_ = '.';        // the regional decimal separator, read again on every change

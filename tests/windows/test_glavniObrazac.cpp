@@ -133,13 +133,15 @@ private slots:
                            "Nedavnedatoteke1=Nedavne datoteke, Izlaz1=Izlaz",
                            "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
                            "Obicnalancanica1=Obicna lancanica, Tacnalancanica1=Tacna lancanica, "
-                           "Mehanickiproracun1=Mehanicki proracun provodnika",
+                           "Mehanickiproracun1=Mehanicki proracun provodnika, "
+                           "Trasavoda1=Trasa voda",
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
                            "PomocObicnalancanica1=Pomoc - Obicna lancanica, "
                            "PomocTacnalancanica1=Pomoc - Tacna lancanica, "
-                           "PomocMehanickiproracun1=Pomoc - Mehanicki proracun provodnika",
+                           "PomocMehanickiproracun1=Pomoc - Mehanicki proracun provodnika, "
+                           "PomocTrasavoda1=Pomoc - Trasa voda",
                        }));
         QCOMPARE(FontAplikacije().pointSize(), 8);
     }

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The line window, opened through the menu of the main window and from a .lanc file: the textbook
+// route and its verdict, the profile and the tables; the tables typed, pasted and imported into,
+// errors naming the table, the row and the column; the route saved and opened again to the last
+// digit and the last empty field, the unsaved-changes question, the document with the sheets.
+
+#include "DatotekaTrase.hpp"
+#include "PisanjeDokumenta.hpp"
+#include "PlatnoTrase.hpp"
+#include "Pomocno.hpp"
+#include "TabelaUnosa.hpp"
+#include "UnitTrasaVoda.hpp"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace lancanica;
+using namespace lancanica::test;
+
+namespace {
+
+const QString udzbenik = QStringLiteral(LANCANICA_VOD "/udzbenik-trasa.lanc");
+const QString trasaSaLancima = QStringLiteral(LANCANICA_VOD "/trasa.lanc");
+
+bool Upisano(const QString& putanja, const QByteArray& sadrzaj)
+{
+    QFile f(putanja);
+    return f.open(QIODevice::WriteOnly) && f.write(sadrzaj) == sadrzaj.size();
+}
+
+} // namespace
+
+class TestTrasa : public QObject {
+    Q_OBJECT
+
+    TFormGlavnaForma* glavna = nullptr;
+    TFormTrasa* forma = nullptr;
+    QStringList poruke; // the boxes the window and the frame would show
+    QStringList pitanja;
+
+    TTabelaUnosa* Tabela(const char* ime) const { return Kontrola<TTabelaUnosa>(forma, ime); }
+    QString GreskaUlaza() const { return Kontrola<QLabel>(forma, "LabelGreska")->text(); }
+    QString Ocena() const { return Kontrola<QLabel>(forma, "LabelOcena")->text(); }
+
+    void Prati(TFormTrasa* f)
+    {
+        forma = f;
+        forma->ZameniPoruku([this](const QString& t) { poruke.append(t); });
+        forma->ZameniPitanje([this](const QString& t) {
+            pitanja.append(t);
+            return QMessageBox::No;
+        });
+    }
+
+    void Otvori(const QString& putanja)
+    {
+        QVERIFY(glavna->OtvoriZateznoPolje(putanja));
+        QVERIFY(glavna->Trasa() != nullptr);
+        Prati(glavna->Trasa());
+    }
+
+private slots:
+    void initTestCase() { PripremiAplikaciju(); }
+
+    void init()
+    {
+        poruke.clear();
+        pitanja.clear();
+        glavna = NovaGlavna();
+        glavna->ZameniPorukuOtvaranja([this](const QString& t) { poruke.append(t); });
+        Akcija(glavna, "Trasavoda1")->trigger();
+        QVERIFY(glavna->Trasa() != nullptr);
+        Prati(glavna->Trasa());
+    }
+
+    void cleanup()
+    {
+        delete glavna;
+        glavna = nullptr;
+    }
+
+    // The fifth item of Proracun opens a window with a route that computes at once.
+    void trasaOtvaranje()
+    {
+        QCOMPARE(forma->windowTitle(), QStringLiteral("Trasa voda[*]"));
+        QVERIFY(forma->isVisible());
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QVERIFY(forma->Rezultat().has_value());
+        QVERIFY2(Ocena().startsWith(QStringLiteral("ZADOVOLJAVA")), qPrintable(Ocena()));
+        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
+        QStringList naslovi;
+        for (int i = 0; i < tabovi->count(); ++i)
+            naslovi.append(tabovi->tabText(i).remove(QLatin1Char('&')));
+        QCOMPARE(naslovi, QStringList({"Profil", "Rasponi", "Stubovi", "Objekti"}));
+        QVERIFY(!Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Prazno());
+        QVERIFY(!forma->Izmenjen());
+    }
+
+    // The textbook route: a 300 m span, towers 30 m high on a 1:20 slope, strung at 15 C. The
+    // conductor at stringing clears the ground by 24.00 m near mid-span; the iced state hangs
+    // lower and gives the least clearance of all.
+    void trasaUdzbenik()
+    {
+        Otvori(udzbenik);
+        QCOMPARE(forma->windowTitle(), QStringLiteral("Trasa voda - udzbenik-trasa.lanc[*]"));
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QVERIFY2(Ocena().startsWith(QStringLiteral("ZADOVOLJAVA")), qPrintable(Ocena()));
+        QVERIFY2(Ocena().contains(QStringLiteral("24.00 m na stacionazi 150.10 m")),
+                 qPrintable(Ocena()));
+        QVERIFY2(Ocena().contains(QStringLiteral("22.51 m na stacionazi 150.12 m")),
+                 qPrintable(Ocena()));
+        // A row a span and state in the spans' table, a row a support and state in the other.
+        const RezultatTrase& r = *forma->Rezultat();
+        std::size_t stanja = 0;
+        for (const PoljeTrase& p : r.polja)
+            stanja += p.stanja.size();
+        QCOMPARE(Kontrola<QTableWidget>(forma, "TabelaRasponaTrase")->rowCount(),
+                 static_cast<int>(stanja));
+        QCOMPARE(Kontrola<QTableWidget>(forma, "TabelaStubovaTrase")->rowCount(),
+                 static_cast<int>(2 * stanja));
+        // The document: the profile's A3 sheets first, then the tables and the report.
+        const Dokument d = forma->NapraviDokument();
+        QVERIFY(!d.listoviA3.empty());
+        QVERIFY(!d.tabele.empty());
+        QCOMPARE(d.izvestaj, LinijeIzvestaja(forma->PoljeIzvestaja()));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("udzbenik.pdf"));
+        QVERIFY(glavna->SacuvajDokument(d, pdf));
+        QProcess tekst;
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                                 QStringLiteral("-")});
+        QVERIFY(tekst.waitForFinished(30000));
+        const QString prvaStrana = QString::fromUtf8(tekst.readAllStandardOutput());
+        QVERIFY2(prvaStrana.contains(QStringLiteral("24.00")), qPrintable(prvaStrana));
+    }
+
+    // A crossing the conductor clears by less than it must shows in red, and the verdict says so.
+    void trasaObjekatNeZadovoljava()
+    {
+        Otvori(udzbenik);
+        Tabela("TabelaObjekata")->PostaviTekstove({{"dalekovod", "150", "20", "7"}});
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QVERIFY2(Ocena().startsWith(QStringLiteral("NE ZADOVOLJAVA")), qPrintable(Ocena()));
+        auto* objekti = Kontrola<QTableWidget>(forma, "TabelaObjekataTrase");
+        QCOMPARE(objekti->rowCount(), 1);
+        QCOMPARE(objekti->item(0, 0)->foreground().color(), QColor(0xb0, 0, 0));
+        QVERIFY(forma->Izmenjen());
+    }
+
+    // Pasting from a spreadsheet: a header row places the columns by their names, the decimal
+    // comma is read, names and types stay text.
+    void trasaLepljenje_data()
+    {
+        QTest::addColumn<QByteArray>("tabela");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QList<QStringList>>("redovi");
+        QTest::newRow("stubovi sa zaglavljem")
+            << QByteArray("TabelaStubova")
+            << QStringLiteral("Ime\tStacionaza\tVisina\tTip\r\nA\t0\t30\tzatezni\r\n"
+                              "B\t312,5\t28,5\tzatezni\r\n")
+            << QList<QStringList>{{"A", "0", "", "30", "zatezni", "", "", ""},
+                                  {"B", "312.5", "", "28.5", "zatezni", "", "", ""}};
+        QTest::newRow("stubovi redom")
+            << QByteArray("TabelaStubova")
+            << QStringLiteral("S1\t0\t100\t25\tzatezni\nS2\t250\t\t25\tzatezni\n")
+            << QList<QStringList>{{"S1", "0", "100", "25", "zatezni", "", "", ""},
+                                  {"S2", "250", "", "25", "zatezni", "", "", ""}};
+        QTest::newRow("teren obrnutih kolona")
+            << QByteArray("TabelaTerena") << QStringLiteral("kota\tstacionaza\n100\t0\n95,5\t400\n")
+            << QList<QStringList>{{"0", "100"}, {"400", "95.5"}};
+    }
+
+    void trasaLepljenje()
+    {
+        QFETCH(QByteArray, tabela);
+        QFETCH(QString, tekst);
+        QFETCH(QList<QStringList>, redovi);
+        TTabelaUnosa* t = Tabela(tabela.constData());
+        t->PostaviTekstove({{}});
+        t->setCurrentCell(0, 0);
+        t->Nalepi(tekst);
+        QCOMPARE(t->Tekstovi(), redovi);
+        QVERIFY(forma->Izmenjen());
+        // One paste, one step back.
+        QVERIFY(t->Ponisti());
+        QCOMPARE(t->Tekstovi(), QList<QStringList>{QStringList(t->columnCount())});
+    }
+
+    // Every problem of a table names the table, the row as numbered on screen and the column.
+    void trasaGreske_data()
+    {
+        QTest::addColumn<QByteArray>("tabela");
+        QTest::addColumn<QList<QStringList>>("redovi");
+        QTest::addColumn<QString>("poruka");
+        QTest::newRow("visina nije broj")
+            << QByteArray("TabelaStubova")
+            << QList<QStringList>{{"A", "0", "", "30", "zatezni"}, {"B", "300", "", "x", "zatezni"}}
+            << QStringLiteral("Stubovi, red 2, Visina [m] nije broj (zadato: \"x\")");
+        QTest::newRow("tip")
+            << QByteArray("TabelaStubova")
+            << QList<QStringList>{{"A", "0", "", "30", "ugaoni"}, {"B", "300", "", "30", "zatezni"}}
+            << QStringLiteral("Stubovi, red 1, Tip: zatezni ili nosni (zadato: \"ugaoni\")");
+        QTest::newRow("nosni bez lanca")
+            << QByteArray("TabelaStubova")
+            << QList<QStringList>{{"A", "0", "", "30", "zatezni"},
+                                  {"N", "150", "", "30", "nosni"},
+                                  {"B", "300", "", "30", "zatezni"}}
+            << QStringLiteral("Stubovi, red 2, Lanac [m] nije zadat");
+        QTest::newRow("lanac zateznog")
+            << QByteArray("TabelaStubova")
+            << QList<QStringList>{{"A", "0", "", "30", "zatezni", "1.5", "300"},
+                                  {"B", "300", "", "30", "zatezni"}}
+            << QStringLiteral("Stubovi, red 1, Lanac [m]: zatezni stub nema lanac");
+        QTest::newRow("kota terena")
+            << QByteArray("TabelaTerena") << QList<QStringList>{{"0", "0"}, {}, {"300", ""}}
+            << QStringLiteral("Teren, red 3, Kota [m] nije zadat");
+        QTest::newRow("objekat")
+            << QByteArray("TabelaObjekata") << QList<QStringList>{{"put", "100", "1,5,0", "7"}}
+            << QStringLiteral("Objekti, red 1, Kota vrha [m] nije broj (zadato: \"1,5,0\")");
+    }
+
+    void trasaGreske()
+    {
+        QFETCH(QByteArray, tabela);
+        QFETCH(QList<QStringList>, redovi);
+        QFETCH(QString, poruka);
+        Otvori(udzbenik);
+        Tabela(tabela.constData())->PostaviTekstove(redovi);
+        QCOMPARE(GreskaUlaza(), poruka);
+        QCOMPARE(forma->Greska(), poruka);
+        // The last good result stays, greyed.
+        QVERIFY(forma->Rezultat().has_value());
+        QVERIFY(!Kontrola<QLabel>(forma, "LabelOcena")->isEnabled());
+        QVERIFY(Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Zastarelo());
+    }
+
+    // A support left without kota stands on the terrain; the core names one off the terrain.
+    void trasaKotaSaTerena()
+    {
+        Otvori(udzbenik);
+        auto stubovi = Tabela("TabelaStubova")->Tekstovi();
+        stubovi[1][2].clear();
+        Tabela("TabelaStubova")->PostaviTekstove(stubovi);
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QCOMPARE(forma->Rezultat()->ulaz.stubovi[1].kota, 15);
+        Tabela("TabelaTerena")->PostaviTekstove({{"0", "0"}, {"200", "10"}});
+        QCOMPARE(GreskaUlaza(),
+                 QStringLiteral("Stub 2 (B): kota nije zadata, a teren ne pokriva njegovu "
+                                "stacionazu"));
+    }
+
+    // "Uvezi teren..." reads a user's CSV: a header row skipped, either decimal separator, the
+    // fields split by ';', a tab or ','. One import, one step back.
+    void trasaUvozTerena_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QList<QStringList>>("redovi");
+        const QList<QStringList> teren{{"0", "0"}, {"150.5", "5.25"}, {"300", "15"}};
+        QTest::newRow("tacka-zarez, decimalni zarez")
+            << QByteArray("Stacionaza;Kota\r\n0;0\r\n150,5;5,25\r\n300;15\r\n") << teren;
+        QTest::newRow("tabulator")
+            << QByteArray("stacionaza\tkota\n0\t0\n150.5\t5.25\n300\t15\n") << teren;
+        QTest::newRow("zarez, bez zaglavlja") << QByteArray("0,0\n150.5,5.25\n300,15\n") << teren;
+    }
+
+    void trasaUvozTerena()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QList<QStringList>, redovi);
+        Otvori(udzbenik);
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("teren.csv"));
+        QVERIFY(Upisano(putanja, csv));
+        const QList<QStringList> pre = Tabela("TabelaTerena")->Tekstovi();
+        forma->ZameniIzborTerena([&](const QString&) { return putanja; });
+        Klikni(forma, "ButtonUveziTeren");
+        QVERIFY2(poruke.isEmpty(), qPrintable(poruke.join('\n')));
+        QCOMPARE(Tabela("TabelaTerena")->Tekstovi(), redovi);
+        QCOMPARE(Kontrola<QTabWidget>(forma, "TabUlazi")->currentWidget(), Tabela("TabelaTerena"));
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QCOMPARE(forma->Rezultat()->ulaz.teren.size(), std::size_t{3});
+        QVERIFY(Tabela("TabelaTerena")->Ponisti());
+        QCOMPARE(Tabela("TabelaTerena")->Tekstovi(), pre);
+    }
+
+    // A file that is no terrain leaves the table as it was and says where it fails.
+    void trasaUvozLoseDatoteke()
+    {
+        Otvori(udzbenik);
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("los.csv"));
+        QVERIFY(Upisano(putanja, "stacionaza;kota\n0;0\n150;x\n"));
+        const QList<QStringList> pre = Tabela("TabelaTerena")->Tekstovi();
+        QVERIFY(!forma->UveziTeren(putanja));
+        QCOMPARE(Tabela("TabelaTerena")->Tekstovi(), pre);
+        QCOMPARE(poruke.size(), 1);
+        QVERIFY2(poruke.front().startsWith(QStringLiteral("Teren nije uvezen.\n\n")) &&
+                     poruke.front().contains(QStringLiteral("los.csv")) &&
+                     poruke.front().contains(QStringLiteral("red 3")),
+                 qPrintable(poruke.front()));
+    }
+
+    // Saved and opened again: the same route to the last digit and the last empty field, in a
+    // window of its own, first in the recent files.
+    void trasaCuvanjeIOtvaranje()
+    {
+        Otvori(trasaSaLancima);
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        auto stubovi = Tabela("TabelaStubova")->Tekstovi();
+        stubovi[1][2].clear();                         // on the terrain
+        stubovi[1][7] = QStringLiteral("0.1");          // an angle whose text is long in binary
+        Tabela("TabelaStubova")->PostaviTekstove(stubovi);
+        Upisi(forma, "EditOpseg", QStringLiteral("-10:30:20"));
+        Upisi(forma, "EditMontaznaSila", QString());
+        Upisi(forma, "EditSigurnosnaVisina", QStringLiteral("6.35"));
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        QVERIFY(forma->Izmenjen());
+
+        QTemporaryDir folder;
+        const QString putanja = folder.filePath(QStringLiteral("moja-trasa.lanc"));
+        forma->ZameniIzborDatoteke([&](const QString&) { return folder.filePath("moja-trasa"); });
+        Akcija(glavna, "Sacuvajulazkao1")->trigger();
+        QVERIFY2(poruke.isEmpty(), qPrintable(poruke.join('\n')));
+        QCOMPARE(forma->Putanja(), putanja);
+        QVERIFY(!forma->Izmenjen());
+        QCOMPARE(forma->windowTitle(), QStringLiteral("Trasa voda - moja-trasa.lanc[*]"));
+        const std::optional<vod::Trasa> sacuvana = forma->Trasa();
+        QVERIFY(sacuvana.has_value());
+        QCOMPARE(sacuvana->kotaSaTerena, std::vector<std::size_t>{1});
+
+        TFormTrasa* prvi = forma;
+        Otvori(putanja);
+        QVERIFY(forma != prvi);
+        QVERIFY(!forma->Izmenjen());
+        QVERIFY(*forma->Trasa() == *sacuvana);
+        for (const char* ime : {"TabelaStubova", "TabelaTerena", "TabelaObjekata"})
+            QCOMPARE(Tabela(ime)->Tekstovi(), Kontrola<TTabelaUnosa>(prvi, ime)->Tekstovi());
+        for (const char* ime : {"EditPresek", "EditTemperaturaMontaze", "EditMontaznaSila",
+                                "EditTemperaturaMax", "EditSigurnosnaVisina", "EditOpseg"})
+            QCOMPARE(Kontrola<QLineEdit>(forma, ime)->text(), Kontrola<QLineEdit>(prvi, ime)->text());
+        QCOMPARE(Ocena(), Kontrola<QLabel>(prvi, "LabelOcena")->text());
+
+        auto* nedavne = Kontrola<QMenu>(glavna, "Nedavnedatoteke1");
+        emit nedavne->aboutToShow();
+        QCOMPARE(nedavne->actions().front()->text(), QStringLiteral("&1 moja-trasa.lanc"));
+    }
+
+    // Closing a changed route asks first; "Otkazi" keeps the window.
+    void trasaNesacuvaneIzmene()
+    {
+        Upisi(forma, "EditSigurnosnaVisina", QStringLiteral("8"));
+        QVERIFY(forma->Izmenjen());
+        forma->ZameniPitanje([this](const QString& t) {
+            pitanja.append(t);
+            return QMessageBox::Cancel;
+        });
+        QVERIFY(!Podprozor(forma)->close());
+        QCOMPARE(pitanja, QStringList{"Trasa (nova trasa) je izmenjena. Sacuvati izmene?"});
+        QVERIFY(forma->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTrasa)
+#include "test_trasa.moc"

@@ -1,0 +1,808 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UnitTrasaVoda.hpp"
+
+#include "DokumentTrase.hpp"
+#include "PanelProvodnika.hpp"
+#include "PlatnoTrase.hpp"
+#include "Prevod.hpp"
+#include "RazlogGreske.hpp"
+#include "TabelaUnosa.hpp"
+#include "TabeleRezultata.hpp"
+#include "TerenCsv.hpp"
+#include "UpisDatoteke.hpp"
+#include "UzduzniProfil.hpp"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace lancanica {
+
+namespace {
+
+// The size the window opens at the first time: inside a frame maximised on a 1366 x 768 screen.
+constexpr QSize pocetnaVelicina{1280, 640};
+constexpr char kljucVelicine[] = "TrasaVoda/velicina";
+
+QSettings Podesavanja()
+{
+    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
+}
+
+// The names of the fields in messages.
+constexpr char imeMontaze[] = "Temperatura montaze [C]";
+constexpr char imeMontazneSile[] = "Montazna sila H [N]";
+constexpr char imeMax[] = "Najveca temperatura [C]";
+constexpr char imeSigurnosne[] = "Sigurnosna visina [m]";
+constexpr char imeOpsega[] = "Opseg temperatura";
+
+// The tables' names in messages and on their pages, and their columns.
+constexpr char imeStubova[] = "Stubovi";
+constexpr char imeTerena[] = "Teren";
+constexpr char imeObjekata[] = "Objekti";
+
+enum KolonaStuba { Ime, Stacionaza, Kota, Visina, Tip, Lanac, TezinaLanca, Ugao };
+enum KolonaObjekta { Opis, StacionazaObjekta, KotaObjekta, Potrebno };
+
+QList<KolonaUnosa> KoloneStubova()
+{
+    return {{QStringLiteral("Ime"), {QStringLiteral("ime"), QStringLiteral("naziv"),
+                                     QStringLiteral("oznaka"), QStringLiteral("stub")},
+             false},
+            {QStringLiteral("Stacionaza [m]"), {QStringLiteral("stac"), QStringLiteral("x")}},
+            {QStringLiteral("Kota [m]"), {QStringLiteral("kota"), QStringLiteral("z")}},
+            {QStringLiteral("Visina [m]"), {QStringLiteral("visina"), QStringLiteral("h")}},
+            {QStringLiteral("Tip"), {QStringLiteral("tip"), QStringLiteral("vrsta")}, false},
+            {QStringLiteral("Lanac [m]"), {QStringLiteral("lanac"), QStringLiteral("duzina")}},
+            {QStringLiteral("Tezina lanca [N]"), {QStringLiteral("tezina"), QStringLiteral("g")}},
+            {QStringLiteral("Ugao [stepen]"), {QStringLiteral("ugao")}}};
+}
+
+QList<KolonaUnosa> KoloneTerena()
+{
+    return {{QStringLiteral("Stacionaza [m]"), {QStringLiteral("stac"), QStringLiteral("x")}},
+            {QStringLiteral("Kota [m]"), {QStringLiteral("kota"), QStringLiteral("z"),
+                                          QStringLiteral("visina")}}};
+}
+
+QList<KolonaUnosa> KoloneObjekata()
+{
+    return {{QStringLiteral("Opis"), {QStringLiteral("opis"), QStringLiteral("objekat"),
+                                      QStringLiteral("naziv")},
+             false},
+            {QStringLiteral("Stacionaza [m]"), {QStringLiteral("stac"), QStringLiteral("x")}},
+            {QStringLiteral("Kota vrha [m]"), {QStringLiteral("kota"), QStringLiteral("z")}},
+            {QStringLiteral("Sigurnosna visina [m]"), {QStringLiteral("sig"),
+                                                       QStringLiteral("potreb")}}};
+}
+
+// The first route of a new window: one span over level ground.
+const QList<QStringList> pocetniStubovi{
+    {QStringLiteral("1"), QStringLiteral("0"), QString(), QStringLiteral("30"),
+     QStringLiteral("zatezni"), QString(), QString(), QString()},
+    {QStringLiteral("2"), QStringLiteral("300"), QString(), QStringLiteral("30"),
+     QStringLiteral("zatezni"), QString(), QString(), QString()}};
+const QList<QStringList> pocetniTeren{{QStringLiteral("0"), QStringLiteral("0")},
+                                      {QStringLiteral("300"), QStringLiteral("0")}};
+
+// Whether a row of a table holds nothing (added and not filled yet).
+bool Prazan(const QStringList& red)
+{
+    return std::all_of(red.begin(), red.end(), [](const QString& c) { return c.isEmpty(); });
+}
+
+} // namespace
+
+QString IzaberiTrasu(QWidget* roditelj, bool sacuvaj, const QString& predlog)
+{
+    TVrsteDatoteka vrste;
+    QFileDialog dijalog(roditelj, sacuvaj ? QStringLiteral("Sacuvaj trasu")
+                                          : QStringLiteral("Otvori trasu"));
+    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
+    dijalog.setIconProvider(&vrste);
+    dijalog.setNameFilter(QStringLiteral("Trasa voda (*.lanc)"));
+    if (sacuvaj) {
+        dijalog.setAcceptMode(QFileDialog::AcceptSave);
+        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+        dijalog.selectFile(predlog);
+    } else {
+        dijalog.setFileMode(QFileDialog::ExistingFile);
+        if (!predlog.isEmpty())
+            dijalog.setDirectory(predlog);
+    }
+    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+        return QString();
+    return dijalog.selectedFiles().constFirst();
+}
+
+TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj)
+    : QWidget(roditelj), separator_(std::move(separator))
+{
+    setObjectName(QStringLiteral("FormTrasa"));
+    pitanje_ = [this](const QString& tekst) {
+        QMessageBox pitanje(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
+                            tekst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        pitanje.setDefaultButton(QMessageBox::Yes);
+        return static_cast<QMessageBox::StandardButton>(pitanje.exec());
+    };
+    izbor_ = [this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); };
+    izborTerena_ = [this](const QString& predlog) {
+        TVrsteDatoteka vrste;
+        QFileDialog dijalog(this, QStringLiteral("Uvezi teren"));
+        dijalog.setOption(QFileDialog::DontUseNativeDialog);
+        dijalog.setIconProvider(&vrste);
+        dijalog.setNameFilters({QStringLiteral("Teren (*.csv *.txt)"),
+                                QStringLiteral("Sve datoteke (*)")});
+        dijalog.setFileMode(QFileDialog::ExistingFile);
+        if (!predlog.isEmpty())
+            dijalog.setDirectory(predlog);
+        if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+            return QString();
+        return dijalog.selectedFiles().constFirst();
+    };
+    poruka_ = [this](const QString& tekst) {
+        QMessageBox poruka(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
+                           tekst, QMessageBox::Ok, this);
+        poruka.exec();
+    };
+
+    PanelProvodnika = new TPanelProvodnika(std::move(katalog), separator_, this);
+    connect(PanelProvodnika, &TPanelProvodnika::Promenjen, this, &TFormTrasa::PoljeChange);
+    connect(PanelProvodnika, &TPanelProvodnika::Potvrdjen, this, &TFormTrasa::Preracunaj);
+    createUslovi();
+    createTabele();
+    createRezultati();
+    createRaspored();
+
+    punim_ = true;
+    PanelProvodnika->PostaviPocetne();
+    EditTemperaturaMontaze->setText(QStringLiteral("15"));
+    EditTemperaturaMax->setText(QStringLiteral("40"));
+    EditSigurnosnaVisina->setText(QStringLiteral("7"));
+    TabelaStubova->PostaviTekstove(pocetniStubovi);
+    TabelaTerena->PostaviTekstove(pocetniTeren);
+    TabelaObjekata->PostaviTekstove({QStringList(4)});
+    for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
+        t->ZaboraviIzmene();
+    punim_ = false;
+    OsveziNaslov();
+    Preracunaj();
+}
+
+void TFormTrasa::createUslovi()
+{
+    EditTemperaturaMontaze = NovoPolje(this, "EditTemperaturaMontaze",
+                                       "temperatura na kojoj se provodnik razvlaci [C]");
+    EditMontaznaSila = NovoPolje(this, "EditMontaznaSila",
+                                 "horizontalna sila montaze H [N]; prazno: iz jednacine stanja "
+                                 "idealnog raspona svakog zateznog polja");
+    EditMontaznaSila->setPlaceholderText(QStringLiteral("idealni raspon"));
+    EditTemperaturaMax = NovoPolje(this, "EditTemperaturaMax",
+                                   "temperatura toplog stanja (najveca strela) [C]");
+    EditSigurnosnaVisina = NovoPolje(this, "EditSigurnosnaVisina",
+                                     "potrebna sigurnosna visina provodnika iznad terena [m]");
+    EditOpseg = NovoPolje(this, "EditOpseg",
+                          "jos stanja bez leda: od:do:korak [C] (npr. -20:40:10); prazno: bez");
+    for (QLineEdit* e : {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax,
+                         EditSigurnosnaVisina, EditOpseg}) {
+        connect(e, &QLineEdit::textChanged, this, &TFormTrasa::PoljeChange);
+        connect(e, &QLineEdit::returnPressed, this, &TFormTrasa::Preracunaj);
+    }
+}
+
+void TFormTrasa::createTabele()
+{
+    const auto tabela = [this](QList<KolonaUnosa> kolone, const char* ime) {
+        auto* t = new TTabelaUnosa(std::move(kolone), this);
+        t->setObjectName(QLatin1String(ime));
+        t->setToolTip(QStringLiteral(
+            "Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele (prvi red sa imenima "
+            "kolona ih rasporedjuje), Ctrl+Z ponistava izmenu, Ctrl+Y je vraca; desni taster "
+            "misa nudi isto"));
+        t->PostaviIzvorSeparatora(separator_);
+        connect(t, &TTabelaUnosa::Promenjeni, this, &TFormTrasa::PoljeChange);
+        return t;
+    };
+    TabelaStubova = tabela(KoloneStubova(), "TabelaStubova");
+    TabelaStubova->setToolTip(TabelaStubova->toolTip() + QStringLiteral(
+        "\nKota prazna: kota terena na stacionazi stuba. Tip: zatezni ili nosni; nosni stub "
+        "ima lanac (duzina [m], tezina [N])."));
+    TabelaTerena = tabela(KoloneTerena(), "TabelaTerena");
+    TabelaObjekata = tabela(KoloneObjekata(), "TabelaObjekata");
+
+    TabUlazi = new QTabWidget(this);
+    TabUlazi->setObjectName(QStringLiteral("TabUlazi"));
+    TabUlazi->addTab(TabelaStubova, QStringLiteral("Stu&bovi"));
+    TabUlazi->addTab(TabelaTerena, QStringLiteral("&Teren"));
+    TabUlazi->addTab(TabelaObjekata, QStringLiteral("Ob&jekti"));
+
+    ButtonDodajRed = new QPushButton(QStringLiteral("Dod&aj red"), this);
+    ButtonDodajRed->setObjectName(QStringLiteral("ButtonDodajRed"));
+    ButtonUkloniRed = new QPushButton(QStringLiteral("&Ukloni red"), this);
+    ButtonUkloniRed->setObjectName(QStringLiteral("ButtonUkloniRed"));
+    ButtonUveziTeren = new QPushButton(QStringLiteral("Uve&zi teren..."), this);
+    ButtonUveziTeren->setObjectName(QStringLiteral("ButtonUveziTeren"));
+    ButtonUveziTeren->setToolTip(QStringLiteral(
+        "teren iz CSV datoteke: stacionaza i kota u svakom redu (zaglavlje se preskace, "
+        "decimalna tacka ili zarez)"));
+    connect(ButtonDodajRed, &QPushButton::clicked, this, &TFormTrasa::ButtonDodajRedClick);
+    connect(ButtonUkloniRed, &QPushButton::clicked, this, &TFormTrasa::ButtonUkloniRedClick);
+    connect(ButtonUveziTeren, &QPushButton::clicked, this, &TFormTrasa::ButtonUveziTerenClick);
+
+    LabelGreska = new QLabel(this);
+    LabelGreska->setObjectName(QStringLiteral("LabelGreska"));
+    LabelGreska->setStyleSheet(QStringLiteral("color: #b00000"));
+    LabelGreska->setWordWrap(true);
+    LabelGreska->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    MemoRezultat = new QPlainTextEdit(this);
+    MemoRezultat->setObjectName(QStringLiteral("MemoRezultat"));
+    MemoRezultat->setReadOnly(true);
+    MemoRezultat->hide();
+}
+
+void TFormTrasa::createRezultati()
+{
+    LabelOcena = new QLabel(this);
+    LabelOcena->setObjectName(QStringLiteral("LabelOcena"));
+    LabelOcena->setWordWrap(true);
+    LabelOcena->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ButtonStampaj = new QPushButton(QStringLiteral("&Stampaj..."), this);
+    ButtonStampaj->setObjectName(QStringLiteral("ButtonStampaj"));
+    ButtonStampaj->setToolTip(QStringLiteral(
+        "profil na listovima A3 u razmeri, pa tabele i izvestaj (isto kao PDF)"));
+    connect(ButtonStampaj, &QPushButton::clicked, this, &TFormTrasa::Stampanje);
+
+    TabRezultati = new QTabWidget(this);
+    TabRezultati->setObjectName(QStringLiteral("TabRezultati"));
+
+    auto* profil = new QWidget;
+    profil->setObjectName(QStringLiteral("StranaProfila"));
+    PlatnoTrase = new TPlatnoTrase(profil);
+    PlatnoTrase->setObjectName(QStringLiteral("PlatnoTrase"));
+    LabelTacka = new QLabel(profil);
+    LabelTacka->setObjectName(QStringLiteral("LabelTacka"));
+    LabelTacka->setText(QStringLiteral(" "));
+    connect(PlatnoTrase, &TPlatnoTrase::TackaTrase, LabelTacka, [this](const QString& opis) {
+        LabelTacka->setText(opis.isEmpty() ? QStringLiteral(" ") : opis);
+    });
+    auto* p = new QVBoxLayout(profil);
+    p->addWidget(PlatnoTrase, 1);
+    p->addWidget(LabelTacka);
+    TabRezultati->addTab(profil, QStringLiteral("Pro&fil"));
+
+    const auto strana = [this](QTableWidget*& tabela, const char* ime, const char* naslov) {
+        auto* s = new QWidget;
+        tabela = TabelaRezultata(s, ime);
+        (new QVBoxLayout(s))->addWidget(tabela);
+        TabRezultati->addTab(s, QLatin1String(naslov));
+    };
+    strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Raspo&ni");
+    strana(TabelaStubovaTrase, "TabelaStubovaTrase", "Stubo&vi");
+    strana(TabelaObjekataTrase, "TabelaObjekataTrase", "Obj&ekti");
+}
+
+void TFormTrasa::createRaspored()
+{
+    QGridLayout* u = PanelProvodnika->MrezaUslova();
+    u->addWidget(PanelProvodnika->Labela("t &montaze [C]:", EditTemperaturaMontaze), 1, 2);
+    u->addWidget(EditTemperaturaMontaze, 1, 3);
+    u->addWidget(PanelProvodnika->Labela("H montaze [N]:", EditMontaznaSila), 2, 0);
+    u->addWidget(EditMontaznaSila, 2, 1);
+    u->addWidget(PanelProvodnika->Labela("t ma&x [C]:", EditTemperaturaMax), 2, 2);
+    u->addWidget(EditTemperaturaMax, 2, 3);
+    u->addWidget(PanelProvodnika->Labela("sigurnosna &h [m]:", EditSigurnosnaVisina), 3, 0);
+    u->addWidget(EditSigurnosnaVisina, 3, 1);
+    u->addWidget(PanelProvodnika->Labela("opseg t [C]:", EditOpseg), 3, 2);
+    u->addWidget(EditOpseg, 3, 3);
+
+    auto* ulazi = new QWidget(this);
+    auto* levo = new QVBoxLayout(ulazi);
+    levo->setContentsMargins(0, 0, 0, 0);
+    levo->addWidget(PanelProvodnika);
+    levo->addWidget(TabUlazi, 1);
+    auto* dugmad = new QHBoxLayout;
+    dugmad->addWidget(ButtonDodajRed);
+    dugmad->addWidget(ButtonUkloniRed);
+    dugmad->addStretch(1);
+    dugmad->addWidget(ButtonUveziTeren);
+    levo->addLayout(dugmad);
+    levo->addWidget(LabelGreska);
+    ulazi->setMinimumWidth(380);
+
+    auto* rezultati = new QWidget(this);
+    auto* desno = new QVBoxLayout(rezultati);
+    desno->setContentsMargins(0, 0, 0, 0);
+    auto* ocena = new QHBoxLayout;
+    ocena->addWidget(LabelOcena, 1);
+    ocena->addWidget(ButtonStampaj);
+    desno->addLayout(ocena);
+    desno->addWidget(TabRezultati, 1);
+
+    // The inputs and the results side by side; the user drags the border for a wider table.
+    auto* podela = new QSplitter(Qt::Horizontal, this);
+    podela->setObjectName(QStringLiteral("PodelaTrase"));
+    podela->addWidget(ulazi);
+    podela->addWidget(rezultati);
+    podela->setChildrenCollapsible(false);
+    podela->setStretchFactor(1, 1);
+    podela->setSizes({480, 800});
+    (new QHBoxLayout(this))->addWidget(podela);
+
+    setTabOrder(PanelProvodnika->PoslednjaKontrola(), EditTemperaturaMontaze);
+    setTabOrder(EditTemperaturaMontaze, EditMontaznaSila);
+    setTabOrder(EditMontaznaSila, EditTemperaturaMax);
+    setTabOrder(EditTemperaturaMax, EditSigurnosnaVisina);
+    setTabOrder(EditSigurnosnaVisina, EditOpseg);
+    setTabOrder(EditOpseg, TabUlazi);
+    setTabOrder(TabUlazi, TabelaStubova);
+    setTabOrder(TabelaStubova, TabelaTerena);
+    setTabOrder(TabelaTerena, TabelaObjekata);
+    setTabOrder(TabelaObjekata, ButtonDodajRed);
+    setTabOrder(ButtonDodajRed, ButtonUkloniRed);
+    setTabOrder(ButtonUkloniRed, ButtonUveziTeren);
+    setTabOrder(ButtonUveziTeren, ButtonStampaj);
+    setTabOrder(ButtonStampaj, TabRezultati);
+}
+
+QSize TFormTrasa::sizeHint() const
+{
+    const QSize zapamcena = Podesavanja().value(QLatin1String(kljucVelicine)).toSize();
+    return zapamcena.isValid() && !zapamcena.isEmpty() ? zapamcena : pocetnaVelicina;
+}
+
+void TFormTrasa::resizeEvent(QResizeEvent* dogadjaj)
+{
+    QWidget::resizeEvent(dogadjaj);
+    if (isVisible())
+        Podesavanja().setValue(QLatin1String(kljucVelicine), size());
+}
+
+void TFormTrasa::PoljeChange()
+{
+    if (punim_)
+        return;
+    OznaciIzmenu();
+    Preracunaj();
+}
+
+void TFormTrasa::OznaciIzmenu()
+{
+    if (!izmenjen_) {
+        izmenjen_ = true;
+        OsveziNaslov();
+    }
+}
+
+void TFormTrasa::OsveziNaslov()
+{
+    QString naslov = QLatin1String(NaslovTrase);
+    if (!putanja_.isEmpty())
+        naslov += QStringLiteral(" - ") + QFileInfo(putanja_).fileName();
+    setWindowTitle(naslov + QStringLiteral("[*]"));
+    setWindowModified(izmenjen_);
+}
+
+void TFormTrasa::PostaviPutanju(const QString& putanja)
+{
+    putanja_ = putanja;
+    OsveziNaslov();
+}
+
+std::optional<vod::Trasa> TFormTrasa::Trasa(QString* greska) const
+{
+    const char sep = separator_();
+    QString g;
+    vod::Trasa t;
+    Provodnik p;
+    UsloviProvodnika uslovi;
+    PanelProvodnika->Citaj(p, uslovi, g);
+    t.provodnik = PanelProvodnika->Opis(p);
+    t.sigmaM = uslovi.sigmaM;
+    t.k = uslovi.k;
+    t.p = uslovi.p;
+    const auto broj = [&](const QLineEdit* e, const char* naziv, bool opciono = false) {
+        return ProcitajPolje(e->text(), QLatin1String(naziv), sep, g, opciono);
+    };
+    t.tMontaze = broj(EditTemperaturaMontaze, imeMontaze).value_or(0);
+    t.montaznaSila = broj(EditMontaznaSila, imeMontazneSile, true);
+    t.tMax = broj(EditTemperaturaMax, imeMax).value_or(0);
+    t.sigurnosnaVisina = broj(EditSigurnosnaVisina, imeSigurnosne).value_or(0);
+    if (const QString opseg = EditOpseg->text().trimmed(); !opseg.isEmpty()) {
+        const QStringList delovi = opseg.split(QLatin1Char(':'));
+        if (delovi.size() != 3) {
+            if (g.isEmpty())
+                g = QStringLiteral("%1 nije oblika od:do:korak (zadato: \"%2\")")
+                        .arg(QLatin1String(imeOpsega), opseg);
+        } else {
+            const QString ime = QLatin1String(imeOpsega);
+            OpsegTemperatura o;
+            o.od = ProcitajPolje(delovi[0], ime + QStringLiteral(" od"), sep, g).value_or(0);
+            o.doT = ProcitajPolje(delovi[1], ime + QStringLiteral(" do"), sep, g).value_or(0);
+            o.korak = ProcitajPolje(delovi[2], ime + QStringLiteral(" korak"), sep, g).value_or(0);
+            t.opseg = o;
+        }
+    }
+
+    // A cell of a table: its message names the table, the row as numbered on screen and the
+    // column.
+    const auto celija = [&](const TTabelaUnosa* tabela, const char* imeTabele, int red,
+                            const QStringList& tekstovi, int kolona, bool opciono = false) {
+        const QString ime = QStringLiteral("%1, red %2, %3")
+                                .arg(QLatin1String(imeTabele))
+                                .arg(red + 1)
+                                .arg(tabela->horizontalHeaderItem(kolona)->text());
+        return ProcitajPolje(tekstovi[kolona], ime, sep, g, opciono);
+    };
+    const auto greskaCelije = [&](const TTabelaUnosa* tabela, const char* imeTabele, int red,
+                                  int kolona, const QString& poruka) {
+        if (g.isEmpty())
+            g = QStringLiteral("%1, red %2, %3: %4")
+                    .arg(QLatin1String(imeTabele))
+                    .arg(red + 1)
+                    .arg(tabela->horizontalHeaderItem(kolona)->text(), poruka);
+    };
+
+    const QList<QStringList> stubovi = TabelaStubova->Tekstovi();
+    for (int i = 0; i < stubovi.size(); ++i) {
+        const QStringList& r = stubovi[i];
+        if (Prazan(r))
+            continue;
+        const auto c = [&](int kolona, bool opciono = false) {
+            return celija(TabelaStubova, imeStubova, i, r, kolona, opciono);
+        };
+        Stub s;
+        s.ime = UStdString(r[Ime]);
+        s.stacionaza = c(Stacionaza).value_or(0);
+        if (const std::optional<Broj> kota = c(Kota, true))
+            s.kota = *kota;
+        else
+            t.kotaSaTerena.push_back(t.stubovi.size());
+        s.visina = c(Visina).value_or(0);
+        const std::optional<TipStuba> tip = vod::TipStubaPoImenu(UStdString(r[Tip].toLower()));
+        if (r[Tip].isEmpty())
+            greskaCelije(TabelaStubova, imeStubova, i, Tip,
+                         QStringLiteral("nije zadat (zatezni ili nosni)"));
+        else if (!tip)
+            greskaCelije(TabelaStubova, imeStubova, i, Tip,
+                         QStringLiteral("zatezni ili nosni (zadato: \"%1\")").arg(r[Tip]));
+        s.tip = tip.value_or(TipStuba::Zatezni);
+        if (s.tip == TipStuba::Nosni) {
+            s.lanac.duzina = c(Lanac).value_or(0);
+            s.lanac.tezina = c(TezinaLanca).value_or(0);
+        } else {
+            for (const int k : {Lanac, TezinaLanca})
+                if (!r[k].isEmpty())
+                    greskaCelije(TabelaStubova, imeStubova, i, k,
+                                 QStringLiteral("zatezni stub nema lanac"));
+        }
+        s.ugao = c(Ugao, true);
+        t.stubovi.push_back(std::move(s));
+    }
+    const QList<QStringList> teren = TabelaTerena->Tekstovi();
+    for (int i = 0; i < teren.size(); ++i) {
+        if (Prazan(teren[i]))
+            continue;
+        TackaTerena tacka;
+        tacka.stacionaza = celija(TabelaTerena, imeTerena, i, teren[i], 0).value_or(0);
+        tacka.kota = celija(TabelaTerena, imeTerena, i, teren[i], 1).value_or(0);
+        t.teren.push_back(tacka);
+    }
+    const QList<QStringList> objekti = TabelaObjekata->Tekstovi();
+    for (int i = 0; i < objekti.size(); ++i) {
+        const QStringList& r = objekti[i];
+        if (Prazan(r))
+            continue;
+        ObjekatTrase o;
+        o.opis = UStdString(r[Opis]);
+        o.stacionaza = celija(TabelaObjekata, imeObjekata, i, r, StacionazaObjekta).value_or(0);
+        o.kota = celija(TabelaObjekata, imeObjekata, i, r, KotaObjekta).value_or(0);
+        o.sigurnosnaVisina = celija(TabelaObjekata, imeObjekata, i, r, Potrebno).value_or(0);
+        t.objekti.push_back(std::move(o));
+    }
+    if (t.stubovi.empty() && g.isEmpty())
+        g = QStringLiteral("Stubovi: nije zadat nijedan stub");
+    if (!g.isEmpty()) {
+        if (greska != nullptr)
+            *greska = g;
+        return std::nullopt;
+    }
+    return t;
+}
+
+void TFormTrasa::PostaviTrasu(const vod::Trasa& t)
+{
+    const char sep = separator_();
+    punim_ = true;
+    // The results of the window before belong to other input: nothing shows until this computes.
+    rezultat_.reset();
+    OcistiRezultat();
+    PanelProvodnika->Postavi(t.provodnik, {t.sigmaM, t.k, t.p});
+    const auto tekst = [sep](Broj v) { return TekstPolja(v, sep); };
+    EditTemperaturaMontaze->setText(tekst(t.tMontaze));
+    EditMontaznaSila->setText(t.montaznaSila ? tekst(*t.montaznaSila) : QString());
+    EditTemperaturaMax->setText(tekst(t.tMax));
+    EditSigurnosnaVisina->setText(tekst(t.sigurnosnaVisina));
+    EditOpseg->setText(t.opseg ? tekst(t.opseg->od) + QLatin1Char(':') + tekst(t.opseg->doT) +
+                                     QLatin1Char(':') + tekst(t.opseg->korak)
+                               : QString());
+    QList<QStringList> stubovi;
+    for (std::size_t i = 0; i < t.stubovi.size(); ++i) {
+        const Stub& s = t.stubovi[i];
+        const bool saTerena =
+            std::find(t.kotaSaTerena.begin(), t.kotaSaTerena.end(), i) != t.kotaSaTerena.end();
+        const bool nosni = s.tip == TipStuba::Nosni;
+        stubovi.append({UQString(s.ime), tekst(s.stacionaza), saTerena ? QString() : tekst(s.kota),
+                        tekst(s.visina), UQString(std::string(vod::ImeTipaStuba(s.tip))),
+                        nosni ? tekst(s.lanac.duzina) : QString(),
+                        nosni ? tekst(s.lanac.tezina) : QString(),
+                        s.ugao ? tekst(*s.ugao) : QString()});
+    }
+    QList<QStringList> teren;
+    for (const TackaTerena& p : t.teren)
+        teren.append({tekst(p.stacionaza), tekst(p.kota)});
+    QList<QStringList> objekti;
+    for (const ObjekatTrase& o : t.objekti)
+        objekti.append({UQString(o.opis), tekst(o.stacionaza), tekst(o.kota),
+                        tekst(o.sigurnosnaVisina)});
+    // Each table keeps one row to type into.
+    for (QList<QStringList>* redovi : {&stubovi, &teren, &objekti})
+        if (redovi->isEmpty())
+            redovi->append(QStringList());
+    TabelaStubova->PostaviTekstove(stubovi);
+    TabelaTerena->PostaviTekstove(teren);
+    TabelaObjekata->PostaviTekstove(objekti);
+    for (TTabelaUnosa* tabela : {TabelaStubova, TabelaTerena, TabelaObjekata})
+        tabela->ZaboraviIzmene();
+    punim_ = false;
+    izmenjen_ = false;
+    OsveziNaslov();
+    Preracunaj();
+}
+
+void TFormTrasa::Preracunaj()
+{
+    PanelProvodnika->OsveziOznaku();
+    const char sep = separator_();
+    QString greska;
+    const std::optional<vod::Trasa> t = Trasa(&greska);
+    if (!t) {
+        PrikaziGresku(greska);
+        return;
+    }
+    try {
+        const UlazTrase ulaz = vod::UlazTraseIzDatoteke(*t, PanelProvodnika->Katalog());
+        RezultatTrase r = RacunajTrasu(ulaz, sep);
+        separatorRezultata_ = sep;
+        PrikaziRezultat(r);
+        rezultat_ = std::move(r);
+    } catch (const std::exception& e) {
+        PrikaziGresku(UQString(e.what()));
+    }
+}
+
+void TFormTrasa::PrikaziGresku(const QString& poruka)
+{
+    greska_ = poruka;
+    LabelGreska->setText(poruka);
+    if (!rezultat_)
+        OcistiRezultat(); // no good result of this input yet: nothing to grey
+    LabelOcena->setEnabled(false);
+    PlatnoTrase->OznaciZastarelo(rezultat_.has_value());
+    for (int i = 1; i < TabRezultati->count(); ++i)
+        TabRezultati->widget(i)->setEnabled(false);
+}
+
+void TFormTrasa::OcistiRezultat()
+{
+    LabelOcena->clear();
+    for (QTableWidget* t : {TabelaRasponaTrase, TabelaStubovaTrase, TabelaObjekataTrase}) {
+        t->clear();
+        t->setRowCount(0);
+        t->setColumnCount(0);
+    }
+    PlatnoTrase->Obrisi();
+    LabelTacka->setText(QStringLiteral(" "));
+    MemoRezultat->clear();
+    ulaziRezultata_.clear();
+}
+
+void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
+{
+    const char sep = separatorRezultata_;
+    greska_.clear();
+    LabelGreska->clear();
+    LabelOcena->setEnabled(true);
+    LabelOcena->setText(UQString(OcenaTrase(r, sep)));
+    LabelOcena->setStyleSheet(r.zadovoljava ? QStringLiteral("color: #006000; font-weight: bold")
+                                            : QStringLiteral("color: #b00000; font-weight: bold"));
+    for (int i = 0; i < TabRezultati->count(); ++i)
+        TabRezultati->widget(i)->setEnabled(true);
+
+    PlatnoTrase->Prikazi(NacrtajUzduzniProfil(r, sep));
+    for (QTableWidget* t : {TabelaRasponaTrase, TabelaStubovaTrase, TabelaObjekataTrase}) {
+        t->clear();
+        t->setRowCount(0);
+    }
+    DodajTabelu(TabelaRasponaTrase, lancanica::TabelaRasponaTrase(r, sep));
+    DodajTabelu(TabelaStubovaTrase, lancanica::TabelaStubovaTrase(r, sep));
+    DodajTabelu(TabelaObjekataTrase, lancanica::TabelaObjekataTrase(r, sep));
+    // A crossing whose clearance fails, in red.
+    for (int red = 0; red < TabelaObjekataTrase->rowCount(); ++red) {
+        const auto i = static_cast<std::size_t>(red);
+        if (i >= r.objekti.size() || r.objekti[i].zadovoljava)
+            continue;
+        TabelaObjekataTrase->verticalHeaderItem(red)->setForeground(QColor(0xb0, 0, 0));
+        for (int k = 0; k < TabelaObjekataTrase->columnCount(); ++k)
+            if (QTableWidgetItem* c = TabelaObjekataTrase->item(red, k))
+                c->setForeground(QColor(0xb0, 0, 0));
+    }
+
+    ListaRezultata izvestaj;
+    IzvestajTrase(r, sep, izvestaj);
+    MemoRezultat->setPlainText(SpojiLinije(izvestaj));
+
+    // The inputs of the document as the fields show them now.
+    ulaziRezultata_.clear();
+    PanelProvodnika->DodajUlaze(ulaziRezultata_);
+    const auto ulaz = [this](const char* labela, const QString& tekst, const char* jedinica) {
+        ulaziRezultata_.push_back({labela, UStdString(tekst), jedinica});
+    };
+    ulaz("Temperatura montaze", EditTemperaturaMontaze->text(), "C");
+    if (!EditMontaznaSila->text().trimmed().isEmpty())
+        ulaz("Montazna sila H", EditMontaznaSila->text(), "N");
+    ulaz("Najveca temperatura", EditTemperaturaMax->text(), "C");
+    ulaz("Sigurnosna visina", EditSigurnosnaVisina->text(), "m");
+    if (!EditOpseg->text().trimmed().isEmpty())
+        ulaz("Opseg temperatura", EditOpseg->text(), "C");
+    ulaz("Stubova", QString::number(r.ulaz.stubovi.size()), "");
+    ulaz("Tacaka terena", QString::number(r.ulaz.teren.size()), "");
+    ulaz("Objekata", QString::number(r.ulaz.objekti.size()), "");
+}
+
+TTabelaUnosa* TFormTrasa::TekucaTabela() const
+{
+    return qobject_cast<TTabelaUnosa*>(TabUlazi->currentWidget());
+}
+
+void TFormTrasa::ButtonDodajRedClick()
+{
+    if (TTabelaUnosa* t = TekucaTabela()) {
+        t->DodajRed();
+        t->setFocus();
+    }
+}
+
+void TFormTrasa::ButtonUkloniRedClick()
+{
+    if (TTabelaUnosa* t = TekucaTabela()) {
+        t->UkloniRedove();
+        t->setFocus();
+    }
+}
+
+void TFormTrasa::ButtonUveziTerenClick()
+{
+    const QString putanja =
+        izborTerena_(putanja_.isEmpty() ? QString() : QFileInfo(putanja_).path());
+    if (!putanja.isEmpty())
+        UveziTeren(putanja);
+}
+
+bool TFormTrasa::UveziTeren(const QString& putanja)
+{
+    std::vector<TackaTerena> teren;
+    try {
+        teren = vod::UcitajTerenCsv(UPutanju(putanja));
+    } catch (const std::exception& e) {
+        poruka_(QStringLiteral("Teren nije uvezen.\n\n%1").arg(UQString(e.what())));
+        return false;
+    }
+    const char sep = separator_();
+    QList<QStringList> redovi;
+    for (const TackaTerena& p : teren)
+        redovi.append({TekstPolja(p.stacionaza, sep), TekstPolja(p.kota, sep)});
+    if (redovi.isEmpty())
+        redovi.append(QStringList());
+    TabUlazi->setCurrentWidget(TabelaTerena);
+    TabelaTerena->PostaviTekstove(redovi); // one change: Ctrl+Z takes the whole import back
+    return true;
+}
+
+bool TFormTrasa::Sacuvaj(const QString& putanja)
+{
+    QString greska;
+    const std::optional<vod::Trasa> t = Trasa(&greska);
+    if (!t) {
+        poruka_(QStringLiteral("Trasa nije sacuvana: %1").arg(greska));
+        return false;
+    }
+    if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), vod::UpisiTrasu(*t))) {
+        poruka_(QStringLiteral("Trasa nije sacuvana u datoteku\n%1\n\nRazlog: %2")
+                    .arg(putanja, UQString(RazlogGreske(g))));
+        return false;
+    }
+    putanja_ = putanja;
+    izmenjen_ = false;
+    OsveziNaslov();
+    emit SacuvanaDatoteka(putanja);
+    return true;
+}
+
+bool TFormTrasa::Sacuvaj()
+{
+    return putanja_.isEmpty() ? SacuvajKao() : Sacuvaj(putanja_);
+}
+
+bool TFormTrasa::SacuvajKao()
+{
+    const QString predlog = putanja_.isEmpty() ? QStringLiteral("trasa.lanc") : putanja_;
+    QString putanja = izbor_(predlog);
+    if (putanja.isEmpty())
+        return false;
+    if (QFileInfo(putanja).suffix().isEmpty())
+        putanja += UQString(vod::EkstenzijaZateznogPolja);
+    return Sacuvaj(putanja);
+}
+
+bool TFormTrasa::SmeDaSeZatvori()
+{
+    if (!izmenjen_)
+        return true;
+    const QString ime =
+        putanja_.isEmpty() ? QStringLiteral("nova trasa") : QFileInfo(putanja_).fileName();
+    switch (pitanje_(QStringLiteral("Trasa (%1) je izmenjena. Sacuvati izmene?").arg(ime))) {
+    case QMessageBox::Yes:
+        return Sacuvaj();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormTrasa::closeEvent(QCloseEvent* dogadjaj)
+{
+    if (!SmeDaSeZatvori()) {
+        dogadjaj->ignore();
+        return;
+    }
+    izmenjen_ = false; // asked once: the frame's closing does not ask again
+    dogadjaj->accept();
+}
+
+Dokument TFormTrasa::NapraviDokument() const
+{
+    if (!rezultat_) {
+        Dokument d;
+        d.naslov = NaslovTrase;
+        d.datum = DanasnjiDatum();
+        return d;
+    }
+    const std::string projekat = putanja_.isEmpty()
+                                     ? std::string(NaslovTrase)
+                                     : UStdString(QFileInfo(putanja_).completeBaseName());
+    return DokumentTrase(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
+                         projekat);
+}
+
+QPlainTextEdit* TFormTrasa::PoljeIzvestaja() const
+{
+    return MemoRezultat;
+}
+
+} // namespace lancanica

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The line over the terrain: the conductor and its conditions (the panel of the conductor
+// window), the stringing temperature, the hot state and the required ground clearance, and three
+// tables, the supports, the terrain and the crossed objects, in; the verdict, the longitudinal
+// profile and the tables of spans, supports and objects out.
+//
+//   fields and tables -> vod::Trasa (the route file's values, empty fields kept empty)
+//     -> UlazTraseIzDatoteke -> RacunajTrasu (calc/) -> RezultatTrase
+//     -> NacrtajUzduzniProfil (crtez/), the tables and the verdict (dokument/) -> the tabs
+// Every change computes again; a problem shows in the line under the inputs, naming the table,
+// the row and the column, and greys the last good results. The route is saved and opened as a
+// .lanc file of the format lancanica-trasa.
+
+#include "Dokument.hpp"
+#include "DatotekaTrase.hpp"
+#include "IzvorDokumenta.hpp"
+#include "Katalog.hpp"
+#include "Konverzija.hpp"
+#include "Trasa.hpp"
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lancanica {
+
+class TPanelProvodnika;
+class TPlatnoTrase;
+class TTabelaUnosa;
+
+// The title of the window.
+inline constexpr char NaslovTrase[] = "Trasa voda";
+
+class TFormTrasa : public QWidget, public IzvorDokumenta {
+    Q_OBJECT
+
+public:
+    // Asks whether to save the changes (Da, Ne, Otkazi) with the given text.
+    using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
+    // Asks for a file (the name or the folder proposed); empty when the user cancels.
+    using IzborDatoteke = std::function<QString(const QString& predlog)>;
+    // Tells the user of a failure.
+    using Poruka = std::function<void(const QString& tekst)>;
+
+    // `katalog` is the conductor catalogue the window offers; `separator` gives the decimal
+    // separator of the fields and the results at the moment of each calculation.
+    TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj = nullptr);
+
+    // The input as a route file holds it; nullopt with the message of the first field or cell
+    // that cannot be read.
+    std::optional<vod::Trasa> Trasa(QString* greska = nullptr) const;
+    // Fills the fields and the tables from a route and computes; the window is then unchanged.
+    void PostaviTrasu(const vod::Trasa& trasa);
+
+    // The file the route was last opened from or saved to; empty when none.
+    QString Putanja() const { return putanja_; }
+    void PostaviPutanju(const QString& putanja);
+    // Whether the input changed since it was last opened, saved or the window was made.
+    bool Izmenjen() const { return izmenjen_; }
+
+    // Saves the route into `putanja` (written beside and renamed over the old file). On failure
+    // the message names the file and the reason and the old file stays as it was.
+    bool Sacuvaj(const QString& putanja);
+    // Saves into the file of the window, or asks for one when it has none.
+    bool Sacuvaj();
+    // Asks for a file and saves into it.
+    bool SacuvajKao();
+    // With unsaved changes, asks whether to save them: false when the user cancels (or saving
+    // failed), true when the window may close.
+    bool SmeDaSeZatvori();
+
+    // Puts the terrain of a CSV file (chainage and elevation per row) into the terrain table in
+    // place of its rows (Ctrl+Z takes it back). On failure the message names the file, the row
+    // and the problem, and the table stays as it was.
+    bool UveziTeren(const QString& putanja);
+
+    // The last result computed; nullopt before the first good one.
+    const std::optional<RezultatTrase>& Rezultat() const { return rezultat_; }
+    // The error of the current input; empty when it computed.
+    QString Greska() const { return greska_; }
+
+    void ZameniPitanje(Pitanje pitanje) { pitanje_ = std::move(pitanje); }
+    void ZameniIzborDatoteke(IzborDatoteke izbor) { izbor_ = std::move(izbor); }
+    void ZameniIzborTerena(IzborDatoteke izbor) { izborTerena_ = std::move(izbor); }
+    void ZameniPoruku(Poruka poruka) { poruka_ = std::move(poruka); }
+
+    // The document: the profile on A3 sheets, the inputs, the verdict, the tables, the report.
+    Dokument NapraviDokument() const override;
+    QPlainTextEdit* PoljeIzvestaja() const override;
+
+    QSize sizeHint() const override;
+
+signals:
+    // The file or the changed mark of the window changed (for the frame's recent files).
+    void SacuvanaDatoteka(const QString& putanja);
+    // "Stampaj..." pressed: the frame prints the window's document.
+    void Stampanje();
+
+protected:
+    void closeEvent(QCloseEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
+
+private slots:
+    void PoljeChange();
+    void Preracunaj();
+    void ButtonDodajRedClick();
+    void ButtonUkloniRedClick();
+    void ButtonUveziTerenClick();
+
+private:
+    void createUslovi();
+    void createTabele();
+    void createRezultati();
+    void createRaspored();
+
+    // The table of the input page shown now.
+    TTabelaUnosa* TekucaTabela() const;
+    void PrikaziRezultat(const RezultatTrase& r);
+    void PrikaziGresku(const QString& poruka);
+    void OcistiRezultat();
+    void OsveziNaslov();
+    void OznaciIzmenu();
+
+    TPanelProvodnika* PanelProvodnika = nullptr;
+    QLineEdit* EditTemperaturaMontaze = nullptr;
+    QLineEdit* EditMontaznaSila = nullptr;
+    QLineEdit* EditTemperaturaMax = nullptr;
+    QLineEdit* EditSigurnosnaVisina = nullptr;
+    QLineEdit* EditOpseg = nullptr; // the optional range of states "od:do:korak"
+    QTabWidget* TabUlazi = nullptr;
+    TTabelaUnosa* TabelaStubova = nullptr;
+    TTabelaUnosa* TabelaTerena = nullptr;
+    TTabelaUnosa* TabelaObjekata = nullptr;
+    QPushButton* ButtonDodajRed = nullptr;
+    QPushButton* ButtonUkloniRed = nullptr;
+    QPushButton* ButtonUveziTeren = nullptr;
+    QLabel* LabelGreska = nullptr;
+    QLabel* LabelOcena = nullptr; // the verdict, the least clearance and where
+    QPushButton* ButtonStampaj = nullptr;
+    QTabWidget* TabRezultati = nullptr;
+    TPlatnoTrase* PlatnoTrase = nullptr;
+    QLabel* LabelTacka = nullptr; // what the pointer shows over the profile
+    QTableWidget* TabelaRasponaTrase = nullptr;
+    QTableWidget* TabelaStubovaTrase = nullptr;
+    QTableWidget* TabelaObjekataTrase = nullptr;
+    QPlainTextEdit* MemoRezultat = nullptr; // the text report, not shown: what the frame follows
+
+    IzvorSeparatora separator_;
+    std::optional<RezultatTrase> rezultat_;
+    QString greska_;
+    std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
+    char separatorRezultata_ = '.';
+    QString putanja_;
+    bool izmenjen_ = false;
+    bool punim_ = false; // fields being filled by the program: no recalculation per field
+    Pitanje pitanje_;
+    IzborDatoteke izbor_;
+    IzborDatoteke izborTerena_;
+    Poruka poruka_;
+};
+
+// The file dialog of the route files, for opening (sacuvaj false) or saving; empty when the user
+// cancels.
+QString IzaberiTrasu(QWidget* roditelj, bool sacuvaj, const QString& predlog);
+
+} // namespace lancanica

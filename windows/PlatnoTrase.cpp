@@ -243,20 +243,8 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
             slikar.drawEllipse(provodnik, poluprecnikOznake, poluprecnikOznake);
         }
     }
-    const QRect pogled = viewport()->rect();
-    if (zastarelo_)
-        slikar.fillRect(pogled, QColor(255, 255, 255, 170)); // greyed under a veil of white
-    if (!profil_ || zastarelo_) {
-        QFont font = slikar.font();
-        font.setPixelSize(static_cast<int>(VisinaTeksta));
-        slikar.setFont(font);
-        slikar.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-        const QLatin1String hint(zastarelo_ ? HintZastarelog : HintPraznog);
-        // The hint of an empty page in the view's middle; the line of an old profile at its foot.
-        const QRect mesto = profil_ ? pogled.adjusted(6, 0, -6, -6) : pogled;
-        slikar.drawText(mesto, (profil_ ? Qt::AlignBottom : Qt::AlignVCenter) | Qt::AlignHCenter,
-                        hint);
-    }
+    // In the view, not on the page: the hint stays in sight wherever the page is scrolled.
+    NacrtajNapomenu(slikar, viewport()->rect(), !profil_, zastarelo_, palette());
 }
 
 void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include <memory>
 #include <optional>
 
 using namespace lancanica;
@@ -71,6 +72,17 @@ class TestPlatnoTrase : public QObject {
 private slots:
     void initTestCase() { PripremiAplikaciju(); }
 
+    // Every case on a new empty canvas in sight.
+    void init()
+    {
+        platno_ = std::make_unique<TPlatnoTrase>();
+        platno_->resize(900, 600);
+        platno_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(platno_.get()));
+    }
+
+    void cleanup() { platno_.reset(); }
+
     void OcitavanjeTrase_data()
     {
         QTest::addColumn<double>("uvecanje"); // 0: as fitted
@@ -90,10 +102,7 @@ private slots:
         QFETCH(double, uvecanje);
         QFETCH(double, x);
         QFETCH(QString, opis);
-        TPlatnoTrase platno;
-        platno.resize(900, 600);
-        platno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&platno));
+        TPlatnoTrase& platno = *platno_;
         platno.Prikazi(ProfilUdzbenika());
         if (uvecanje > 0) {
             platno.PostaviUvecanje(uvecanje);
@@ -139,10 +148,7 @@ private slots:
     {
         QFETCH(int, ugao);
         QFETCH(double, cinilac);
-        TPlatnoTrase platno;
-        platno.resize(900, 600);
-        platno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&platno));
+        TPlatnoTrase& platno = *platno_;
         platno.Prikazi(ProfilUdzbenika());
         QApplication::processEvents();
         const double uklopljeno = platno.Uvecanje();
@@ -179,10 +185,7 @@ private slots:
     // last support stands in the same column as the support in the profile.
     void TrakaPodStubovimaTrase()
     {
-        TPlatnoTrase platno;
-        platno.resize(900, 600);
-        platno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&platno));
+        TPlatnoTrase& platno = *platno_;
         platno.Prikazi(ProfilUdzbenika());
         QApplication::processEvents();
         const double uklopljeno = platno.Uvecanje();
@@ -222,10 +225,7 @@ private slots:
 
     void ObrisanaIZastarelaTrasa()
     {
-        TPlatnoTrase platno;
-        platno.resize(900, 600);
-        platno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&platno));
+        TPlatnoTrase& platno = *platno_;
         QVERIFY(platno.Prazno());
         QVERIFY(platno.Svg().empty());
         platno.Prikazi(ProfilUdzbenika());
@@ -253,6 +253,9 @@ private slots:
         Pomeri(platno.viewport(), QPointF(450, 300));
         QCOMPARE(javljeno.size(), 2);
     }
+
+private:
+    std::unique_ptr<TPlatnoTrase> platno_;
 };
 
 QTEST_MAIN(TestPlatnoTrase)

@@ -27,6 +27,7 @@ constexpr double poluprecnikOznake = 4;  // the mark of the reading, view pixels
 // What a line's pen and a text's glyphs may reach beyond their points and estimated box (page
 // pixels): the widest pen, and Qt's font wider than OkvirTeksta's estimate by up to a quarter.
 constexpr double rubPoteza = 3, rubTeksta = 0.25;
+constexpr std::size_t dugaLinija = 64; // points of a line worth cutting to the exposed rect
 
 QRectF OkvirPoteza(const Potez2D& potez)
 {
@@ -50,6 +51,34 @@ QRectF OkvirTekstaSaRubom(const Tekst2D& tekst)
     const double rub = (o.desno - o.levo) * rubTeksta + VisinaTeksta;
     return QRectF(QPointF(o.levo, o.gore), QPointF(o.desno, o.dole))
         .adjusted(-rub, -VisinaTeksta, rub, VisinaTeksta);
+}
+
+// Adds `potez`, or of a long solid line (the terrain of a survey) only its runs of segments that
+// reach `izlozeno`: a strip of the view does not stroke the whole route. Dashed and dotted lines
+// go whole, so that their dashes keep their places from one strip to the next.
+void DodajVidljivo(std::vector<Potez2D>& potezi, const Potez2D& potez, const QRectF& izlozeno)
+{
+    if (potez.potez != Potez::Puna || potez.zatvoren || potez.tacke.size() <= dugaLinija) {
+        potezi.push_back(potez);
+        return;
+    }
+    Potez2D deo{{}, potez.potez, potez.vrsta, false};
+    for (std::size_t k = 1; k < potez.tacke.size(); ++k) {
+        const Tacka a = potez.tacke[k - 1], b = potez.tacke[k];
+        const QRectF duz = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y))
+                               .normalized()
+                               .adjusted(-rubPoteza, -rubPoteza, rubPoteza, rubPoteza);
+        if (duz.intersects(izlozeno)) {
+            if (deo.tacke.empty())
+                deo.tacke.push_back(a);
+            deo.tacke.push_back(b);
+        } else if (!deo.tacke.empty()) {
+            potezi.push_back(deo);
+            deo.tacke.clear();
+        }
+    }
+    if (!deo.tacke.empty())
+        potezi.push_back(std::move(deo));
 }
 
 } // namespace
@@ -223,7 +252,7 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
         vidljivo.visina = slika_.slika.visina;
         for (std::size_t i = 0; i < okviriPoteza_.size(); ++i)
             if (okviriPoteza_[i].intersects(izlozeno))
-                vidljivo.potezi.push_back(slika_.slika.potezi[i]);
+                DodajVidljivo(vidljivo.potezi, slika_.slika.potezi[i], izlozeno);
         for (std::size_t i = 0; i < okviriTekstova_.size(); ++i)
             if (okviriTekstova_[i].intersects(izlozeno))
                 vidljivo.tekstovi.push_back(slika_.slika.tekstovi[i]);
@@ -256,9 +285,14 @@ void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)
     viewport()->update();
 }
 
-void TPlatnoTrase::scrollContentsBy(int, int)
+void TPlatnoTrase::scrollContentsBy(int dx, int dy)
 {
-    viewport()->update();
+    // What stays in sight moves; only the strip scrolled in is painted. The line of a stale
+    // profile belongs to the view, not to the page: all of it then.
+    if (zastarelo_)
+        viewport()->update();
+    else
+        viewport()->scroll(dx, dy);
 }
 
 void TPlatnoTrase::wheelEvent(QWheelEvent* dogadjaj)

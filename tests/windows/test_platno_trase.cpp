@@ -64,6 +64,16 @@ int NajtamnijaKolona(const QImage& slika, double x, int y0, int y1, int rub = 6)
     return najbolja;
 }
 
+// The largest difference of grey between two pictures of one size, pixel by pixel.
+int NajvecaRazlika(const QImage& a, const QImage& b)
+{
+    int najvise = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            najvise = qMax(najvise, qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    return najvise;
+}
+
 } // namespace
 
 class TestPlatnoTrase : public QObject {
@@ -221,6 +231,50 @@ private slots:
             NajtamnijaKolona(platno.viewport()->grab().toImage(), xB, uTraci - 5, uTraci + 5);
         QVERIFY2(qAbs(uProfilu - xB) <= 1, qPrintable(QString::number(uProfilu - xB)));
         QCOMPARE(kolonaTrake, uProfilu);
+    }
+
+    void TrakeTrase_data()
+    {
+        QTest::addColumn<double>("uvecanje"); // 0: as fitted
+        QTest::addColumn<bool>("snimljen");   // the terrain as a dense survey, cut to the strips
+        QTest::newRow("trasa uklopljena") << 0.0 << false;
+        QTest::newRow("trasa u razmeri") << 1.0 << false;
+        QTest::newRow("trasa snimljena uklopljena") << 0.0 << true;
+        QTest::newRow("trasa snimljena uvecana") << 3.0 << true;
+    }
+
+    // The view painted in narrow strips, each only with what reaches it (as a move of the pointer
+    // or a scroll repaints), is the view painted whole.
+    void TrakeTrase()
+    {
+        QFETCH(double, uvecanje);
+        QFETCH(bool, snimljen);
+        TPlatnoTrase& platno = *platno_;
+        UzduzniProfil p = ProfilUdzbenika();
+        if (snimljen) {
+            // 601 points along the slope, a hand's breadth up and down.
+            p.teren.clear();
+            for (int k = 0; k <= 600; ++k)
+                p.teren.push_back({k / 2.0, k / 40.0 + 0.2 * (k % 3)});
+        }
+        platno.Prikazi(p);
+        if (uvecanje > 0)
+            platno.PostaviUvecanje(uvecanje);
+        QApplication::processEvents();
+        QWidget* pogled = platno.viewport();
+        const QImage celo = pogled->grab().toImage();
+        QImage poTrakama(celo.size(), celo.format());
+        poTrakama.setDevicePixelRatio(celo.devicePixelRatio());
+        poTrakama.fill(Qt::black);
+        constexpr int sirinaTrake = 37;
+        for (int x = 0; x < pogled->width(); x += sirinaTrake) {
+            const QRect traka(x, 0, sirinaTrake, pogled->height());
+            pogled->render(&poTrakama, traka.topLeft(), QRegion(traka));
+        }
+        // A line cut to a strip may round a pixel of its edge a grey level apart; anything left
+        // out of a strip is a whole line's darkness.
+        const int razlika = NajvecaRazlika(celo, poTrakama);
+        QVERIFY2(razlika <= 8, qPrintable(QString::number(razlika)));
     }
 
     void ObrisanaIZastarelaTrasa()

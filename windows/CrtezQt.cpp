@@ -75,6 +75,25 @@ void NacrtajSliku(QPainter& slikar, const Slika& slika)
     slikar.restore();
 }
 
+void NacrtajNapomenu(QPainter& slikar, const QRect& mesto, bool prazno, bool zastarelo,
+                     const QPalette& paleta)
+{
+    if (zastarelo)
+        slikar.fillRect(mesto, QColor(255, 255, 255, 170)); // greyed under a veil of white
+    if (!prazno && !zastarelo)
+        return;
+    slikar.save();
+    QFont font = slikar.font();
+    font.setPixelSize(static_cast<int>(VisinaTeksta));
+    slikar.setFont(font);
+    slikar.setPen(paleta.color(QPalette::Disabled, QPalette::WindowText));
+    const QLatin1String hint(zastarelo ? HintZastarelog : HintPraznog);
+    // The hint of an empty page in its middle; the line of an old drawing at its foot.
+    slikar.drawText(prazno ? mesto : mesto.adjusted(6, 0, -6, -6),
+                    (prazno ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::AlignHCenter, hint);
+    slikar.restore();
+}
+
 TPlatnoCrteza::TPlatnoCrteza(QWidget* roditelj) : QWidget(roditelj)
 {
     setMouseTracking(true);
@@ -156,19 +175,7 @@ void TPlatnoCrteza::paintEvent(QPaintEvent*)
         slikar.setBrush(Qt::white);
         slikar.drawEllipse(QPointF(t.x, t.y), 4, 4);
     }
-    if (zastarelo_)
-        slikar.fillRect(rect(), QColor(255, 255, 255, 170)); // greyed under a veil of white
-    if (!rezultat_ || zastarelo_) {
-        QFont font = slikar.font();
-        font.setPixelSize(static_cast<int>(VisinaTeksta));
-        slikar.setFont(font);
-        slikar.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-        const QLatin1String hint(zastarelo_ ? HintZastarelog : HintPraznog);
-        // The hint of an empty page in its middle; the line of an old drawing at its foot.
-        const QRect mesto = rezultat_ ? rect().adjusted(6, 0, -6, -6) : rect();
-        slikar.drawText(mesto, (rezultat_ ? Qt::AlignBottom : Qt::AlignVCenter) | Qt::AlignHCenter,
-                        hint);
-    }
+    NacrtajNapomenu(slikar, rect(), !rezultat_, zastarelo_, palette());
     slikar.setPen(palette().color(QPalette::Mid));
     slikar.setBrush(Qt::NoBrush);
     slikar.drawRect(rect().adjusted(0, 0, -1, -1));

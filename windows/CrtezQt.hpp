@@ -12,6 +12,8 @@
 #include <string>
 
 class QPainter;
+class QPalette;
+class QRect;
 
 namespace lancanica {
 
@@ -22,6 +24,11 @@ void NacrtajSliku(QPainter& slikar, const Slika& slika);
 inline constexpr char HintPraznog[] = "Unesite podatke i pritisnite Proracun";
 inline constexpr char HintZastarelog[] =
     "Prikaz je za prethodni unos: pritisnite Proracun za novi";
+
+// Over what a canvas painted in `mesto`: a stale drawing greyed under a veil of white with
+// HintZastarelog at its foot, or HintPraznog in the middle of an empty page (`prazno`).
+void NacrtajNapomenu(QPainter& slikar, const QRect& mesto, bool prazno, bool zastarelo,
+                     const QPalette& paleta);
 
 class TPlatnoCrteza : public QWidget {
     Q_OBJECT

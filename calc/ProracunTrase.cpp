@@ -765,6 +765,18 @@ std::string ImeStanjaTrase(const StanjeTrase& s, char sep)
     return ime;
 }
 
+RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
+{
+    RazmakMontaze n;
+    for (const PoljeTrase& p : r.polja)
+        for (const StanjeTrase& s : p.stanja)
+            if (s.montazno)
+                for (const RasponTrase& rt : s.rasponi)
+                    if (n.raspon == nullptr || rt.razmak < n.raspon->razmak)
+                        n = {&s, &rt};
+    return n;
+}
+
 RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
 {
     ProveriUlazTrase(u, sep);

@@ -24,28 +24,35 @@ std::string ImeStanja(const RezultatTrase& r, std::size_t k, char separator)
     return ImeStanjaTrase(r.polja.front().stanja[k], separator);
 }
 
+// Calls f(section, state, the state's name) for every state of every section, in order: the
+// grouping of the spans' and the supports' rows.
+template <class F>
+void PoStanjima(const RezultatTrase& r, char separator, F f)
+{
+    for (const PoljeTrase& p : r.polja)
+        for (const StanjeTrase& s : p.stanja)
+            f(p, s, ImeStanjaTrase(s, separator));
+}
+
 } // namespace
 
 TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    TabelaDokumenta t;
-    t.naslov = "Rasponi";
-    t.zaglavlje = {"Raspon",         "Stanje",      "H [N]",      "sigma [N/mm2]",
-                   "f [m]",          "f idealnog [m]", "razlika [m]", "razmak [m]",
-                   "na stacionazi [m]"};
-    for (const PoljeTrase& p : r.polja)
-        for (const StanjeTrase& s : p.stanja) {
-            const std::string stanje = ImeStanjaTrase(s, separator);
-            for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
-                const RasponTrase& rt = s.rasponi[i];
-                t.redovi.push_back({ImeRaspona(r.ulaz, p, i), stanje, N(rt.H),
-                                    N(rt.H / r.ulaz.provodnik.S), N(rt.strela),
-                                    N(rt.idealnaStrela), N(rt.strela - rt.idealnaStrela),
-                                    N(rt.razmak), N(rt.xRazmaka)});
-            }
+    TabelaDokumenta t{"Rasponi",
+                      {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]",
+                       "razlika [m]", "razmak [m]", "na stacionazi [m]"},
+                      {}};
+    PoStanjima(r, separator, [&](const PoljeTrase& p, const StanjeTrase& s,
+                                 const std::string& stanje) {
+        for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
+            const RasponTrase& rt = s.rasponi[i];
+            t.redovi.push_back({ImeRaspona(r.ulaz, p, i), stanje, N(rt.H),
+                                N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
+                                N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka)});
         }
+    });
     return t;
 }
 
@@ -53,23 +60,22 @@ TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    TabelaDokumenta t;
-    t.naslov = "Stubovi";
-    t.zaglavlje = {"Stub",  "Stanje",  "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
-                   "vetrovni raspon [m]", "ugao lanca [stepeni]"};
-    for (const PoljeTrase& p : r.polja)
-        for (const StanjeTrase& s : p.stanja) {
-            const std::string stanje = ImeStanjaTrase(s, separator);
-            std::map<std::size_t, Broj> uglovi;
-            for (const LanacTrase& l : s.lanci)
-                uglovi[l.stub] = l.ugao;
-            for (const OpterecenjeStuba& op : s.stubovi) {
-                const auto ugao = uglovi.find(op.stub);
-                t.redovi.push_back({r.ulaz.stubovi[op.stub].ime, stanje, N(op.V), N(op.L), N(op.T),
-                                    N(op.tezinskiRaspon), N(op.vetrovniRaspon),
-                                    ugao == uglovi.end() ? std::string("-") : N(ugao->second)});
-            }
+    TabelaDokumenta t{"Stubovi",
+                      {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
+                       "vetrovni raspon [m]", "ugao lanca [stepeni]"},
+                      {}};
+    PoStanjima(r, separator, [&](const PoljeTrase&, const StanjeTrase& s,
+                                 const std::string& stanje) {
+        std::map<std::size_t, Broj> uglovi;
+        for (const LanacTrase& l : s.lanci)
+            uglovi[l.stub] = l.ugao;
+        for (const OpterecenjeStuba& op : s.stubovi) {
+            const auto ugao = uglovi.find(op.stub);
+            t.redovi.push_back({r.ulaz.stubovi[op.stub].ime, stanje, N(op.V), N(op.L), N(op.T),
+                                N(op.tezinskiRaspon), N(op.vetrovniRaspon),
+                                ugao == uglovi.end() ? std::string("-") : N(ugao->second)});
         }
+    });
     return t;
 }
 
@@ -77,9 +83,9 @@ TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    TabelaDokumenta t;
-    t.naslov = "Objekti";
-    t.zaglavlje = {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"};
+    TabelaDokumenta t{
+        "Objekti", {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"},
+        {}};
     for (const RezultatObjekta& ob : r.objekti)
         t.redovi.push_back({ob.opis, N(ob.stacionaza), N(ob.potrebno), N(ob.razmak),
                             ImeStanja(r, ob.stanje, separator),
@@ -100,19 +106,9 @@ std::string OcenaTrase(const RezultatTrase& r, char separator)
                  C(r.ulaz.sigurnosnaVisina) + " m)";
 
     // The least clearance when the line is strung, which the surveyor checks on site.
-    const RasponTrase* montazni = nullptr;
-    const StanjeTrase* stanjeMontaze = nullptr;
-    for (const PoljeTrase& p : r.polja)
-        for (const StanjeTrase& s : p.stanja)
-            if (s.montazno)
-                for (const RasponTrase& rt : s.rasponi)
-                    if (montazni == nullptr || rt.razmak < montazni->razmak) {
-                        montazni = &rt;
-                        stanjeMontaze = &s;
-                    }
-    if (montazni != nullptr)
-        ocena += "; stanje " + ImeStanjaTrase(*stanjeMontaze, separator) + ": " +
-                 C(montazni->razmak) + " m na stacionazi " + C(montazni->xRazmaka) + " m";
+    if (const RazmakMontaze m = NajmanjiRazmakMontaze(r); m.raspon != nullptr)
+        ocena += "; stanje " + ImeStanjaTrase(*m.stanje, separator) + ": " +
+                 C(m.raspon->razmak) + " m na stacionazi " + C(m.raspon->xRazmaka) + " m";
 
     std::string losi;
     for (const RezultatObjekta& ob : r.objekti)

@@ -7,7 +7,7 @@
 //
 //   RezultatTrase -> OcenaTrase (the line above the tabs), TabelaRasponaTrase,
 //                    TabelaStubovaTrase, TabelaObjekataTrase -> the window's tabs
-//                 -> DokumentTrase (A3 sheets + inputs + verdict + tables + report) -> PDF, TXT, CSV
+//                 -> DokumentTrase (A3 sheets, inputs, verdict, tables, report) -> PDF, TXT, CSV
 
 #include "Dokument.hpp"
 #include "Trasa.hpp"

@@ -136,8 +136,9 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
                 continue;
             }
         }
-        if (polja.size() <= std::max(kolonaX, kolonaZ))
-            throw greska(gde + ": red mora imati " + std::to_string(std::max(kolonaX, kolonaZ) + 1) +
+        const std::size_t poslednja = std::max(kolonaX, kolonaZ);
+        if (polja.size() <= poslednja)
+            throw greska(gde + ": red mora imati " + std::to_string(poslednja + 1) +
                          " polja, sa stacionazom i kotom");
         TackaTerena t;
         for (const auto& [kolona, vrednost] : {std::pair{kolonaX, &t.stacionaza},

@@ -128,12 +128,12 @@ TEST(DokumentTrase, TabeleKaoIzvestaj)
 TEST(DokumentTrase, Ocena)
 {
     EXPECT_EQ(OcenaTrase(Udzbenik(), '.'),
-              "ZADOVOLJAVA: najmanji razmak do terena 22.51 m na stacionazi 150.12 m (raspon A - B, "
-              "stanje -5 C + led, potrebno 7.00 m); stanje montazno (15 C): 24.00 m na stacionazi "
-              "150.10 m");
+              "ZADOVOLJAVA: najmanji razmak do terena 22.51 m na stacionazi 150.12 m (raspon A - "
+              "B, stanje -5 C + led, potrebno 7.00 m); stanje montazno (15 C): 24.00 m na "
+              "stacionazi 150.10 m");
     EXPECT_EQ(OcenaTrase(Udzbenik(28, objekti), ','),
-              "NE ZADOVOLJAVA: najmanji razmak do terena 22,51 m na stacionazi 150,12 m (raspon A - "
-              "B, stanje -5 C + led, potrebno 28,00 m); stanje montazno (15 C): 24,00 m na "
+              "NE ZADOVOLJAVA: najmanji razmak do terena 22,51 m na stacionazi 150,12 m (raspon "
+              "A - B, stanje -5 C + led, potrebno 28,00 m); stanje montazno (15 C): 24,00 m na "
               "stacionazi 150,10 m; ne zadovoljavaju objekti: dalekovod 10 kV (razmak 10,01 m, "
               "potrebno 12,00 m)");
     // The ground is clear but an object is not.
@@ -165,9 +165,11 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabele.size(), 2u);
 
     const std::string tekst = TekstDokumenta(d);
-    const std::size_t ulaz = tekst.find("ulaz = udzbenik-trasa.lanc\n"),
-                      ocena = tekst.find("\nNE ZADOVOLJAVA: "), rasponi = tekst.find("\nRasponi\n"),
-                      objekat = tekst.find("\nObjekti\n"), polje = tekst.find("\nZatezno polje 1: ");
+    const std::size_t ulaz = tekst.find("ulaz = udzbenik-trasa.lanc\n");
+    const std::size_t ocena = tekst.find("\nNE ZADOVOLJAVA: ");
+    const std::size_t rasponi = tekst.find("\nRasponi\n");
+    const std::size_t objekat = tekst.find("\nObjekti\n");
+    const std::size_t polje = tekst.find("\nZatezno polje 1: ");
     EXPECT_LT(ulaz, ocena);
     EXPECT_LT(ocena, rasponi);
     EXPECT_LT(rasponi, objekat);

@@ -777,6 +777,18 @@ std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x)
     return KotaTerena(teren, SegmentTerena(teren, x), x);
 }
 
+RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
+{
+    RazmakMontaze n;
+    for (const PoljeTrase& p : r.polja)
+        for (const StanjeTrase& s : p.stanja)
+            if (s.montazno)
+                for (const RasponTrase& rt : s.rasponi)
+                    if (n.raspon == nullptr || rt.razmak < n.raspon->razmak)
+                        n = {&s, &rt};
+    return n;
+}
+
 RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
 {
     ProveriUlazTrase(u, sep);

@@ -216,6 +216,14 @@ void IzvestajTrase(const RezultatTrase& rezultat, char separator, ListaRezultata
 // for fewer than two points or for chainages that do not increase.
 std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x);
 
+// The least clearance to the terrain in the stringing state, the state surveyed on site: its
+// state and span over every section; both null for a result without spans.
+struct RazmakMontaze {
+    const StanjeTrase* stanje = nullptr;
+    const RasponTrase* raspon = nullptr;
+};
+RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& rezultat);
+
 // The name of a state as the report writes it: "montazno (15 C)", "-20 C", "-5 C + led", ...
 std::string ImeStanjaTrase(const StanjeTrase& stanje, char separator);
 

@@ -2,6 +2,7 @@
 #include "KomandaTrase.hpp"
 
 #include "DatotekaTrase.hpp"
+#include "DokumentTrase.hpp"
 #include "KomandaStanje.hpp"
 #include "Json.hpp"
 #include "PoljaCsv.hpp"
@@ -175,6 +176,9 @@ IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
     izlaz.ishod = ishod;
     izlaz.lista = {poruka};
     izlaz.dokument.listoviA3.clear();
+    izlaz.dokument.tabele.clear();
+    izlaz.dokument.izvestajPosleTabela.clear();
+    izlaz.dokument.izvestajRecenice = false;
     izlaz.datoteke.clear();
     izlaz.dokument.izvestaj = izlaz.lista;
     return izlaz;
@@ -196,29 +200,30 @@ std::string ProveriTrasu(const Poziv& p)
 IzlazKomande IzvrsiTrasu(const Poziv& p)
 {
     IzlazKomande izlaz;
-    izlaz.dokument.naslov = "Uzduzni profil voda";
+    izlaz.dokument.naslov = NaslovTrase;
     izlaz.dokument.datum = DanasnjiDatum();
     izlaz.dokument.separator = p.separator;
     try {
         const std::string ulaz(*p.Opcija("--ulaz"));
         vod::Trasa t = vod::UcitajTrasu(ulaz);
-        izlaz.dokument.ulazi.push_back({"ulaz", ulaz, ""});
+        std::vector<UlazDokumenta> ulazi{{"ulaz", ulaz, ""}};
         if (const auto teren = p.Opcija("--teren")) {
             t.teren = TerenIzCsv(std::string(*teren), p.separator);
-            izlaz.dokument.ulazi.push_back({"teren", std::string(*teren), ""});
+            ulazi.push_back({"teren", std::string(*teren), ""});
         }
+        izlaz.dokument.ulazi = ulazi; // a failure below keeps them
         const UlazTrase u = vod::UlazTraseIzDatoteke(t, vod::UcitajKatalog());
         const RezultatTrase r = RacunajTrasu(u, p.separator);
         IzvestajTrase(r, p.separator, izlaz.lista);
         izlaz.json = JsonTrase(r);
-        // The profile leads the document (--pdf) on A3 sheets to scale, and goes out as SVG or
-        // DXF.
-        const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
-        izlaz.dokument.listoviA3 = ListoviProfila(
-            profil, std::filesystem::path(ulaz).stem().string(), izlaz.dokument.datum);
+        // The document (--pdf) is the window's: the profile on A3 sheets to scale, the verdict,
+        // the tables and the report.
+        izlaz.dokument = DokumentTrase(std::move(ulazi), r, p.separator, izlaz.dokument.datum,
+                                       std::filesystem::path(ulaz).stem().string());
         const auto svg = p.Opcija("--svg");
         const auto dxf = p.Opcija("--dxf");
         if (svg || dxf) {
+            const UzduzniProfil profil = NacrtajUzduzniProfil(r, p.separator);
             if (svg)
                 izlaz.datoteke.push_back({std::string(*svg), UpisiSvgProfila(profil), "crtez"});
             if (dxf) {
@@ -235,7 +240,6 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
             }
         }
         izlaz.ishod = Ishod::Izvestaj;
-        izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;
     } catch (const EPogresanTeren& e) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);

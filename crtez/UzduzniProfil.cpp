@@ -199,20 +199,10 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
                        (r.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
 
     // The least clearance when the line is strung (the state the surveyor checks on site).
-    const RasponTrase* montazni = nullptr;
-    const StanjeTrase* stanjeMontaze = nullptr;
-    for (const PoljeTrase& polje : r.polja)
-        for (const StanjeTrase& st : polje.stanja)
-            if (st.montazno)
-                for (const RasponTrase& rt : st.rasponi)
-                    if (montazni == nullptr || rt.razmak < montazni->razmak) {
-                        montazni = &rt;
-                        stanjeMontaze = &st;
-                    }
-    if (montazni != nullptr)
-        p.razmakMontaze = "Stanje " + ImeStanjaTrase(*stanjeMontaze, separator) +
-                          ": najmanji razmak " + BrojCm(montazni->razmak, separator) +
-                          " m na stacionazi " + BrojCm(montazni->xRazmaka, separator) + " m";
+    if (const RazmakMontaze m = NajmanjiRazmakMontaze(r); m.raspon != nullptr)
+        p.razmakMontaze = "Stanje " + ImeStanjaTrase(*m.stanje, separator) +
+                          ": najmanji razmak " + BrojCm(m.raspon->razmak, separator) +
+                          " m na stacionazi " + BrojCm(m.raspon->xRazmaka, separator) + " m";
 
     // The box of everything drawn.
     double zOd = p.teren.front().y, zDo = zOd;

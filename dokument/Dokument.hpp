@@ -52,6 +52,9 @@ struct Dokument {
     // them (TekstoviVelicina); empty when the calculation gave no report.
     std::vector<std::string> velicine;
     std::vector<TabelaDokumenta> tabele; // after the report, in this order; most documents none
+    // A report after the tables and the drawings, always in the fixed-width font of a report (a
+    // route's text report after its verdict and tables); empty for most documents.
+    ListaRezultata izvestajPosleTabela;
     std::vector<std::string> crteziSvg;  // drawings after the tables, as SVG text
     // The report is sentences, not the lines of a result box: the PDF sets them as its body text,
     // broken between words, instead of in the fixed-width font of a report.

@@ -109,6 +109,10 @@ std::string TekstDokumenta(const Dokument& d)
         tekst += red + '\n';
     for (const TabelaDokumenta& t : d.tabele)
         tekst += '\n' + TekstTabele(t);
+    if (!d.izvestajPosleTabela.empty())
+        tekst += '\n';
+    for (const std::string& red : d.izvestajPosleTabela)
+        tekst += red + '\n';
     return tekst;
 }
 

@@ -180,6 +180,40 @@ private:
     double y_ = 0;
 };
 
+// The lines of a report in a fixed-width font, as large as the longest line allows, or sentences
+// set as the body text `obican`, broken between words.
+void Izvestaj(Strana& strana, const ListaRezultata& redovi, bool recenice, const QFont& obican,
+              QPagedPaintDevice& uredjaj)
+{
+    QStringList linije;
+    for (const std::string& red : redovi)
+        linije.append(UQString(red));
+    QFont izvestaj = recenice ? obican : Font("Liberation Mono", QFont::Monospace, fontIzvestaja);
+    izvestaj.setFixedPitch(!recenice);
+    double najsira = 0;
+    for (const QString& red : linije)
+        najsira = std::max(najsira, QFontMetricsF(izvestaj, &uredjaj).horizontalAdvance(red));
+    if (!recenice && najsira > strana.Sirina())
+        izvestaj.setPointSizeF(std::max(najmanjiFontIzvestaja,
+                                        fontIzvestaja * strana.Sirina() / najsira * 0.99));
+    strana.Razmak(razmakMm);
+    const QFontMetricsF mere(izvestaj, &uredjaj);
+    for (QString red : linije) {
+        // Even at the smallest size a line may be wider than a narrow page: it goes on in the next
+        // line (broken after a blank where there is one) rather than off the paper.
+        while (mere.horizontalAdvance(red) > strana.Sirina() && red.size() > 1) {
+            qsizetype staje = red.size() - 1;
+            while (staje > 1 && mere.horizontalAdvance(red.left(staje)) > strana.Sirina())
+                --staje;
+            const qsizetype razmak = red.lastIndexOf(QLatin1Char(' '), staje - 1);
+            const qsizetype prelom = razmak > 0 ? razmak + 1 : staje;
+            strana.Red(red.left(prelom), izvestaj);
+            red = red.mid(prelom);
+        }
+        strana.Red(red, izvestaj);
+    }
+}
+
 } // namespace
 
 bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
@@ -245,36 +279,7 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         strana.Red(red, obican);
     }
 
-    // The report in a fixed-width font, as large as the longest line allows (sentences aside).
-    QStringList linije;
-    for (const std::string& red : d.izvestaj)
-        linije.append(UQString(red));
-    // Sentences are set as the body text, at its size, broken between words.
-    QFont izvestaj = d.izvestajRecenice ? obican
-                                        : Font("Liberation Mono", QFont::Monospace, fontIzvestaja);
-    izvestaj.setFixedPitch(!d.izvestajRecenice);
-    double najsira = 0;
-    for (const QString& red : linije)
-        najsira = std::max(najsira, QFontMetricsF(izvestaj, &uredjaj).horizontalAdvance(red));
-    if (!d.izvestajRecenice && najsira > strana.Sirina())
-        izvestaj.setPointSizeF(std::max(najmanjiFontIzvestaja,
-                                        fontIzvestaja * strana.Sirina() / najsira * 0.99));
-    strana.Razmak(razmakMm);
-    const QFontMetricsF mere(izvestaj, &uredjaj);
-    for (QString red : linije) {
-        // Even at the smallest size a line may be wider than a narrow page: it goes on in the next
-        // line (broken after a blank where there is one) rather than off the paper.
-        while (mere.horizontalAdvance(red) > strana.Sirina() && red.size() > 1) {
-            qsizetype staje = red.size() - 1;
-            while (staje > 1 && mere.horizontalAdvance(red.left(staje)) > strana.Sirina())
-                --staje;
-            const qsizetype razmak = red.lastIndexOf(QLatin1Char(' '), staje - 1);
-            const qsizetype prelom = razmak > 0 ? razmak + 1 : staje;
-            strana.Red(red.left(prelom), izvestaj);
-            red = red.mid(prelom);
-        }
-        strana.Red(red, izvestaj);
-    }
+    Izvestaj(strana, d.izvestaj, d.izvestajRecenice, obican, uredjaj);
 
     const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
     for (const TabelaDokumenta& t : d.tabele) {
@@ -288,6 +293,8 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
             strana.Slika(crtac);
         }
     }
+    if (!d.izvestajPosleTabela.empty())
+        Izvestaj(strana, d.izvestajPosleTabela, false, obican, uredjaj);
     return slikar.end();
 }
 

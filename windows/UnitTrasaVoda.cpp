@@ -390,7 +390,7 @@ void TFormTrasa::OznaciIzmenu()
 
 void TFormTrasa::OsveziNaslov()
 {
-    QString naslov = QLatin1String(NaslovTrase);
+    QString naslov = QLatin1String(NaslovProzoraTrase);
     if (!putanja_.isEmpty())
         naslov += QStringLiteral(" - ") + QFileInfo(putanja_).fileName();
     setWindowTitle(naslov + QStringLiteral("[*]"));
@@ -789,12 +789,12 @@ Dokument TFormTrasa::NapraviDokument() const
 {
     if (!rezultat_) {
         Dokument d;
-        d.naslov = NaslovTrase;
+        d.naslov = NaslovProzoraTrase;
         d.datum = DanasnjiDatum();
         return d;
     }
     const std::string projekat = putanja_.isEmpty()
-                                     ? std::string(NaslovTrase)
+                                     ? std::string(NaslovProzoraTrase)
                                      : UStdString(QFileInfo(putanja_).completeBaseName());
     return DokumentTrase(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
                          projekat);

@@ -39,7 +39,7 @@ class TPlatnoTrase;
 class TTabelaUnosa;
 
 // The title of the window.
-inline constexpr char NaslovTrase[] = "Trasa voda";
+inline constexpr char NaslovProzoraTrase[] = "Trasa voda";
 
 class TFormTrasa : public QWidget, public IzvorDokumenta {
     Q_OBJECT

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with --pdf PDF and ARGUMENTI (joined by '|'): exit status 0, and a PDF that opens
-# with LISTOVA pages of A3 landscape (the drawing to scale) followed by A4 pages (the report).
+# with LISTOVA pages of A3 landscape (the drawing to scale) followed by A4 pages (upright or, for
+# wide tables, lying) whose text holds the verdict, the header of the spans' table and the report.
 string(REPLACE "|" ";" argumenti "${ARGUMENTI}")
 file(REMOVE "${PDF}")
 execute_process(COMMAND ${PROGRAM} --pdf "${PDF}" ${argumenti}
@@ -20,6 +21,22 @@ foreach(strana RANGE 1 ${LISTOVA})
         message(FATAL_ERROR "strana ${strana} nije A3 polozeno:\n${info}")
     endif()
 endforeach()
-if(NOT info MATCHES "Page +${sledeca} size: +59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")
+if(NOT info MATCHES "Page +${sledeca} size: +(59[45][.0-9]* x 84[12]|84[12][.0-9]* x 59[45])[.0-9]* pts \\(A4\\)")
     message(FATAL_ERROR "strana ${sledeca} nije A4 posle listova:\n${info}")
 endif()
+find_program(PDFTOTEXT pdftotext REQUIRED)
+execute_process(COMMAND ${PDFTOTEXT} -f ${sledeca} -layout "${PDF}" - OUTPUT_VARIABLE tekst
+                RESULT_VARIABLE kod)
+if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "pdftotext: ${kod}")
+endif()
+string(REGEX REPLACE "[ \t]+" " " tekst "${tekst}")
+foreach(deo IN ITEMS "\nZADOVOLJAVA: najmanji razmak do terena "
+                     "\nRaspon Stanje H [N] sigma [N/mm2] f [m] f idealnog [m] razlika [m]"
+                     "\nStub Stanje V [N] L [N] T [N] tezinski raspon [m]"
+                     "\nZatezno polje 1: ")
+    string(FIND "${tekst}" "${deo}" mesto)
+    if(mesto EQUAL -1)
+        message(FATAL_ERROR "posle listova nema '${deo}':\n${tekst}")
+    endif()
+endforeach()

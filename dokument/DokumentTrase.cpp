@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DokumentTrase.hpp"
+
+#include "RezimRacunanja.hpp"
+#include "UzduzniProfil.hpp"
+
+#include <map>
+
+namespace lancanica {
+
+namespace {
+
+std::string ImeRaspona(const UlazTrase& u, const PoljeTrase& p, std::size_t i)
+{
+    return u.stubovi[p.stubovi[i]].ime + " - " + u.stubovi[p.stubovi[i + 1]].ime;
+}
+
+// The name of the state `k` as the report names the objects' states (every section has the
+// same states).
+std::string ImeStanja(const RezultatTrase& r, std::size_t k, char separator)
+{
+    if (r.polja.empty() || k >= r.polja.front().stanja.size())
+        return "-";
+    return ImeStanjaTrase(r.polja.front().stanja[k], separator);
+}
+
+// Calls f(section, state, the state's name) for every state of every section, in order: the
+// grouping of the spans' and the supports' rows.
+template <class F>
+void PoStanjima(const RezultatTrase& r, char separator, F f)
+{
+    for (const PoljeTrase& p : r.polja)
+        for (const StanjeTrase& s : p.stanja)
+            f(p, s, ImeStanjaTrase(s, separator));
+}
+
+} // namespace
+
+TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    TabelaDokumenta t{"Rasponi",
+                      {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]",
+                       "razlika [m]", "razmak [m]", "na stacionazi [m]"},
+                      {}};
+    PoStanjima(r, separator, [&](const PoljeTrase& p, const StanjeTrase& s,
+                                 const std::string& stanje) {
+        for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
+            const RasponTrase& rt = s.rasponi[i];
+            t.redovi.push_back({ImeRaspona(r.ulaz, p, i), stanje, N(rt.H),
+                                N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
+                                N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka)});
+        }
+    });
+    return t;
+}
+
+TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    TabelaDokumenta t{"Stubovi",
+                      {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
+                       "vetrovni raspon [m]", "ugao lanca [stepeni]"},
+                      {}};
+    PoStanjima(r, separator, [&](const PoljeTrase&, const StanjeTrase& s,
+                                 const std::string& stanje) {
+        std::map<std::size_t, Broj> uglovi;
+        for (const LanacTrase& l : s.lanci)
+            uglovi[l.stub] = l.ugao;
+        for (const OpterecenjeStuba& op : s.stubovi) {
+            const auto ugao = uglovi.find(op.stub);
+            t.redovi.push_back({r.ulaz.stubovi[op.stub].ime, stanje, N(op.V), N(op.L), N(op.T),
+                                N(op.tezinskiRaspon), N(op.vetrovniRaspon),
+                                ugao == uglovi.end() ? std::string("-") : N(ugao->second)});
+        }
+    });
+    return t;
+}
+
+TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    TabelaDokumenta t{
+        "Objekti", {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"},
+        {}};
+    for (const RezultatObjekta& ob : r.objekti)
+        t.redovi.push_back({ob.opis, N(ob.stacionaza), N(ob.potrebno), N(ob.razmak),
+                            ImeStanja(r, ob.stanje, separator),
+                            ob.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"});
+    return t;
+}
+
+std::string OcenaTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto C = [separator](Broj v) { return BrojCm(v, separator); };
+    std::string ocena = r.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";
+    const NajmanjiRazmak& n = r.najmanji;
+    if (n.polje < r.polja.size() && n.raspon + 1 < r.polja[n.polje].stubovi.size())
+        ocena += ": najmanji razmak do terena " + C(n.razmak) + " m na stacionazi " +
+                 C(n.stacionaza) + " m (raspon " + ImeRaspona(r.ulaz, r.polja[n.polje], n.raspon) +
+                 ", stanje " + ImeStanja(r, n.stanje, separator) + ", potrebno " +
+                 C(r.ulaz.sigurnosnaVisina) + " m)";
+
+    // The least clearance when the line is strung, which the surveyor checks on site.
+    if (const RazmakMontaze m = NajmanjiRazmakMontaze(r); m.raspon != nullptr)
+        ocena += "; stanje " + ImeStanjaTrase(*m.stanje, separator) + ": " +
+                 C(m.raspon->razmak) + " m na stacionazi " + C(m.raspon->xRazmaka) + " m";
+
+    std::string losi;
+    for (const RezultatObjekta& ob : r.objekti)
+        if (!ob.zadovoljava)
+            losi += (losi.empty() ? "" : ", ") + ob.opis + " (razmak " + C(ob.razmak) +
+                    " m, potrebno " + C(ob.potrebno) + " m)";
+    if (!losi.empty())
+        ocena += "; ne zadovoljavaju objekti: " + losi;
+    return ocena;
+}
+
+Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
+                       std::string datum, std::string projekat)
+{
+    const RezimRacunanja rezim;
+    Dokument d;
+    d.naslov = NaslovTrase;
+    d.datum = std::move(datum);
+    d.separator = separator;
+    d.listoviA3 = ListoviProfila(NacrtajUzduzniProfil(r, separator), projekat, d.datum);
+    d.ulazi = std::move(ulazi);
+    d.izvestaj = {OcenaTrase(r, separator)};
+    d.izvestajRecenice = true;
+    d.tabele.push_back(TabelaRasponaTrase(r, separator));
+    d.tabele.push_back(TabelaStubovaTrase(r, separator));
+    if (!r.objekti.empty())
+        d.tabele.push_back(TabelaObjekataTrase(r, separator));
+    IzvestajTrase(r, separator, d.izvestajPosleTabela);
+    return d;
+}
+
+} // namespace lancanica

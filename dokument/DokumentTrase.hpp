@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The results of a route as the line window shows them and its documents carry them: the verdict
+// in one line, the tables of spans, supports and crossed objects, every figure of the tables
+// written by UpisiBroj as the text report writes it. No Qt: the window fills its tabs from these
+// texts and prints the document made of them.
+//
+//   RezultatTrase -> OcenaTrase (the line above the tabs), TabelaRasponaTrase,
+//                    TabelaStubovaTrase, TabelaObjekataTrase -> the window's tabs
+//                 -> DokumentTrase (A3 sheets, inputs, verdict, tables, report) -> PDF, TXT, CSV
+
+#include "Dokument.hpp"
+#include "Trasa.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lancanica {
+
+// The title of the line window and of its documents.
+inline constexpr std::string_view NaslovTrase = "Uzduzni profil voda";
+
+// A row per span and state, grouped by tension section, then by state (in the order of
+// PoljeTrase::stanja), then by span: the span ("A - B"), the state (ImeStanjaTrase), H, sigma,
+// the sag, the ideal-span sag, their difference, the least clearance to the terrain and its
+// chainage.
+TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator);
+
+// A row per support and state, grouped as the spans: V, L, T, the weight and the wind span, and
+// the string's angle along the line for a suspension support ("-" for a tension one). A tension
+// support between two sections has a row in each, with that section's loads.
+TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator);
+
+// A row per crossed object, in the order of RezultatTrase::objekti: its chainage, the clearance
+// required above it, the least clearance and in which state, "ZADOVOLJAVA" / "NE ZADOVOLJAVA".
+// Row i fails exactly when !r.objekti[i].zadovoljava.
+TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator);
+
+// The verdict in one line, in centimetres as the drawing writes its numbers (BrojCm):
+// "ZADOVOLJAVA" or "NE ZADOVOLJAVA", the least clearance to the terrain with its chainage, span,
+// state and the required clearance, the least clearance in the stringing state, and the objects
+// that fail, if any.
+std::string OcenaTrase(const RezultatTrase& r, char separator);
+
+// The document of a route: the profile on A3 sheets (ListoviProfila, titled with `projekat` and
+// `datum`), the inputs as the window shows them, the verdict, the three tables (the objects' only
+// when there are objects) and then the text report (IzvestajTrase).
+Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
+                       std::string datum, std::string projekat);
+
+} // namespace lancanica

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The route's results as the line window shows them and its document carries them: the tables'
+// headers and rows as the text report writes the same figures, the verdict in one line for a
+// route that passes and for one that fails on the ground and at an object, and the document's
+// order (the sheets to scale, then the verdict, the tables and the report).
+
+#include "DatotekaTrase.hpp"
+#include "DokumentTrase.hpp"
+#include "PisanjeDokumenta.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace lancanica;
+
+namespace {
+
+constexpr bool osamdesetBita = std::numeric_limits<Broj>::digits == 64;
+
+// The textbook span (tests/vod/udzbenik-trasa.lanc): 300 m between 30 m towers on a 1:20 slope,
+// strung at 15 C; with a larger required clearance and objects when asked.
+RezultatTrase Udzbenik(Broj sigurnosnaVisina = 7, std::vector<ObjekatTrase> objekti = {})
+{
+    UlazTrase u = vod::UlazTraseIzDatoteke(
+        vod::UcitajTrasu(std::string(LANCANICA_FIKSTURE_VODA) + "/udzbenik-trasa.lanc"),
+        vod::UcitajKatalog());
+    u.sigurnosnaVisina = sigurnosnaVisina;
+    u.objekti = std::move(objekti);
+    return RacunajTrasu(u);
+}
+
+const std::vector<ObjekatTrase> objekti{{"put", 100, 5, 7}, {"dalekovod 10 kV", 150, 20, 12}};
+
+} // namespace
+
+// The headers and the shape of the three tables, and one row each to the last digit.
+TEST(DokumentTrase, TabeleUdzbenika)
+{
+    const RezultatTrase r = Udzbenik(7, objekti);
+    struct Slucaj {
+        TabelaDokumenta tabela;
+        std::vector<std::string> zaglavlje;
+        std::size_t redova;
+        std::size_t red;
+        std::vector<std::string> tekst; // of row `red`
+    };
+    const Slucaj slucajevi[] = {
+        {TabelaRasponaTrase(r, '.'),
+         {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]", "razlika [m]",
+          "razmak [m]", "na stacionazi [m]"},
+         4,
+         2,
+         {"A - B", "-5 C + led", "21509.5183072512", "215.095183072512", "7.49377422748646",
+          "7.49377422748646", "0", "22.5062257725135", "150.123955744482"}},
+        {TabelaStubovaTrase(r, '.'),
+         {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
+          "vetrovni raspon [m]", "ugao lanca [stepeni]"},
+         8,
+         3,
+         {"B", "-20 C", "2044.12308298758", "-17312.9681373427", "0", "260.553181130608", "150",
+          "-"}},
+        {TabelaObjekataTrase(r, '.'),
+         {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"},
+         2,
+         1,
+         {"dalekovod 10 kV", "150", "12", "10.0062308857234", "-5 C + led", "NE ZADOVOLJAVA"}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.tabela.naslov);
+        EXPECT_EQ(s.tabela.zaglavlje, s.zaglavlje);
+        ASSERT_EQ(s.tabela.redovi.size(), s.redova);
+        for (const std::vector<std::string>& red : s.tabela.redovi)
+            EXPECT_EQ(red.size(), s.zaglavlje.size());
+        if (osamdesetBita) {
+            EXPECT_EQ(s.tabela.redovi[s.red], s.tekst);
+        }
+    }
+    EXPECT_EQ(TabelaObjekataTrase(r, '.').redovi[0].back(), "ZADOVOLJAVA");
+}
+
+// Every row of the spans' and the supports' tables is a line of the text report with the state
+// left out (the report names it above its lines), the string's angle is the report's, and the
+// decimal comma reaches every cell: for the textbook span and a route with a suspension support.
+TEST(DokumentTrase, TabeleKaoIzvestaj)
+{
+    for (const char* ime : {"udzbenik-trasa.lanc", "trasa.lanc"})
+        for (const char sep : {'.', ','}) {
+            SCOPED_TRACE(std::string(ime) + ' ' + sep);
+            const RezultatTrase r = RacunajTrasu(
+                vod::UlazTraseIzDatoteke(
+                    vod::UcitajTrasu(std::string(LANCANICA_FIKSTURE_VODA) + "/" + ime),
+                    vod::UcitajKatalog()),
+                sep);
+            ListaRezultata izvestaj;
+            IzvestajTrase(r, sep, izvestaj);
+            const auto uIzvestaju = [&](const std::string& red) {
+                return std::find(izvestaj.begin(), izvestaj.end(), red) != izvestaj.end();
+            };
+            const auto bezStanja = [](const std::vector<std::string>& red, std::size_t kolona) {
+                std::string tekst = red[0];
+                for (std::size_t i = 2; i < kolona; ++i)
+                    tekst += "; " + red[i];
+                return tekst;
+            };
+            for (const std::vector<std::string>& red : TabelaRasponaTrase(r, sep).redovi)
+                EXPECT_TRUE(uIzvestaju(bezStanja(red, red.size()))) << bezStanja(red, red.size());
+            std::size_t lanaca = 0;
+            for (const std::vector<std::string>& red : TabelaStubovaTrase(r, sep).redovi) {
+                EXPECT_TRUE(uIzvestaju(bezStanja(red, 7))) << bezStanja(red, 7);
+                if (red[7] == "-")
+                    continue;
+                ++lanaca;
+                const std::string lanac = red[0] + "; " + red[7] + "; ";
+                EXPECT_TRUE(std::any_of(izvestaj.begin(), izvestaj.end(), [&](const auto& l) {
+                    return l.starts_with(lanac);
+                })) << lanac;
+            }
+            EXPECT_EQ(lanaca > 0, std::string(ime) == "trasa.lanc");
+        }
+}
+
+// The verdict above the tabs, in centimetres: the least clearance to the ground and where, the
+// least clearance when strung, and the objects that fail.
+TEST(DokumentTrase, Ocena)
+{
+    EXPECT_EQ(OcenaTrase(Udzbenik(), '.'),
+              "ZADOVOLJAVA: najmanji razmak do terena 22.51 m na stacionazi 150.12 m (raspon A - "
+              "B, stanje -5 C + led, potrebno 7.00 m); stanje montazno (15 C): 24.00 m na "
+              "stacionazi 150.10 m");
+    EXPECT_EQ(OcenaTrase(Udzbenik(28, objekti), ','),
+              "NE ZADOVOLJAVA: najmanji razmak do terena 22,51 m na stacionazi 150,12 m (raspon "
+              "A - B, stanje -5 C + led, potrebno 28,00 m); stanje montazno (15 C): 24,00 m na "
+              "stacionazi 150,10 m; ne zadovoljavaju objekti: dalekovod 10 kV (razmak 10,01 m, "
+              "potrebno 12,00 m)");
+    // The ground is clear but an object is not.
+    const std::string objekat = OcenaTrase(Udzbenik(7, objekti), '.');
+    EXPECT_TRUE(objekat.starts_with("NE ZADOVOLJAVA: najmanji razmak do terena 22.51 m"));
+    EXPECT_TRUE(objekat.ends_with("; ne zadovoljavaju objekti: dalekovod 10 kV (razmak 10.01 m, "
+                                  "potrebno 12.00 m)"));
+}
+
+// The document: the profile's sheets first, then the inputs, the verdict, the tables (the
+// objects' only when there are some) and the text report, in the text writer as well.
+TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
+{
+    const RezultatTrase r = Udzbenik(7, objekti);
+    const Dokument d = DokumentTrase({{"ulaz", "udzbenik-trasa.lanc", ""}}, r, '.', "18.12.2026.",
+                                     "Udzbenik");
+    EXPECT_EQ(d.naslov, "Uzduzni profil voda");
+    ASSERT_EQ(d.listoviA3.size(), 1u);
+    EXPECT_NE(d.listoviA3[0].find(">Udzbenik<"), std::string::npos);
+    EXPECT_NE(d.listoviA3[0].find(">Datum: 18.12.2026.<"), std::string::npos);
+    EXPECT_EQ(d.izvestaj, ListaRezultata{OcenaTrase(r, '.')});
+    std::vector<std::string> naslovi;
+    for (const TabelaDokumenta& t : d.tabele)
+        naslovi.push_back(t.naslov);
+    EXPECT_EQ(naslovi, (std::vector<std::string>{"Rasponi", "Stubovi", "Objekti"}));
+    ListaRezultata izvestaj;
+    IzvestajTrase(r, '.', izvestaj);
+    EXPECT_EQ(d.izvestajPosleTabela, izvestaj);
+    EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabele.size(), 2u);
+
+    const std::string tekst = TekstDokumenta(d);
+    const std::size_t ulaz = tekst.find("ulaz = udzbenik-trasa.lanc\n");
+    const std::size_t ocena = tekst.find("\nNE ZADOVOLJAVA: ");
+    const std::size_t rasponi = tekst.find("\nRasponi\n");
+    const std::size_t objekat = tekst.find("\nObjekti\n");
+    const std::size_t polje = tekst.find("\nZatezno polje 1: ");
+    EXPECT_LT(ulaz, ocena);
+    EXPECT_LT(ocena, rasponi);
+    EXPECT_LT(rasponi, objekat);
+    EXPECT_LT(objekat, polje);
+    EXPECT_NE(polje, std::string::npos);
+    const std::string csv = CsvDokumenta(d);
+    EXPECT_NE(csv.find("\r\nRaspon,Stanje,H [N],"), std::string::npos);
+}

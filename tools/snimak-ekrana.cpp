@@ -3,7 +3,8 @@
 // each kind, after "Proracun" in each. Run under a real display (see snimak-ekrana.sh).
 //
 //   lancanica_snimak_ekrana IZLAZ.png
-//       [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|tacna|tacna-malo|mehanicki]
+//       [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|tacna|tacna-malo|mehanicki|
+//        trasa]
 //
 // "oba" (the default) is the documentation picture; the others are for checking the layout: the
 // ordinary window in the assumed-c mode, one window maximised, the open "O programu" menu, or the
@@ -11,6 +12,8 @@
 // a zip-line drawn and the pointer over the curve (the second documentation picture),
 // "tacna-malo" the same window at its smallest size with its first texts. "mehanicki" is the
 // frame with the mechanical design of Al/C 240/40 on a three-span section (the third picture).
+// "trasa" is the frame with the line window maximised on docs/primer-trasa.lanc, the pointer over
+// the conductor of the third span (the fourth picture).
 
 #include "glavniObrazac.hpp"
 #include "TabelaRaspona.hpp"
@@ -18,7 +21,9 @@
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
+#include "UnitTrasaVoda.hpp"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -114,6 +119,26 @@ QPixmap SnimakMehanickog(TFormGlavnaForma* glavna)
     return slika.isNull() ? glavna->grab() : slika;
 }
 
+// The line window maximised in the frame on the example route, the pointer resting over the
+// conductor of the span N2 - Z2.
+QPixmap SnimakTrase(TFormGlavnaForma* glavna)
+{
+    if (!glavna->OtvoriZateznoPolje(QStringLiteral(LANCANICA_IZVOR "/docs/primer-trasa.lanc")))
+        return {};
+    TFormTrasa* forma = glavna->Trasa();
+    Podprozor(forma)->showMaximized();
+    Sacekaj(500);
+    auto* platno = forma->findChild<QAbstractScrollArea*>(QStringLiteral("PlatnoTrase"));
+    QWidget* pogled = platno->viewport();
+    const int x = pogled->width() * 52 / 100, y = pogled->height() / 2;
+    QMouseEvent pomeraj(QEvent::MouseMove, QPointF(x, y), pogled->mapToGlobal(QPointF(x, y)),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pogled, &pomeraj);
+    Sacekaj(500);
+    QPixmap slika = QGuiApplication::primaryScreen()->grabWindow(glavna->winId());
+    return slika.isNull() ? glavna->grab() : slika;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -124,7 +149,7 @@ int main(int argc, char* argv[])
     if (argc < 2) {
         std::fprintf(stderr, "upotreba: %s IZLAZ.png "
                              "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|"
-                             "tacna|tacna-malo|mehanicki]\n",
+                             "tacna|tacna-malo|mehanicki|trasa]\n",
                      argv[0]);
         return 64;
     }
@@ -141,6 +166,12 @@ int main(int argc, char* argv[])
         const bool sacuvano = SnimakMehanickog(glavna).save(izlaz, "PNG");
         glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
         glavna->Mehanicki()->ZameniPitanje([](const QString&) { return QMessageBox::No; });
+        delete glavna;
+        return sacuvano ? 0 : 1;
+    }
+    if (varijanta == QLatin1String("trasa")) {
+        const bool sacuvano = SnimakTrase(glavna).save(izlaz, "PNG");
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
         delete glavna;
         return sacuvano ? 0 : 1;
     }

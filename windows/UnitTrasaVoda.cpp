@@ -55,8 +55,18 @@ constexpr char imeStubova[] = "Stubovi";
 constexpr char imeTerena[] = "Teren";
 constexpr char imeObjekata[] = "Objekti";
 
-enum KolonaStuba { Ime, Stacionaza, Kota, Visina, Tip, Lanac, TezinaLanca, Ugao };
-enum KolonaObjekta { Opis, StacionazaObjekta, KotaObjekta, Potrebno };
+// The columns of the supports' and the objects' tables.
+enum KolonaStuba : int {
+    KolonaIme,
+    KolonaStacionaze,
+    KolonaKote,
+    KolonaVisine,
+    KolonaTipa,
+    KolonaLanca,
+    KolonaTezineLanca,
+    KolonaUgla
+};
+enum KolonaObjekta : int { KolonaOpisa, KolonaStacionazeObjekta, KolonaKoteObjekta, KolonaPotrebne };
 
 QList<KolonaUnosa> KoloneStubova()
 {
@@ -466,31 +476,31 @@ std::optional<vod::Trasa> TFormTrasa::Trasa(QString* greska) const
             return celija(TabelaStubova, imeStubova, i, r, kolona, opciono);
         };
         Stub s;
-        s.ime = UStdString(r[Ime]);
-        s.stacionaza = c(Stacionaza).value_or(0);
-        if (const std::optional<Broj> kota = c(Kota, true))
+        s.ime = UStdString(r[KolonaIme]);
+        s.stacionaza = c(KolonaStacionaze).value_or(0);
+        if (const std::optional<Broj> kota = c(KolonaKote, true))
             s.kota = *kota;
         else
             t.kotaSaTerena.push_back(t.stubovi.size());
-        s.visina = c(Visina).value_or(0);
-        const std::optional<TipStuba> tip = vod::TipStubaPoImenu(UStdString(r[Tip].toLower()));
-        if (r[Tip].isEmpty())
-            greskaCelije(TabelaStubova, imeStubova, i, Tip,
+        s.visina = c(KolonaVisine).value_or(0);
+        const std::optional<TipStuba> tip = vod::TipStubaPoImenu(UStdString(r[KolonaTipa].toLower()));
+        if (r[KolonaTipa].isEmpty())
+            greskaCelije(TabelaStubova, imeStubova, i, KolonaTipa,
                          QStringLiteral("nije zadat (zatezni ili nosni)"));
         else if (!tip)
-            greskaCelije(TabelaStubova, imeStubova, i, Tip,
-                         QStringLiteral("zatezni ili nosni (zadato: \"%1\")").arg(r[Tip]));
+            greskaCelije(TabelaStubova, imeStubova, i, KolonaTipa,
+                         QStringLiteral("zatezni ili nosni (zadato: \"%1\")").arg(r[KolonaTipa]));
         s.tip = tip.value_or(TipStuba::Zatezni);
         if (s.tip == TipStuba::Nosni) {
-            s.lanac.duzina = c(Lanac).value_or(0);
-            s.lanac.tezina = c(TezinaLanca).value_or(0);
+            s.lanac.duzina = c(KolonaLanca).value_or(0);
+            s.lanac.tezina = c(KolonaTezineLanca).value_or(0);
         } else {
-            for (const int k : {Lanac, TezinaLanca})
+            for (const int k : {KolonaLanca, KolonaTezineLanca})
                 if (!r[k].isEmpty())
                     greskaCelije(TabelaStubova, imeStubova, i, k,
                                  QStringLiteral("zatezni stub nema lanac"));
         }
-        s.ugao = c(Ugao, true);
+        s.ugao = c(KolonaUgla, true);
         t.stubovi.push_back(std::move(s));
     }
     const QList<QStringList> teren = TabelaTerena->Tekstovi();
@@ -508,10 +518,10 @@ std::optional<vod::Trasa> TFormTrasa::Trasa(QString* greska) const
         if (Prazan(r))
             continue;
         ObjekatTrase o;
-        o.opis = UStdString(r[Opis]);
-        o.stacionaza = celija(TabelaObjekata, imeObjekata, i, r, StacionazaObjekta).value_or(0);
-        o.kota = celija(TabelaObjekata, imeObjekata, i, r, KotaObjekta).value_or(0);
-        o.sigurnosnaVisina = celija(TabelaObjekata, imeObjekata, i, r, Potrebno).value_or(0);
+        o.opis = UStdString(r[KolonaOpisa]);
+        o.stacionaza = celija(TabelaObjekata, imeObjekata, i, r, KolonaStacionazeObjekta).value_or(0);
+        o.kota = celija(TabelaObjekata, imeObjekata, i, r, KolonaKoteObjekta).value_or(0);
+        o.sigurnosnaVisina = celija(TabelaObjekata, imeObjekata, i, r, KolonaPotrebne).value_or(0);
         t.objekti.push_back(std::move(o));
     }
     if (t.stubovi.empty() && g.isEmpty())

@@ -267,9 +267,10 @@ private slots:
             << QByteArray("Oprogramu2")
             << "Proracun sila u parabolicnoj i obicnoj lancanici.\n\n"
                "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, Tacna "
-               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri) i Mehanicki "
+               "lancanica (lancanica resena po parametru c, sa crtezom u razmeri), Mehanicki "
                "proracun provodnika (jednacina stanja zateznog polja, montazna tablica, dijagram "
-               "i profil).\nVerzija " +
+               "i profil) i Trasa voda (stubovi, teren i objekti, uzduzni profil sa sigurnosnim "
+               "visinama i opterecenja stubova).\nVerzija " +
                    QStringLiteral(LANCANICA_VERZIJA_TESTA);
         QTest::newRow("Pomoc - Parabolicna lancanica")
             << QByteArray("Pomoc1")

@@ -126,23 +126,26 @@ private slots:
         const Dokument d = forma->NapraviDokument();
         QVERIFY(!d.listoviA3.empty());
         QVERIFY(!d.tabele.empty());
-        QCOMPARE(d.izvestaj, LinijeIzvestaja(forma->PoljeIzvestaja()));
+        QCOMPARE(d.izvestajPosleTabela, LinijeIzvestaja(forma->PoljeIzvestaja()));
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("udzbenik.pdf"));
         QVERIFY(glavna->SacuvajDokument(d, pdf));
+        // After the sheets: the inputs, the verdict, the tables.
+        const QString posleListova = QString::number(d.listoviA3.size() + 1);
         QProcess tekst;
-        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), pdf,
+        tekst.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), posleListova, pdf,
                                                  QStringLiteral("-")});
         QVERIFY(tekst.waitForFinished(30000));
-        const QString prvaStrana = QString::fromUtf8(tekst.readAllStandardOutput());
-        QVERIFY2(prvaStrana.contains(QStringLiteral("24.00")), qPrintable(prvaStrana));
+        const QString strana = QString::fromUtf8(tekst.readAllStandardOutput()).simplified();
+        QVERIFY2(strana.contains(QStringLiteral("24.00 m na stacionazi 150.10 m")),
+                 qPrintable(strana));
     }
 
     // A crossing the conductor clears by less than it must shows in red, and the verdict says so.
     void trasaObjekatNeZadovoljava()
     {
         Otvori(udzbenik);
-        Tabela("TabelaObjekata")->PostaviTekstove({{"dalekovod", "150", "20", "7"}});
+        Tabela("TabelaObjekata")->PostaviTekstove({{"dalekovod", "150", "25", "7"}});
         QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
         QVERIFY2(Ocena().startsWith(QStringLiteral("NE ZADOVOLJAVA")), qPrintable(Ocena()));
         auto* objekti = Kontrola<QTableWidget>(forma, "TabelaObjekataTrase");

@@ -13,7 +13,7 @@
 // "tacna-malo" the same window at its smallest size with its first texts. "mehanicki" is the
 // frame with the mechanical design of Al/C 240/40 on a three-span section (the third picture).
 // "trasa" is the frame with the line window maximised on docs/primer-trasa.lanc, the pointer over
-// the conductor of the third span (the fourth picture).
+// the conductor of the first span (the fourth picture).
 
 #include "glavniObrazac.hpp"
 #include "TabelaRaspona.hpp"
@@ -21,9 +21,9 @@
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
+#include "PlatnoTrase.hpp"
 #include "UnitTrasaVoda.hpp"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QThread>
 
@@ -120,7 +121,7 @@ QPixmap SnimakMehanickog(TFormGlavnaForma* glavna)
 }
 
 // The line window maximised in the frame on the example route, the pointer resting over the
-// conductor of the span N2 - Z2.
+// conductor of the span Z1 - N1.
 QPixmap SnimakTrase(TFormGlavnaForma* glavna)
 {
     if (!glavna->OtvoriZateznoPolje(QStringLiteral(LANCANICA_IZVOR "/docs/primer-trasa.lanc")))
@@ -128,9 +129,14 @@ QPixmap SnimakTrase(TFormGlavnaForma* glavna)
     TFormTrasa* forma = glavna->Trasa();
     Podprozor(forma)->showMaximized();
     Sacekaj(500);
-    auto* platno = forma->findChild<QAbstractScrollArea*>(QStringLiteral("PlatnoTrase"));
+    // Zoomed out from the true scale so that most of the route is in sight.
+    auto* platno = forma->findChild<TPlatnoTrase*>(QStringLiteral("PlatnoTrase"));
+    platno->PostaviUvecanje(0.62);
+    platno->horizontalScrollBar()->setValue(0);
+    platno->verticalScrollBar()->setValue(0);
+    Sacekaj(200);
     QWidget* pogled = platno->viewport();
-    const int x = pogled->width() * 52 / 100, y = pogled->height() / 2;
+    const int x = pogled->width() * 47 / 100, y = pogled->height() * 35 / 100;
     QMouseEvent pomeraj(QEvent::MouseMove, QPointF(x, y), pogled->mapToGlobal(QPointF(x, y)),
                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pogled, &pomeraj);

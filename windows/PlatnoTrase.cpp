@@ -203,14 +203,17 @@ std::string TPlatnoTrase::Svg() const
 // large letters).
 double TPlatnoTrase::UklopljenoUvecanje() const
 {
-    if (!profil_ || slika_.slika.sirina <= 0)
+    if (!profil_ || slika_.slika.sirina <= 0 || slika_.slika.visina <= 0)
         return 1;
+    // A profile is read along its length: its page's height fills the view (the room of the
+    // horizontal bar left), and the route scrolls sideways; a page that fits whole at a larger
+    // zoom is shown whole. Never above the true scale.
     const QSize najvise = maximumViewportSize();
-    const double sirina = slika_.slika.sirina;
-    double z = std::min(1.0, (najvise.width() - 1) / sirina);
-    if (slika_.slika.visina * z > najvise.height())
-        z = std::min(1.0, (najvise.width() - 1 - verticalScrollBar()->sizeHint().width()) / sirina);
-    return std::clamp(z, NajmanjeUvecanje, NajveceUvecanje);
+    const double sirina = slika_.slika.sirina, visina = slika_.slika.visina;
+    const double cela = std::min((najvise.width() - 1) / sirina, (najvise.height() - 1) / visina);
+    const double poVisini =
+        (najvise.height() - 1 - horizontalScrollBar()->sizeHint().height()) / visina;
+    return std::clamp(std::min(1.0, std::max(cela, poVisini)), NajmanjeUvecanje, NajveceUvecanje);
 }
 
 // The zoom `uvecanje` (bounded), the page's point under the view's point `tacka` kept there as

@@ -29,8 +29,9 @@ class TPlatnoTrase : public QAbstractScrollArea {
 public:
     explicit TPlatnoTrase(QWidget* roditelj = nullptr);
 
-    // Shows `profil`, laid out once. The zoom fits the page's width to the view (never above the
-    // true scale) until the user zooms by hand; a zoom set by hand and the place scrolled to are
+    // Shows `profil`, laid out once. The zoom fits the page's height to the view, or the whole
+    // page when it fits at a larger zoom (never above the true scale), until the user zooms by
+    // hand; a zoom set by hand and the place scrolled to are
     // kept when the route is shown again (recalculated), until Obrisi.
     void Prikazi(UzduzniProfil profil);
     // Shows the white page with the hint of what to do (HintPraznog).
@@ -50,7 +51,7 @@ public:
     // Sets the zoom (bounded by NajmanjeUvecanje..NajveceUvecanje) as the user would, keeping the
     // point in the middle of the view in place.
     void PostaviUvecanje(double uvecanje);
-    // Back to the zoom that fits the page's width (Ctrl+0).
+    // Back to the zoom that fits the page's height, or the whole page (Ctrl+0).
     void Uklopi();
 
     // The point of the page (pixels of SlikaProfila) and of the profile (chainage, elevation [m])

@@ -162,11 +162,15 @@ private slots:
         platno.Prikazi(ProfilUdzbenika());
         QApplication::processEvents();
         const double uklopljeno = platno.Uvecanje();
-        // The whole route across the view's width, under the true scale.
+        // The page's height in the view's, under the true scale: the route scrolls sideways.
         const SlikaProfila& s = *platno.Raspored();
+        const auto uklopljenaVisina = [&] {
+            const double visina = s.slika.visina * platno.Uvecanje();
+            return platno.Uvecanje() <= 1 && visina <= platno.viewport()->height() &&
+                   visina > platno.viewport()->height() - 30;
+        };
         QVERIFY(uklopljeno < 1);
-        QVERIFY(s.slika.sirina * uklopljeno <= platno.viewport()->width());
-        QVERIFY(s.slika.sirina * uklopljeno > platno.viewport()->width() - 30);
+        QVERIFY(uklopljenaVisina());
 
         // From a zoom at which the page overflows the view both ways (a page narrower than the
         // view stays at its left edge, where no scrolling can keep a point).
@@ -187,8 +191,8 @@ private slots:
         QCOMPARE(platno.Uvecanje(), 2 * cinilac);
         QTest::keyClick(&platno, Qt::Key_0, Qt::ControlModifier);
         QApplication::processEvents();
-        QVERIFY(platno.Uvecanje() < uklopljeno); // fitted to the narrower view
-        QVERIFY(s.slika.sirina * platno.Uvecanje() <= platno.viewport()->width());
+        QVERIFY(uklopljenaVisina()); // fitted to the lower view
+        QVERIFY(platno.Uvecanje() < uklopljeno);
     }
 
     // After a zoom by the keys and a horizontal scroll by Shift+wheel, the band's line of the

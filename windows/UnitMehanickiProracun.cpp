@@ -87,22 +87,17 @@ QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& pred
 
 TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
                                                QWidget* roditelj)
-    : QWidget(roditelj), separator_(std::move(separator))
+    : TProzorUlaza({UQString(NaslovMehanickogProracuna),
+                    QStringLiteral("Ulazni podaci nisu sacuvani"),
+                    QStringLiteral("zatezno-polje.lanc"),
+                    QStringLiteral("Ulazni podaci (%1) su izmenjeni. Sacuvati izmene?"),
+                    QStringLiteral("novo zatezno polje")},
+                   roditelj),
+      separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("FormMehanickiProracun"));
-    pitanje_ = [this](const QString& tekst) {
-        QMessageBox pitanje(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                            tekst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        pitanje.setDefaultButton(QMessageBox::Yes);
-        return static_cast<QMessageBox::StandardButton>(pitanje.exec());
-    };
-    izbor_ = [this](const QString& predlog) { return IzaberiZateznoPolje(this, true, predlog); };
-    poruka_ = [this](const QString& tekst) {
-        QMessageBox poruka(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
-                           tekst, QMessageBox::Ok, this);
-        poruka.exec();
-    };
-
+    ZameniIzborDatoteke(
+        [this](const QString& predlog) { return IzaberiZateznoPolje(this, true, predlog); });
     PanelProvodnika = new TPanelProvodnika(std::move(katalog), separator_, this);
     connect(PanelProvodnika, &TPanelProvodnika::Promenjen, this,
             &TFormMehanickiProracun::PoljeChange);
@@ -323,29 +318,6 @@ void TFormMehanickiProracun::PoljeChange()
         return;
     OznaciIzmenu();
     Preracunaj();
-}
-
-void TFormMehanickiProracun::OznaciIzmenu()
-{
-    if (!izmenjen_) {
-        izmenjen_ = true;
-        OsveziNaslov();
-    }
-}
-
-void TFormMehanickiProracun::OsveziNaslov()
-{
-    QString naslov = UQString(NaslovMehanickogProracuna);
-    if (!putanja_.isEmpty())
-        naslov += QStringLiteral(" - ") + QFileInfo(putanja_).fileName();
-    setWindowTitle(naslov + QStringLiteral("[*]"));
-    setWindowModified(izmenjen_);
-}
-
-void TFormMehanickiProracun::PostaviPutanju(const QString& putanja)
-{
-    putanja_ = putanja;
-    OsveziNaslov();
 }
 
 std::optional<UlazStanja> TFormMehanickiProracun::Ulaz(QString* greska) const
@@ -576,72 +548,14 @@ void TFormMehanickiProracun::PostaviPolje(const vod::ZateznoPolje& z)
     TabelaRaspona->PostaviTekstove(redovi);
     TabelaRaspona->ZaboraviIzmene();
     punim_ = false;
-    izmenjen_ = false;
-    OsveziNaslov();
+    ZaboraviIzmenu();
     Preracunaj();
 }
 
-bool TFormMehanickiProracun::Sacuvaj(const QString& putanja)
+std::optional<std::string> TFormMehanickiProracun::TekstDatoteke(QString& greska) const
 {
-    QString greska;
     const std::optional<vod::ZateznoPolje> z = Polje(&greska);
-    if (!z) {
-        poruka_(QStringLiteral("Ulazni podaci nisu sacuvani: %1").arg(greska));
-        return false;
-    }
-    if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), vod::UpisiZateznoPolje(*z))) {
-        poruka_(QStringLiteral("Ulazni podaci nisu sacuvani u datoteku\n%1\n\nRazlog: %2")
-                    .arg(putanja, UQString(RazlogGreske(g))));
-        return false;
-    }
-    putanja_ = putanja;
-    izmenjen_ = false;
-    OsveziNaslov();
-    emit SacuvanaDatoteka(putanja);
-    return true;
-}
-
-bool TFormMehanickiProracun::Sacuvaj()
-{
-    return putanja_.isEmpty() ? SacuvajKao() : Sacuvaj(putanja_);
-}
-
-bool TFormMehanickiProracun::SacuvajKao()
-{
-    const QString predlog =
-        putanja_.isEmpty() ? QStringLiteral("zatezno-polje.lanc") : putanja_;
-    QString putanja = izbor_(predlog);
-    if (putanja.isEmpty())
-        return false;
-    if (QFileInfo(putanja).suffix().isEmpty())
-        putanja += UQString(vod::EkstenzijaZateznogPolja);
-    return Sacuvaj(putanja);
-}
-
-bool TFormMehanickiProracun::SmeDaSeZatvori()
-{
-    if (!izmenjen_)
-        return true;
-    const QString ime =
-        putanja_.isEmpty() ? QStringLiteral("novo zatezno polje") : QFileInfo(putanja_).fileName();
-    switch (pitanje_(QStringLiteral("Ulazni podaci (%1) su izmenjeni. Sacuvati izmene?").arg(ime))) {
-    case QMessageBox::Yes:
-        return Sacuvaj();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TFormMehanickiProracun::closeEvent(QCloseEvent* dogadjaj)
-{
-    if (!SmeDaSeZatvori()) {
-        dogadjaj->ignore();
-        return;
-    }
-    izmenjen_ = false; // asked once: the frame's closing does not ask again
-    dogadjaj->accept();
+    return z ? std::optional<std::string>(vod::UpisiZateznoPolje(*z)) : std::nullopt;
 }
 
 Dokument TFormMehanickiProracun::NapraviDokument() const

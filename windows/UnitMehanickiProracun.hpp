@@ -14,6 +14,7 @@
 #include "JednacinaStanja.hpp"
 #include "Katalog.hpp"
 #include "Konverzija.hpp"
+#include "ProzorUlaza.hpp"
 #include "ZateznoPolje.hpp"
 
 #include <QMessageBox>
@@ -37,17 +38,10 @@ class TPlatnoDijagrama;
 class TPlatnoProfila;
 class TTabelaRaspona;
 
-class TFormMehanickiProracun : public QWidget, public IzvorDokumenta {
+class TFormMehanickiProracun : public TProzorUlaza, public IzvorDokumenta {
     Q_OBJECT
 
 public:
-    // Asks whether to save the changes (Da, Ne, Otkazi) with the given text.
-    using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
-    // Asks where to save the input (the name proposed); empty when the user cancels.
-    using IzborDatoteke = std::function<QString(const QString& predlog)>;
-    // Tells the user of a failure.
-    using Poruka = std::function<void(const QString& tekst)>;
-
     // `katalog` is the conductor catalogue the window offers; `separator` gives the decimal
     // separator of the fields and the results at the moment of each calculation.
     TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
@@ -59,31 +53,10 @@ public:
     // Fills the fields from a section and computes; the window is then unchanged.
     void PostaviPolje(const vod::ZateznoPolje& polje);
 
-    // The file the input was last opened from or saved to; empty when none.
-    QString Putanja() const { return putanja_; }
-    void PostaviPutanju(const QString& putanja);
-    // Whether the input changed since it was last opened, saved or the window was made.
-    bool Izmenjen() const { return izmenjen_; }
-
-    // Saves the input into `putanja` (written beside and renamed over the old file). On failure
-    // the message names the file and the reason and the old file stays as it was.
-    bool Sacuvaj(const QString& putanja);
-    // Saves into the file of the window, or asks for one when it has none.
-    bool Sacuvaj();
-    // Asks for a file and saves into it.
-    bool SacuvajKao();
-    // With unsaved changes, asks whether to save them: false when the user cancels (or saving
-    // failed), true when the window may close.
-    bool SmeDaSeZatvori();
-
     // The last result computed; nullopt before the first good one.
     const std::optional<RezultatStanja>& Rezultat() const { return rezultat_; }
     // The error of the current input; empty when it computed.
     QString Greska() const;
-
-    void ZameniPitanje(Pitanje pitanje) { pitanje_ = std::move(pitanje); }
-    void ZameniIzborDatoteke(IzborDatoteke izbor) { izbor_ = std::move(izbor); }
-    void ZameniPoruku(Poruka poruka) { poruka_ = std::move(poruka); }
 
     // The report for "Datoteke": the inputs, the states and the stringing tables.
     Dokument NapraviDokument() const override;
@@ -91,12 +64,9 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
-    // The file or the changed mark of the window changed (for the frame's recent files).
-    void SacuvanaDatoteka(const QString& putanja);
-
 protected:
-    void closeEvent(QCloseEvent* dogadjaj) override;
+    // The section as the .lanc file writes it.
+    std::optional<std::string> TekstDatoteke(QString& greska) const override;
     void resizeEvent(QResizeEvent* dogadjaj) override;
     bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
@@ -122,8 +92,6 @@ private:
     void OcistiRezultat();
     // The numbers of the stringing table as ComboBoxPrikaz chooses.
     PrikazMontazne Prikaz() const;
-    void OsveziNaslov();
-    void OznaciIzmenu();
 
     TPanelProvodnika* PanelProvodnika = nullptr; // the conductor, sigma_m, the ice, the wind
     QComboBox* ComboBoxMetoda = nullptr;
@@ -153,12 +121,7 @@ private:
     QString greska_;
     std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
     char separatorRezultata_ = '.';
-    QString putanja_;
-    bool izmenjen_ = false;
     bool punim_ = false; // fields being filled by the program: no recalculation per field
-    Pitanje pitanje_;
-    IzborDatoteke izbor_;
-    Poruka poruka_;
 };
 
 // The file dialog of the tension-section files, for opening (sacuvaj false) or saving; empty when

@@ -140,16 +140,15 @@ QString IzaberiTrasu(QWidget* roditelj, bool sacuvaj, const QString& predlog)
 }
 
 TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj)
-    : QWidget(roditelj), separator_(std::move(separator))
+    : TProzorUlaza({QLatin1String(NaslovProzoraTrase), QStringLiteral("Trasa nije sacuvana"),
+                    QStringLiteral("trasa.lanc"),
+                    QStringLiteral("Trasa (%1) je izmenjena. Sacuvati izmene?"),
+                    QStringLiteral("nova trasa")},
+                   roditelj),
+      separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("FormTrasa"));
-    pitanje_ = [this](const QString& tekst) {
-        QMessageBox pitanje(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
-                            tekst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        pitanje.setDefaultButton(QMessageBox::Yes);
-        return static_cast<QMessageBox::StandardButton>(pitanje.exec());
-    };
-    izbor_ = [this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); };
+    ZameniIzborDatoteke([this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); });
     izborTerena_ = [this](const QString& predlog) {
         TVrsteDatoteka vrste;
         QFileDialog dijalog(this, QStringLiteral("Uvezi teren"));
@@ -164,12 +163,6 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
             return QString();
         return dijalog.selectedFiles().constFirst();
     };
-    poruka_ = [this](const QString& tekst) {
-        QMessageBox poruka(QMessageBox::Warning, windowTitle().remove(QStringLiteral("[*]")),
-                           tekst, QMessageBox::Ok, this);
-        poruka.exec();
-    };
-
     PanelProvodnika = new TPanelProvodnika(std::move(katalog), separator_, this);
     connect(PanelProvodnika, &TPanelProvodnika::Promenjen, this, &TFormTrasa::PoljeChange);
     connect(PanelProvodnika, &TPanelProvodnika::Potvrdjen, this, &TFormTrasa::Preracunaj);
@@ -183,11 +176,7 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
     EditTemperaturaMontaze->setText(QStringLiteral("15"));
     EditTemperaturaMax->setText(QStringLiteral("40"));
     EditSigurnosnaVisina->setText(QStringLiteral("7"));
-    TabelaStubova->PostaviTekstove(pocetniStubovi);
-    TabelaTerena->PostaviTekstove(pocetniTeren);
-    TabelaObjekata->PostaviTekstove({QStringList(4)});
-    for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
-        t->ZaboraviIzmene();
+    PostaviTabele(pocetniStubovi, pocetniTeren, {});
     punim_ = false;
     OsveziNaslov();
     Preracunaj();
@@ -390,29 +379,6 @@ void TFormTrasa::PoljeChange()
     Preracunaj();
 }
 
-void TFormTrasa::OznaciIzmenu()
-{
-    if (!izmenjen_) {
-        izmenjen_ = true;
-        OsveziNaslov();
-    }
-}
-
-void TFormTrasa::OsveziNaslov()
-{
-    QString naslov = QLatin1String(NaslovProzoraTrase);
-    if (!putanja_.isEmpty())
-        naslov += QStringLiteral(" - ") + QFileInfo(putanja_).fileName();
-    setWindowTitle(naslov + QStringLiteral("[*]"));
-    setWindowModified(izmenjen_);
-}
-
-void TFormTrasa::PostaviPutanju(const QString& putanja)
-{
-    putanja_ = putanja;
-    OsveziNaslov();
-}
-
 std::optional<vod::Trasa> TFormTrasa::Trasa(QString* greska) const
 {
     const char sep = separator_();
@@ -569,19 +535,22 @@ void TFormTrasa::PostaviTrasu(const vod::Trasa& t)
     for (const ObjekatTrase& o : t.objekti)
         objekti.append({UQString(o.opis), tekst(o.stacionaza), tekst(o.kota),
                         tekst(o.sigurnosnaVisina)});
-    // Each table keeps one row to type into.
-    for (QList<QStringList>* redovi : {&stubovi, &teren, &objekti})
-        if (redovi->isEmpty())
-            redovi->append(QStringList());
-    TabelaStubova->PostaviTekstove(stubovi);
-    TabelaTerena->PostaviTekstove(teren);
-    TabelaObjekata->PostaviTekstove(objekti);
-    for (TTabelaUnosa* tabela : {TabelaStubova, TabelaTerena, TabelaObjekata})
-        tabela->ZaboraviIzmene();
+    PostaviTabele(stubovi, teren, objekti);
     punim_ = false;
-    izmenjen_ = false;
-    OsveziNaslov();
+    ZaboraviIzmenu();
     Preracunaj();
+}
+
+void TFormTrasa::PostaviTabele(const QList<QStringList>& stubovi,
+                               const QList<QStringList>& teren, const QList<QStringList>& objekti)
+{
+    const std::pair<TTabelaUnosa*, const QList<QStringList>*> tabele[] = {
+        {TabelaStubova, &stubovi}, {TabelaTerena, &teren}, {TabelaObjekata, &objekti}};
+    for (const auto& [tabela, redovi] : tabele) {
+        // Each table keeps one row to type into.
+        tabela->PostaviTekstove(redovi->isEmpty() ? QList<QStringList>{QStringList()} : *redovi);
+        tabela->ZaboraviIzmene();
+    }
 }
 
 void TFormTrasa::Preracunaj()
@@ -708,7 +677,7 @@ void TFormTrasa::ButtonUkloniRedClick()
 void TFormTrasa::ButtonUveziTerenClick()
 {
     const QString putanja =
-        izborTerena_(putanja_.isEmpty() ? QString() : QFileInfo(putanja_).path());
+        izborTerena_(Putanja().isEmpty() ? QString() : QFileInfo(Putanja()).path());
     if (!putanja.isEmpty())
         UveziTeren(putanja);
 }
@@ -719,7 +688,7 @@ bool TFormTrasa::UveziTeren(const QString& putanja)
     try {
         teren = vod::UcitajTerenCsv(UPutanju(putanja));
     } catch (const std::exception& e) {
-        poruka_(QStringLiteral("Teren nije uvezen.\n\n%1").arg(UQString(e.what())));
+        Poruci(QStringLiteral("Teren nije uvezen.\n\n%1").arg(UQString(e.what())));
         return false;
     }
     const char sep = separator_();
@@ -733,66 +702,10 @@ bool TFormTrasa::UveziTeren(const QString& putanja)
     return true;
 }
 
-bool TFormTrasa::Sacuvaj(const QString& putanja)
+std::optional<std::string> TFormTrasa::TekstDatoteke(QString& greska) const
 {
-    QString greska;
     const std::optional<vod::Trasa> t = Trasa(&greska);
-    if (!t) {
-        poruka_(QStringLiteral("Trasa nije sacuvana: %1").arg(greska));
-        return false;
-    }
-    if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), vod::UpisiTrasu(*t))) {
-        poruka_(QStringLiteral("Trasa nije sacuvana u datoteku\n%1\n\nRazlog: %2")
-                    .arg(putanja, UQString(RazlogGreske(g))));
-        return false;
-    }
-    putanja_ = putanja;
-    izmenjen_ = false;
-    OsveziNaslov();
-    emit SacuvanaDatoteka(putanja);
-    return true;
-}
-
-bool TFormTrasa::Sacuvaj()
-{
-    return putanja_.isEmpty() ? SacuvajKao() : Sacuvaj(putanja_);
-}
-
-bool TFormTrasa::SacuvajKao()
-{
-    const QString predlog = putanja_.isEmpty() ? QStringLiteral("trasa.lanc") : putanja_;
-    QString putanja = izbor_(predlog);
-    if (putanja.isEmpty())
-        return false;
-    if (QFileInfo(putanja).suffix().isEmpty())
-        putanja += UQString(vod::EkstenzijaZateznogPolja);
-    return Sacuvaj(putanja);
-}
-
-bool TFormTrasa::SmeDaSeZatvori()
-{
-    if (!izmenjen_)
-        return true;
-    const QString ime =
-        putanja_.isEmpty() ? QStringLiteral("nova trasa") : QFileInfo(putanja_).fileName();
-    switch (pitanje_(QStringLiteral("Trasa (%1) je izmenjena. Sacuvati izmene?").arg(ime))) {
-    case QMessageBox::Yes:
-        return Sacuvaj();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TFormTrasa::closeEvent(QCloseEvent* dogadjaj)
-{
-    if (!SmeDaSeZatvori()) {
-        dogadjaj->ignore();
-        return;
-    }
-    izmenjen_ = false; // asked once: the frame's closing does not ask again
-    dogadjaj->accept();
+    return t ? std::optional<std::string>(vod::UpisiTrasu(*t)) : std::nullopt;
 }
 
 Dokument TFormTrasa::NapraviDokument() const
@@ -803,9 +716,9 @@ Dokument TFormTrasa::NapraviDokument() const
         d.datum = DanasnjiDatum();
         return d;
     }
-    const std::string projekat = putanja_.isEmpty()
+    const std::string projekat = Putanja().isEmpty()
                                      ? std::string(NaslovProzoraTrase)
-                                     : UStdString(QFileInfo(putanja_).completeBaseName());
+                                     : UStdString(QFileInfo(Putanja()).completeBaseName());
     return DokumentTrase(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
                          projekat);
 }

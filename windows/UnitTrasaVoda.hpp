@@ -17,6 +17,7 @@
 #include "IzvorDokumenta.hpp"
 #include "Katalog.hpp"
 #include "Konverzija.hpp"
+#include "ProzorUlaza.hpp"
 #include "Trasa.hpp"
 
 #include <QMessageBox>
@@ -41,17 +42,10 @@ class TTabelaUnosa;
 // The title of the window.
 inline constexpr char NaslovProzoraTrase[] = "Trasa voda";
 
-class TFormTrasa : public QWidget, public IzvorDokumenta {
+class TFormTrasa : public TProzorUlaza, public IzvorDokumenta {
     Q_OBJECT
 
 public:
-    // Asks whether to save the changes (Da, Ne, Otkazi) with the given text.
-    using Pitanje = std::function<QMessageBox::StandardButton(const QString& tekst)>;
-    // Asks for a file (the name or the folder proposed); empty when the user cancels.
-    using IzborDatoteke = std::function<QString(const QString& predlog)>;
-    // Tells the user of a failure.
-    using Poruka = std::function<void(const QString& tekst)>;
-
     // `katalog` is the conductor catalogue the window offers; `separator` gives the decimal
     // separator of the fields and the results at the moment of each calculation.
     TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj = nullptr);
@@ -61,23 +55,6 @@ public:
     std::optional<vod::Trasa> Trasa(QString* greska = nullptr) const;
     // Fills the fields and the tables from a route and computes; the window is then unchanged.
     void PostaviTrasu(const vod::Trasa& trasa);
-
-    // The file the route was last opened from or saved to; empty when none.
-    QString Putanja() const { return putanja_; }
-    void PostaviPutanju(const QString& putanja);
-    // Whether the input changed since it was last opened, saved or the window was made.
-    bool Izmenjen() const { return izmenjen_; }
-
-    // Saves the route into `putanja` (written beside and renamed over the old file). On failure
-    // the message names the file and the reason and the old file stays as it was.
-    bool Sacuvaj(const QString& putanja);
-    // Saves into the file of the window, or asks for one when it has none.
-    bool Sacuvaj();
-    // Asks for a file and saves into it.
-    bool SacuvajKao();
-    // With unsaved changes, asks whether to save them: false when the user cancels (or saving
-    // failed), true when the window may close.
-    bool SmeDaSeZatvori();
 
     // Puts the terrain of a CSV file (chainage and elevation per row) into the terrain table in
     // place of its rows (Ctrl+Z takes it back). On failure the message names the file, the row
@@ -89,10 +66,8 @@ public:
     // The error of the current input; empty when it computed.
     QString Greska() const { return greska_; }
 
-    void ZameniPitanje(Pitanje pitanje) { pitanje_ = std::move(pitanje); }
-    void ZameniIzborDatoteke(IzborDatoteke izbor) { izbor_ = std::move(izbor); }
+    // Replaces the file dialog of "Uvezi teren..." (for tests).
     void ZameniIzborTerena(IzborDatoteke izbor) { izborTerena_ = std::move(izbor); }
-    void ZameniPoruku(Poruka poruka) { poruka_ = std::move(poruka); }
 
     // The document: the profile on A3 sheets, the inputs, the verdict, the tables, the report.
     Dokument NapraviDokument() const override;
@@ -101,13 +76,12 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // The file or the changed mark of the window changed (for the frame's recent files).
-    void SacuvanaDatoteka(const QString& putanja);
     // "Stampaj..." pressed: the frame prints the window's document.
     void Stampanje();
 
 protected:
-    void closeEvent(QCloseEvent* dogadjaj) override;
+    // The route as the .lanc file writes it.
+    std::optional<std::string> TekstDatoteke(QString& greska) const override;
     void resizeEvent(QResizeEvent* dogadjaj) override;
 
 private slots:
@@ -123,13 +97,15 @@ private:
     void createRezultati();
     void createRaspored();
 
+    // Replaces the rows of the three tables (one empty row in an empty one), to be typed into
+    // from there: nothing to take back.
+    void PostaviTabele(const QList<QStringList>& stubovi, const QList<QStringList>& teren,
+                       const QList<QStringList>& objekti);
     // The table of the input page shown now.
     TTabelaUnosa* TekucaTabela() const;
     void PrikaziRezultat(const RezultatTrase& r);
     void PrikaziGresku(const QString& poruka);
     void OcistiRezultat();
-    void OsveziNaslov();
-    void OznaciIzmenu();
 
     TPanelProvodnika* PanelProvodnika = nullptr;
     QLineEdit* EditTemperaturaMontaze = nullptr;
@@ -160,13 +136,8 @@ private:
     QString greska_;
     std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
     char separatorRezultata_ = '.';
-    QString putanja_;
-    bool izmenjen_ = false;
     bool punim_ = false; // fields being filled by the program: no recalculation per field
-    Pitanje pitanje_;
-    IzborDatoteke izbor_;
     IzborDatoteke izborTerena_;
-    Poruka poruka_;
 };
 
 // The file dialog of the route files, for opening (sacuvaj false) or saving; empty when the user

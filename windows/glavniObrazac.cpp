@@ -433,8 +433,7 @@ TFormMehanickiProracun* TFormGlavnaForma::NoviMehanicki()
     auto* forma = new TFormMehanickiProracun(KatalogZaProzor(), IzvorSeparatoraOkvira());
     forma->setAttribute(Qt::WA_DeleteOnClose);
     mehanicki = forma;
-    connect(forma, &TFormMehanickiProracun::SacuvanaDatoteka, this,
-            &TFormGlavnaForma::ZapamtiDatoteku);
+    connect(forma, &TProzorUlaza::SacuvanaDatoteka, this, &TFormGlavnaForma::ZapamtiDatoteku);
     DodajProzor(forma, true);
     return forma;
 }
@@ -449,7 +448,7 @@ TFormTrasa* TFormGlavnaForma::NovaTrasa()
     auto* forma = new TFormTrasa(KatalogZaProzor(), IzvorSeparatoraOkvira());
     forma->setAttribute(Qt::WA_DeleteOnClose);
     trasa = forma;
-    connect(forma, &TFormTrasa::SacuvanaDatoteka, this, &TFormGlavnaForma::ZapamtiDatoteku);
+    connect(forma, &TProzorUlaza::SacuvanaDatoteka, this, &TFormGlavnaForma::ZapamtiDatoteku);
     connect(forma, &TFormTrasa::Stampanje, this, &TFormGlavnaForma::Stampaj1Click);
     DodajProzor(forma, true);
     return forma;
@@ -460,17 +459,10 @@ void TFormGlavnaForma::Trasavoda1Click()
     NovaTrasa();
 }
 
-TFormTrasa* TFormGlavnaForma::AktivnaTrasa() const
+TProzorUlaza* TFormGlavnaForma::AktivniUlaz() const
 {
     QMdiSubWindow* podprozor = okvir_->currentSubWindow();
-    return podprozor == nullptr ? nullptr : qobject_cast<TFormTrasa*>(podprozor->widget());
-}
-
-TFormMehanickiProracun* TFormGlavnaForma::AktivniMehanicki() const
-{
-    QMdiSubWindow* podprozor = okvir_->currentSubWindow();
-    return podprozor == nullptr ? nullptr
-                                : qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
+    return podprozor == nullptr ? nullptr : qobject_cast<TProzorUlaza*>(podprozor->widget());
 }
 
 bool TFormGlavnaForma::OtvoriZateznoPolje(const QString& putanja)
@@ -522,18 +514,14 @@ void TFormGlavnaForma::Otvori1Click()
 
 void TFormGlavnaForma::Sacuvajulaz1Click()
 {
-    if (TFormMehanickiProracun* forma = AktivniMehanicki())
+    if (TProzorUlaza* forma = AktivniUlaz())
         forma->Sacuvaj();
-    else if (TFormTrasa* t = AktivnaTrasa())
-        t->Sacuvaj();
 }
 
 void TFormGlavnaForma::Sacuvajulazkao1Click()
 {
-    if (TFormMehanickiProracun* forma = AktivniMehanicki())
+    if (TProzorUlaza* forma = AktivniUlaz())
         forma->SacuvajKao();
-    else if (TFormTrasa* t = AktivnaTrasa())
-        t->SacuvajKao();
 }
 
 void TFormGlavnaForma::ZapamtiDatoteku(const QString& putanja)
@@ -610,7 +598,7 @@ void TFormGlavnaForma::OsveziStavkeIzvestaja()
     const bool imaIzvestaj = izvor != nullptr && !izvor->PoljeIzvestaja()->document()->isEmpty();
     for (QAction* a : {Sacuvajizvestaj1, Stampaj1, Kopirajizvestaj1})
         a->setEnabled(imaIzvestaj);
-    const bool imaUlaz = AktivniMehanicki() != nullptr || AktivnaTrasa() != nullptr;
+    const bool imaUlaz = AktivniUlaz() != nullptr;
     Sacuvajulaz1->setEnabled(imaUlaz);
     Sacuvajulazkao1->setEnabled(imaUlaz);
 }
@@ -757,15 +745,12 @@ void TFormGlavnaForma::closeEvent(QCloseEvent* dogadjaj)
     }
     // Windows with unsaved input ask each; "Otkazi" in one keeps the program open.
     for (QMdiSubWindow* podprozor : okvir_->subWindowList()) {
-        auto* proracun = qobject_cast<TFormMehanickiProracun*>(podprozor->widget());
-        auto* linija = qobject_cast<TFormTrasa*>(podprozor->widget());
-        const bool izmenjen = (proracun != nullptr && proracun->Izmenjen()) ||
-                              (linija != nullptr && linija->Izmenjen());
-        if (!izmenjen)
+        auto* forma = qobject_cast<TProzorUlaza*>(podprozor->widget());
+        if (forma == nullptr || !forma->Izmenjen())
             continue;
         // The window the question names is the one in front while it is asked.
         okvir_->setActiveSubWindow(podprozor);
-        if (!(proracun != nullptr ? proracun->SmeDaSeZatvori() : linija->SmeDaSeZatvori())) {
+        if (!forma->SmeDaSeZatvori()) {
             izlazPotvrdjen_ = false;
             dogadjaj->ignore();
             return;

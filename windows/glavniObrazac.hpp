@@ -36,6 +36,7 @@ class TFormObicnaLancanica;
 class TFormParabolicnaLancanica;
 class TFormTacnaLancanica;
 class TFormTrasa;
+class TProzorUlaza;
 
 // The title of the program, also the title of its message boxes.
 inline constexpr char NaslovAplikacije[] = "Lancanica";
@@ -141,11 +142,10 @@ private:
     // The calculation window that is current in the frame, if it offers a document.
     IzvorDokumenta* AktivniIzvor() const;
     IzvorSeparatora IzvorSeparatoraOkvira();
-    // The mechanical-design window that is current in the frame, if it is one.
-    TFormMehanickiProracun* AktivniMehanicki() const;
     TFormMehanickiProracun* NoviMehanicki();
-    // The line window that is current in the frame, if it is one.
-    TFormTrasa* AktivnaTrasa() const;
+    // The window of the frame that is current, if its input is a file (a tension section, a
+    // route).
+    TProzorUlaza* AktivniUlaz() const;
     TFormTrasa* NovaTrasa();
     // The catalogue for a new window: the user's file read again (a change shows at once), or
     // the shipped one with a word why.

@@ -225,7 +225,7 @@ void TFormTrasa::createTabele()
 
     TabUlazi = new QTabWidget(this);
     TabUlazi->setObjectName(QStringLiteral("TabUlazi"));
-    TabUlazi->addTab(TabelaStubova, QStringLiteral("Stu&bovi"));
+    TabUlazi->addTab(TabelaStubova, QStringLiteral("Stubovi"));
     TabUlazi->addTab(TabelaTerena, QStringLiteral("&Teren"));
     TabUlazi->addTab(TabelaObjekata, QStringLiteral("Ob&jekti"));
 
@@ -291,7 +291,7 @@ void TFormTrasa::createRezultati()
         TabRezultati->addTab(s, QLatin1String(naslov));
     };
     strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Raspo&ni");
-    strana(TabelaStubovaTrase, "TabelaStubovaTrase", "Stubo&vi");
+    strana(TabelaStubovaTrase, "TabelaStubovaTrase", "Stu&bovi");
     strana(TabelaObjekataTrase, "TabelaObjekataTrase", "Obj&ekti");
 }
 

@@ -11,7 +11,9 @@
 #include "TabelaUnosa.hpp"
 #include "UnitTrasaVoda.hpp"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMap>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -98,6 +100,49 @@ private slots:
         QCOMPARE(naslovi, QStringList({"Profil", "Rasponi", "Stubovi", "Objekti"}));
         QVERIFY(!Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Prazno());
         QVERIFY(!forma->Izmenjen());
+    }
+
+    // Every Alt key of the window leads to one control and none to a menu of the frame (D, P,
+    // R, O); Tab walks the inputs top to bottom.
+    void trasaTastatura()
+    {
+        QStringList tekstovi;
+        for (const QLabel* l : forma->findChildren<QLabel*>())
+            if (l->buddy() != nullptr)
+                tekstovi.append(l->text());
+        for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+            tekstovi.append(b->text());
+        for (const char* ime : {"TabUlazi", "TabRezultati"}) {
+            auto* tabovi = Kontrola<QTabWidget>(forma, ime);
+            for (int i = 0; i < tabovi->count(); ++i)
+                tekstovi.append(tabovi->tabText(i));
+        }
+        QMap<QString, QString> precice;
+        for (const QString& t : tekstovi) {
+            const QString p = QKeySequence::mnemonic(t).toString();
+            if (p.isEmpty())
+                continue;
+            QVERIFY2(!precice.contains(p), qPrintable(t + QStringLiteral(" i ") + precice.value(p)));
+            for (const char* meni : {"Alt+D", "Alt+P", "Alt+R", "Alt+O"})
+                QVERIFY2(p != QLatin1String(meni), qPrintable(t));
+            precice.insert(p, t);
+        }
+
+        QStringList redosled;
+        QWidget* w = Kontrola<QWidget>(forma, "ComboBoxProvodnik");
+        for (int i = 0; i < 16; ++i) {
+            redosled.append(w->objectName());
+            w = w->nextInFocusChain();
+            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
+                   !w->isVisibleTo(forma))
+                w = w->nextInFocusChain();
+        }
+        QCOMPARE(redosled,
+                 QStringList({"ComboBoxProvodnik", "EditPresek", "EditPrecnik", "EditMasa",
+                              "EditModul", "EditAlfa", "EditPrekidna", "EditNaprezanje", "EditLed",
+                              "EditVetar", "EditTemperaturaMontaze", "EditMontaznaSila",
+                              "EditTemperaturaMax", "EditSigurnosnaVisina", "EditOpseg",
+                              "TabUlazi"}));
     }
 
     // The textbook route: a 300 m span, towers 30 m high on a 1:20 slope, strung at 15 C. The

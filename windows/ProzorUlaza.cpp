@@ -2,17 +2,20 @@
 #include "ProzorUlaza.hpp"
 
 #include "Konverzija.hpp"
+#include "Prevod.hpp"
+#include "Podesavanja.hpp"
 #include "RazlogGreske.hpp"
 #include "UpisDatoteke.hpp"
 #include "ZateznoPolje.hpp"
 
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 
 namespace lancanica {
 
-TProzorUlaza::TProzorUlaza(TekstoviUlaza tekstovi, QWidget* roditelj)
-    : QWidget(roditelj), tekstovi_(std::move(tekstovi))
+TProzorUlaza::TProzorUlaza(TekstoviUlaza tekstovi, VelicinaProzora velicina, QWidget* roditelj)
+    : QWidget(roditelj), tekstovi_(std::move(tekstovi)), velicina_(velicina)
 {
     pitanje_ = [this](const QString& tekst) {
         QMessageBox pitanje(QMessageBox::Question, windowTitle().remove(QStringLiteral("[*]")),
@@ -26,6 +29,19 @@ TProzorUlaza::TProzorUlaza(TekstoviUlaza tekstovi, QWidget* roditelj)
                            tekst, QMessageBox::Ok, this);
         poruka.exec();
     };
+}
+
+QSize TProzorUlaza::sizeHint() const
+{
+    const QSize zapamcena = Podesavanja().value(QLatin1String(velicina_.kljuc)).toSize();
+    return zapamcena.isValid() && !zapamcena.isEmpty() ? zapamcena : velicina_.pocetna;
+}
+
+void TProzorUlaza::resizeEvent(QResizeEvent* dogadjaj)
+{
+    QWidget::resizeEvent(dogadjaj);
+    if (isVisible())
+        Podesavanja().setValue(QLatin1String(velicina_.kljuc), size());
 }
 
 void TProzorUlaza::OznaciIzmenu()
@@ -114,6 +130,28 @@ void TProzorUlaza::closeEvent(QCloseEvent* dogadjaj)
     }
     izmenjen_ = false; // asked once: the frame's closing does not ask again
     dogadjaj->accept();
+}
+
+QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
+                             bool sacuvaj, const QString& predlog)
+{
+    TVrsteDatoteka vrste;
+    QFileDialog dijalog(roditelj, naslov);
+    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
+    dijalog.setIconProvider(&vrste);
+    dijalog.setNameFilters(filteri);
+    if (sacuvaj) {
+        dijalog.setAcceptMode(QFileDialog::AcceptSave);
+        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+        dijalog.selectFile(predlog);
+    } else {
+        dijalog.setFileMode(QFileDialog::ExistingFile);
+        if (!predlog.isEmpty())
+            dijalog.setDirectory(predlog); // the folder of the file opened last
+    }
+    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
+        return QString();
+    return dijalog.selectedFiles().constFirst();
 }
 
 } // namespace lancanica

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A calculation window whose input is a file: its path and changed mark in the title, saving
-// (written beside the old file and renamed over it), "Sacuvaj kao...", and the question before a
-// changed window closes. The window says what its file holds (TekstDatoteke) and the words of
+// (written beside the old file and renamed over it), "Sacuvaj kao...", the question before a
+// changed window closes, and the size the user left it at. The window says what its file holds (TekstDatoteke) and the words of
 // its messages; the frame saves and closes every such window alike.
 
 #include <QMessageBox>
@@ -13,6 +13,13 @@
 #include <string>
 
 namespace lancanica {
+
+// The size a window opens at: the one the user left it at, remembered under `kljuc`, or
+// `pocetna` the first time.
+struct VelicinaProzora {
+    const char* kljuc;
+    QSize pocetna;
+};
 
 // The words a window's file messages use.
 struct TekstoviUlaza {
@@ -55,13 +62,15 @@ public:
     void ZameniIzborDatoteke(IzborDatoteke izbor) { izbor_ = std::move(izbor); }
     void ZameniPoruku(Poruka poruka) { poruka_ = std::move(poruka); }
 
+    QSize sizeHint() const override;
+
 signals:
     // The window's input was saved into the file (for the frame's recent files).
     void SacuvanaDatoteka(const QString& putanja);
 
 protected:
     // The window asks where to save through ZameniIzborDatoteke (its own file dialog).
-    TProzorUlaza(TekstoviUlaza tekstovi, QWidget* roditelj);
+    TProzorUlaza(TekstoviUlaza tekstovi, VelicinaProzora velicina, QWidget* roditelj);
 
     // The text of the input's file; nullopt with the message of the first field that cannot be
     // read in `greska`.
@@ -76,14 +85,23 @@ protected:
     void Poruci(const QString& tekst) const { poruka_(tekst); }
 
     void closeEvent(QCloseEvent* dogadjaj) override;
+    void resizeEvent(QResizeEvent* dogadjaj) override;
 
 private:
     TekstoviUlaza tekstovi_;
+    VelicinaProzora velicina_;
     QString putanja_;
     bool izmenjen_ = false;
     Pitanje pitanje_;
     IzborDatoteke izbor_;
     Poruka poruka_;
 };
+
+// A file dialog of the program (Qt's own: it speaks the program's Serbian), titled `naslov`,
+// offering `filteri`: for saving (the name `predlog` proposed, ".lanc" added when the name has no
+// extension) or for opening an existing file (from the folder `predlog`). Empty when the user
+// cancels.
+QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
+                             bool sacuvaj, const QString& predlog);
 
 } // namespace lancanica

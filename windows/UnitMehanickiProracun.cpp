@@ -5,19 +5,14 @@
 #include "PanelProvodnika.hpp"
 #include "PlatnoDijagrama.hpp"
 #include "PlatnoProfila.hpp"
-#include "Prevod.hpp"
-#include "RazlogGreske.hpp"
 #include "TabelaRaspona.hpp"
 #include "TabeleRezultata.hpp"
-#include "UpisDatoteke.hpp"
 #include "UpozorenjaStanja.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -47,11 +41,6 @@ constexpr char kljucVelicine[] = "MehanickiProracun/velicina";
 // The drawings in a document, in pixels of the SVG (the page scales them to its width).
 constexpr QSize velicinaCrtezaUDokumentu{900, 520};
 
-QSettings Podesavanja()
-{
-    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
-}
-
 // The first span of a new window.
 constexpr char pocetniRaspon[] = "300";
 
@@ -65,24 +54,10 @@ constexpr char imeSigurnosti[] = "Potrebna sigurnost Fp/Tmax";
 
 QString IzaberiZateznoPolje(QWidget* roditelj, bool sacuvaj, const QString& predlog)
 {
-    TVrsteDatoteka vrste;
-    QFileDialog dijalog(roditelj, sacuvaj ? QStringLiteral("Sacuvaj ulazne podatke")
-                                          : QStringLiteral("Otvori zatezno polje"));
-    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
-    dijalog.setIconProvider(&vrste);
-    dijalog.setNameFilter(QStringLiteral("Zatezno polje (*.lanc)"));
-    if (sacuvaj) {
-        dijalog.setAcceptMode(QFileDialog::AcceptSave);
-        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
-        dijalog.selectFile(predlog);
-    } else {
-        dijalog.setFileMode(QFileDialog::ExistingFile);
-        if (!predlog.isEmpty())
-            dijalog.setDirectory(predlog); // the folder of the file opened last
-    }
-    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
-        return QString();
-    return dijalog.selectedFiles().constFirst();
+    return IzaberiDatotekuUlaza(roditelj,
+                                sacuvaj ? QStringLiteral("Sacuvaj ulazne podatke")
+                                        : QStringLiteral("Otvori zatezno polje"),
+                                {QStringLiteral("Zatezno polje (*.lanc)")}, sacuvaj, predlog);
 }
 
 TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSeparatora separator,
@@ -92,7 +67,7 @@ TFormMehanickiProracun::TFormMehanickiProracun(vod::Katalog katalog, IzvorSepara
                     QStringLiteral("zatezno-polje.lanc"),
                     QStringLiteral("Ulazni podaci (%1) su izmenjeni. Sacuvati izmene?"),
                     QStringLiteral("novo zatezno polje")},
-                   roditelj),
+                   {kljucVelicine, pocetnaVelicina}, roditelj),
       separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("FormMehanickiProracun"));
@@ -297,19 +272,6 @@ void TFormMehanickiProracun::createRaspored()
     setTabOrder(TabelaStanja, TabelaMontazne);
     setTabOrder(TabelaMontazne, ComboBoxPrikaz);
     setTabOrder(ComboBoxPrikaz, ButtonKopirajTablicu);
-}
-
-QSize TFormMehanickiProracun::sizeHint() const
-{
-    const QSize zapamcena = Podesavanja().value(QLatin1String(kljucVelicine)).toSize();
-    return zapamcena.isValid() && !zapamcena.isEmpty() ? zapamcena : pocetnaVelicina;
-}
-
-void TFormMehanickiProracun::resizeEvent(QResizeEvent* dogadjaj)
-{
-    QWidget::resizeEvent(dogadjaj);
-    if (isVisible())
-        Podesavanja().setValue(QLatin1String(kljucVelicine), size());
 }
 
 void TFormMehanickiProracun::PoljeChange()

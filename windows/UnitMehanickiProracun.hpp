@@ -62,12 +62,10 @@ public:
     Dokument NapraviDokument() const override;
     QPlainTextEdit* PoljeIzvestaja() const override;
 
-    QSize sizeHint() const override;
 
 protected:
     // The section as the .lanc file writes it.
     std::optional<std::string> TekstDatoteke(QString& greska) const override;
-    void resizeEvent(QResizeEvent* dogadjaj) override;
     bool eventFilter(QObject* objekat, QEvent* dogadjaj) override;
 
 private slots:

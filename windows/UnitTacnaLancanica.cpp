@@ -3,6 +3,7 @@
 
 #include "CrtezQt.hpp"
 #include "Kontrole.hpp"
+#include "Podesavanja.hpp"
 #include "Sidra.hpp"
 
 #include <QLabel>
@@ -45,11 +46,6 @@ constexpr int visinaCrteza = 300, razmakTacke = 4, visinaTacke = 13, rucica = 5,
 
 // The remembered place of the splitter, in the user's settings of the program.
 constexpr char kljucPodele[] = "TacnaLancanica/podela";
-
-QSettings Podesavanja()
-{
-    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
-}
 
 } // namespace
 

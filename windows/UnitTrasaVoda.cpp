@@ -4,16 +4,11 @@
 #include "DokumentTrase.hpp"
 #include "PanelProvodnika.hpp"
 #include "PlatnoTrase.hpp"
-#include "Prevod.hpp"
-#include "RazlogGreske.hpp"
 #include "TabelaUnosa.hpp"
 #include "TabeleRezultata.hpp"
 #include "TerenCsv.hpp"
-#include "UpisDatoteke.hpp"
 #include "UzduzniProfil.hpp"
 
-#include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,11 +31,6 @@ namespace {
 // The size the window opens at the first time: inside a frame maximised on a 1366 x 768 screen.
 constexpr QSize pocetnaVelicina{1280, 640};
 constexpr char kljucVelicine[] = "TrasaVoda/velicina";
-
-QSettings Podesavanja()
-{
-    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
-}
 
 // The names of the fields in messages.
 constexpr char imeMontaze[] = "Temperatura montaze [C]";
@@ -119,24 +108,10 @@ bool Prazan(const QStringList& red)
 
 QString IzaberiTrasu(QWidget* roditelj, bool sacuvaj, const QString& predlog)
 {
-    TVrsteDatoteka vrste;
-    QFileDialog dijalog(roditelj, sacuvaj ? QStringLiteral("Sacuvaj trasu")
-                                          : QStringLiteral("Otvori trasu"));
-    dijalog.setOption(QFileDialog::DontUseNativeDialog); // the system's speaks its own language
-    dijalog.setIconProvider(&vrste);
-    dijalog.setNameFilter(QStringLiteral("Trasa voda (*.lanc)"));
-    if (sacuvaj) {
-        dijalog.setAcceptMode(QFileDialog::AcceptSave);
-        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
-        dijalog.selectFile(predlog);
-    } else {
-        dijalog.setFileMode(QFileDialog::ExistingFile);
-        if (!predlog.isEmpty())
-            dijalog.setDirectory(predlog);
-    }
-    if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
-        return QString();
-    return dijalog.selectedFiles().constFirst();
+    return IzaberiDatotekuUlaza(roditelj,
+                                sacuvaj ? QStringLiteral("Sacuvaj trasu")
+                                        : QStringLiteral("Otvori trasu"),
+                                {QStringLiteral("Trasa voda (*.lanc)")}, sacuvaj, predlog);
 }
 
 TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj)
@@ -144,24 +119,16 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
                     QStringLiteral("trasa.lanc"),
                     QStringLiteral("Trasa (%1) je izmenjena. Sacuvati izmene?"),
                     QStringLiteral("nova trasa")},
-                   roditelj),
+                   {kljucVelicine, pocetnaVelicina}, roditelj),
       separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("FormTrasa"));
     ZameniIzborDatoteke([this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); });
     izborTerena_ = [this](const QString& predlog) {
-        TVrsteDatoteka vrste;
-        QFileDialog dijalog(this, QStringLiteral("Uvezi teren"));
-        dijalog.setOption(QFileDialog::DontUseNativeDialog);
-        dijalog.setIconProvider(&vrste);
-        dijalog.setNameFilters({QStringLiteral("Teren (*.csv *.txt)"),
-                                QStringLiteral("Sve datoteke (*)")});
-        dijalog.setFileMode(QFileDialog::ExistingFile);
-        if (!predlog.isEmpty())
-            dijalog.setDirectory(predlog);
-        if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty())
-            return QString();
-        return dijalog.selectedFiles().constFirst();
+        return IzaberiDatotekuUlaza(this, QStringLiteral("Uvezi teren"),
+                                    {QStringLiteral("Teren (*.csv *.txt)"),
+                                     QStringLiteral("Sve datoteke (*)")},
+                                    false, predlog);
     };
     PanelProvodnika = new TPanelProvodnika(std::move(katalog), separator_, this);
     connect(PanelProvodnika, &TPanelProvodnika::Promenjen, this, &TFormTrasa::PoljeChange);
@@ -356,19 +323,6 @@ void TFormTrasa::createRaspored()
     setTabOrder(ButtonUkloniRed, ButtonUveziTeren);
     setTabOrder(ButtonUveziTeren, ButtonStampaj);
     setTabOrder(ButtonStampaj, TabRezultati);
-}
-
-QSize TFormTrasa::sizeHint() const
-{
-    const QSize zapamcena = Podesavanja().value(QLatin1String(kljucVelicine)).toSize();
-    return zapamcena.isValid() && !zapamcena.isEmpty() ? zapamcena : pocetnaVelicina;
-}
-
-void TFormTrasa::resizeEvent(QResizeEvent* dogadjaj)
-{
-    QWidget::resizeEvent(dogadjaj);
-    if (isVisible())
-        Podesavanja().setValue(QLatin1String(kljucVelicine), size());
 }
 
 void TFormTrasa::PoljeChange()

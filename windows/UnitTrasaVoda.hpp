@@ -73,7 +73,6 @@ public:
     Dokument NapraviDokument() const override;
     QPlainTextEdit* PoljeIzvestaja() const override;
 
-    QSize sizeHint() const override;
 
 signals:
     // "Stampaj..." pressed: the frame prints the window's document.
@@ -82,7 +81,6 @@ signals:
 protected:
     // The route as the .lanc file writes it.
     std::optional<std::string> TekstDatoteke(QString& greska) const override;
-    void resizeEvent(QResizeEvent* dogadjaj) override;
 
 private slots:
     void PoljeChange();

@@ -4,6 +4,7 @@
 #include "IzvorDokumenta.hpp"
 #include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
+#include "Podesavanja.hpp"
 #include "Prevod.hpp"
 #include "RazlogGreske.hpp"
 #include "StampanjeDokumenta.hpp"
@@ -73,11 +74,6 @@ QString PredlogImena(const Dokument& dokument)
 // The recent tension-section files, newest first, in the user's settings of the program.
 constexpr char kljucNedavnih[] = "MehanickiProracun/nedavneDatoteke";
 constexpr int najviseNedavnih = 8;
-
-QSettings Podesavanja()
-{
-    return QSettings(QStringLiteral("Lancanica"), QStringLiteral("Lancanica"));
-}
 
 } // namespace
 

@@ -6,11 +6,14 @@
 #include "Prevod.hpp"
 #include "glavniObrazac.hpp"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +88,52 @@ T* Kontrola(const QWidget* forma, const char* ime)
     if (kontrola == nullptr)
         qFatal("nema kontrole %s", ime);
     return kontrola;
+}
+
+// The Alt keys of a window: of its labels that lead to a control, its buttons and the tabs of
+// the tab widgets named in `tabovi`, each key with its text. Two texts of one key go into
+// `greska` ("text i text").
+inline QMap<QString, QString> PreciceProzora(const QWidget* forma,
+                                             std::initializer_list<const char*> tabovi,
+                                             QString& greska)
+{
+    QStringList tekstovi;
+    for (const QLabel* l : forma->findChildren<QLabel*>())
+        if (l->buddy() != nullptr)
+            tekstovi.append(l->text());
+    for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
+        tekstovi.append(b->text());
+    for (const char* ime : tabovi) {
+        const auto* t = forma->findChild<QTabWidget*>(QLatin1String(ime));
+        for (int i = 0; t != nullptr && i < t->count(); ++i)
+            tekstovi.append(t->tabText(i));
+    }
+    QMap<QString, QString> precice;
+    for (const QString& t : tekstovi) {
+        const QString p = QKeySequence::mnemonic(t).toString();
+        if (p.isEmpty())
+            continue;
+        if (precice.contains(p) && greska.isEmpty())
+            greska = t + QStringLiteral(" i ") + precice.value(p);
+        precice.insert(p, t);
+    }
+    return precice;
+}
+
+// The names of the first `koliko` controls Tab reaches from the control `prvi` on (the visible,
+// named ones that take focus).
+inline QStringList RedosledFokusa(const QWidget* forma, const char* prvi, int koliko)
+{
+    QStringList redosled;
+    QWidget* w = forma->findChild<QWidget*>(QLatin1String(prvi));
+    for (int i = 0; w != nullptr && i < koliko; ++i) {
+        redosled.append(w->objectName());
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
+               !w->isVisibleTo(forma))
+            w = w->nextInFocusChain();
+    }
+    return redosled;
 }
 
 inline QAction* Akcija(const QWidget* glavna, const char* ime)

@@ -152,34 +152,12 @@ private slots:
     // Every Alt key of the window leads to one control, and Tab walks the inputs top to bottom.
     void tastatura()
     {
-        QStringList tekstovi;
-        for (const QLabel* l : forma->findChildren<QLabel*>())
-            if (l->buddy() != nullptr)
-                tekstovi.append(l->text());
-        for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
-            tekstovi.append(b->text());
-        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
-        for (int i = 0; i < tabovi->count(); ++i)
-            tekstovi.append(tabovi->tabText(i));
-        QMap<QString, QString> precice;
-        for (const QString& t : tekstovi) {
-            const QString p = QKeySequence::mnemonic(t).toString();
-            if (p.isEmpty())
-                continue;
-            QVERIFY2(!precice.contains(p), qPrintable(t + QStringLiteral(" i ") + precice.value(p)));
-            precice.insert(p, t);
-        }
+        QString greska;
+        const QMap<QString, QString> precice = PreciceProzora(forma, {"TabRezultati"}, greska);
+        QVERIFY2(greska.isEmpty(), qPrintable(greska));
         QVERIFY(precice.size() >= 14);
 
-        QStringList redosled;
-        QWidget* w = Kontrola<QComboBox>(forma, "ComboBoxProvodnik");
-        for (int i = 0; i < 20; ++i) {
-            redosled.append(w->objectName());
-            w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
-                   !w->isVisibleTo(forma))
-                w = w->nextInFocusChain();
-        }
+        const QStringList redosled = RedosledFokusa(forma, "ComboBoxProvodnik", 20);
         QCOMPARE(redosled.mid(0, 19),
                  QStringList({"ComboBoxProvodnik", "EditPresek", "EditPrecnik", "EditMasa",
                               "EditModul", "EditAlfa", "EditPrekidna", "EditNaprezanje", "EditLed",

@@ -11,9 +11,7 @@
 #include "TabelaUnosa.hpp"
 #include "UnitTrasaVoda.hpp"
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QMap>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -106,37 +104,14 @@ private slots:
     // R, O); Tab walks the inputs top to bottom.
     void trasaTastatura()
     {
-        QStringList tekstovi;
-        for (const QLabel* l : forma->findChildren<QLabel*>())
-            if (l->buddy() != nullptr)
-                tekstovi.append(l->text());
-        for (const QAbstractButton* b : forma->findChildren<QAbstractButton*>())
-            tekstovi.append(b->text());
-        for (const char* ime : {"TabUlazi", "TabRezultati"}) {
-            auto* tabovi = Kontrola<QTabWidget>(forma, ime);
-            for (int i = 0; i < tabovi->count(); ++i)
-                tekstovi.append(tabovi->tabText(i));
-        }
-        QMap<QString, QString> precice;
-        for (const QString& t : tekstovi) {
-            const QString p = QKeySequence::mnemonic(t).toString();
-            if (p.isEmpty())
-                continue;
-            QVERIFY2(!precice.contains(p), qPrintable(t + QStringLiteral(" i ") + precice.value(p)));
-            for (const char* meni : {"Alt+D", "Alt+P", "Alt+R", "Alt+O"})
-                QVERIFY2(p != QLatin1String(meni), qPrintable(t));
-            precice.insert(p, t);
-        }
+        QString greska;
+        const QMap<QString, QString> precice =
+            PreciceProzora(forma, {"TabUlazi", "TabRezultati"}, greska);
+        QVERIFY2(greska.isEmpty(), qPrintable(greska));
+        for (const char* meni : {"Alt+D", "Alt+P", "Alt+R", "Alt+O"})
+            QVERIFY2(!precice.contains(QLatin1String(meni)), qPrintable(precice.value(meni)));
 
-        QStringList redosled;
-        QWidget* w = Kontrola<QWidget>(forma, "ComboBoxProvodnik");
-        for (int i = 0; i < 16; ++i) {
-            redosled.append(w->objectName());
-            w = w->nextInFocusChain();
-            while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
-                   !w->isVisibleTo(forma))
-                w = w->nextInFocusChain();
-        }
+        const QStringList redosled = RedosledFokusa(forma, "ComboBoxProvodnik", 16);
         QCOMPARE(redosled,
                  QStringList({"ComboBoxProvodnik", "EditPresek", "EditPrecnik", "EditMasa",
                               "EditModul", "EditAlfa", "EditPrekidna", "EditNaprezanje", "EditLed",

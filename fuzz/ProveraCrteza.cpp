@@ -16,7 +16,6 @@
 #include "ZateznoPolje.hpp"
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace lancanica::provere {
@@ -83,23 +82,14 @@ std::string CrteziPolja(std::string_view tekst)
 
 std::string CrtezTacne(std::string_view ulaz)
 {
-    if (ulaz.size() < 2)
+    const std::optional<UlazTacne> u = UlazTacneIzBajtova(ulaz);
+    if (!u)
         return {};
-    const auto prvi = static_cast<unsigned char>(ulaz[0]);
-    constexpr ZadataVelicina nacini[] = {ZadataVelicina::Duzina, ZadataVelicina::Strela,
-                                         ZadataVelicina::Sila, ZadataVelicina::C};
-    const char* const slova = "dsfc";
-    const char* slovo = prvi != 0 ? std::strchr(slova, prvi) : nullptr;
-    const ZadataVelicina zadato = nacini[slovo != nullptr ? slovo - slova : prvi % 4];
-    const char separator = SeparatorIliTacka(ulaz[1]);
-    const std::vector<std::string_view> polja = PoljaPoRedovima(ulaz.substr(2));
-    const std::string_view podrazumevano[] = {"1", "100", "5", "101"};
-    std::string_view t[4];
-    for (std::size_t i = 0; i < 4; ++i)
-        t[i] = i < polja.size() ? polja[i] : podrazumevano[i];
+    const char separator = u->separator;
     ListaRezultata lista;
     RezultatTacne r;
-    if (ProracunTacne({t[0], t[1], t[2], zadato, t[3]}, separator, lista, &r) != Ishod::Izvestaj)
+    if (ProracunTacne({u->t[0], u->t[1], u->t[2], u->zadato, u->t[3]}, separator, lista, &r) !=
+        Ishod::Izvestaj)
         return {};
     const lancanica::Crtez crtez = NacrtajTacnu(r, separator);
     for (const auto& [sirina, visina] : {std::pair{800, 500}, std::pair{240, 160}})

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -154,22 +153,12 @@ bool UObicnomOpsegu(const std::string_view (&t)[4], char separator, ZadataVelici
 std::string ProveriTacnu(std::string_view ulaz)
 {
     const RezimRacunanja rezim;
-    if (ulaz.size() < 2)
+    const std::optional<UlazTacne> u = UlazTacneIzBajtova(ulaz);
+    if (!u)
         return {};
-    const auto prvi = static_cast<unsigned char>(ulaz[0]);
-    constexpr ZadataVelicina nacini[] = {ZadataVelicina::Duzina, ZadataVelicina::Strela,
-                                         ZadataVelicina::Sila, ZadataVelicina::C};
-    const char* const slova = "dsfc";
-    const char* slovo = prvi != 0 ? std::strchr(slova, prvi) : nullptr;
-    const ZadataVelicina zadato = nacini[slovo != nullptr ? slovo - slova : prvi % 4];
-    const char z = ulaz[1];
-    const char separator = SeparatorIliTacka(z);
-    const std::vector<std::string_view> polja = PoljaPoRedovima(ulaz.substr(2));
-    // A missing field keeps a text of the 100 m span.
-    const std::string_view podrazumevano[] = {"1", "100", "5", "101"};
-    std::string_view t[4];
-    for (std::size_t i = 0; i < 4; ++i)
-        t[i] = i < polja.size() ? polja[i] : podrazumevano[i];
+    const ZadataVelicina zadato = u->zadato;
+    const char separator = u->separator;
+    const auto& t = u->t;
 
     ListaRezultata lista;
     RezultatTacne r;

@@ -622,6 +622,25 @@ std::string ProveriProracun(std::string_view ulaz)
            separator + "': " + greska;
 }
 
+std::optional<UlazTacne> UlazTacneIzBajtova(std::string_view ulaz)
+{
+    if (ulaz.size() < 2)
+        return std::nullopt;
+    UlazTacne u;
+    const auto prvi = static_cast<unsigned char>(ulaz[0]);
+    constexpr ZadataVelicina nacini[] = {ZadataVelicina::Duzina, ZadataVelicina::Strela,
+                                         ZadataVelicina::Sila, ZadataVelicina::C};
+    const char* const slova = "dsfc";
+    const char* slovo = prvi != 0 ? std::strchr(slova, prvi) : nullptr;
+    u.zadato = nacini[slovo != nullptr ? slovo - slova : prvi % 4];
+    u.separator = SeparatorIliTacka(ulaz[1]);
+    const std::vector<std::string_view> polja = PoljaPoRedovima(ulaz.substr(2));
+    const std::string_view podrazumevano[] = {"1", "100", "5", "101"};
+    for (std::size_t i = 0; i < 4; ++i)
+        u.t[i] = i < polja.size() ? polja[i] : podrazumevano[i];
+    return u;
+}
+
 std::vector<std::string_view> PoljaPoRedovima(std::string_view tekst)
 {
     std::vector<std::string_view> polja;

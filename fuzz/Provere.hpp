@@ -19,6 +19,9 @@
 // The separator byte is taken when the command-line runner would accept it (printable ASCII, not
 // a digit, sign, E or space), otherwise it is the point.
 
+#include "ProracunTacne.hpp"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +36,15 @@ std::string ProveriTacnu(std::string_view ulaz); // ProveraTacne.cpp
 // The field texts of a calculation's input: the text split at each '\n' (an empty text is one
 // empty field).
 std::vector<std::string_view> PoljaPoRedovima(std::string_view tekst);
+
+// An exact catenary's input as laid out above: the quantity given, the separator and the texts of
+// q0, L, H and the given value (a missing one keeps a text of the 100 m span); nullopt for fewer
+// than two bytes.
+struct UlazTacne {
+    ZadataVelicina zadato = ZadataVelicina::Duzina;
+    char separator = '.';
+    std::string_view t[4];
+};
+std::optional<UlazTacne> UlazTacneIzBajtova(std::string_view ulaz);
 
 } // namespace lancanica::provere

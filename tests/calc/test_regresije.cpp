@@ -6,43 +6,31 @@
 #include "Brojevi.hpp"
 #include "UnitIzuzetak.hpp"
 
+#include "../DatotekeTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
 
 using namespace lancanica;
+using lancanica::test::ProveriKorpus;
 
 namespace {
 
 const std::filesystem::path korpusi = std::filesystem::path(LANCANICA_IZVESTAJI) / "../../fuzz/korpus";
 
-// Runs `provera` on every file of the corpus; returns how many there were.
-template <class Provera>
-int ProveriKorpus(const char* ime, Provera provera)
-{
-    int ulaza = 0;
-    for (const auto& fajl : std::filesystem::directory_iterator(korpusi / ime)) {
-        std::ifstream ulaz(fajl.path(), std::ios::binary);
-        const std::string bajtovi{std::istreambuf_iterator<char>(ulaz), {}};
-        EXPECT_EQ(provera(bajtovi), "") << fajl.path().filename();
-        ++ulaza;
-    }
-    return ulaza;
-}
 
 } // namespace
 
 TEST(Korpusi, CitanjeIspisIProracuniZadovoljavajuProvere)
 {
-    EXPECT_GT(ProveriKorpus("citanje", provere::ProveriCitanje), 0);
-    EXPECT_GT(ProveriKorpus("ispis", provere::ProveriIspis), 0);
-    EXPECT_GT(ProveriKorpus("proracuni", provere::ProveriProracun), 0);
-    EXPECT_GT(ProveriKorpus("tacna", provere::ProveriTacnu), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "citanje", provere::ProveriCitanje), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "ispis", provere::ProveriIspis), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "proracuni", provere::ProveriProracun), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "tacna", provere::ProveriTacnu), 0);
 }
 
 TEST(Regresije, GraniceOpsegaPriCitanju)

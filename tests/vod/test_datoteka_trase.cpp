@@ -5,28 +5,21 @@
 #include "DatotekaTrase.hpp"
 #include "GreskaPodataka.hpp"
 
+#include "../DatotekeTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using namespace lancanica;
 using namespace lancanica::vod;
+using lancanica::test::Procitano;
 
 const std::filesystem::path fiksture = LANCANICA_FIKSTURE_VODA;
-
-std::string Procitano(const std::filesystem::path& p)
-{
-    std::ifstream ulaz(p, std::ios::binary);
-    std::ostringstream s;
-    s << ulaz.rdbuf();
-    return s.str();
-}
 
 // The same values to the bit (a -0 is not a 0 here).
 bool IstiBitovi(Broj a, Broj b)

@@ -4,37 +4,26 @@
 
 #include "ProvereVoda.hpp"
 
+#include "../DatotekeTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
 using namespace lancanica;
+using lancanica::test::ProveriKorpus;
 
 const std::filesystem::path korpusi = std::filesystem::path(LANCANICA_KORPUSI);
 
-template <class Provera>
-int ProveriKorpus(const char* ime, Provera provera)
-{
-    int ulaza = 0;
-    for (const auto& fajl : std::filesystem::directory_iterator(korpusi / ime)) {
-        std::ifstream ulaz(fajl.path(), std::ios::binary);
-        const std::string bajtovi{std::istreambuf_iterator<char>(ulaz), {}};
-        EXPECT_EQ(provera(bajtovi), "") << fajl.path().filename();
-        ++ulaza;
-    }
-    return ulaza;
-}
 
 TEST(Korpusi, ZateznoPoljeKatalogICrteziZadovoljavajuProvere)
 {
-    EXPECT_GT(ProveriKorpus("zatezno", provere::ProveriZateznoPolje), 0);
-    EXPECT_GT(ProveriKorpus("katalog", provere::ProveriKatalog), 0);
-    EXPECT_GT(ProveriKorpus("crtezi", provere::ProveriCrteze), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "zatezno", provere::ProveriZateznoPolje), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "katalog", provere::ProveriKatalog), 0);
+    EXPECT_GT(ProveriKorpus(korpusi / "crtezi", provere::ProveriCrteze), 0);
 }
 
 TEST(Korpusi, ProveraSvgOdbijaNeispravno)

@@ -6,6 +6,8 @@
 #include "Katalog.hpp"
 #include "ZateznoPolje.hpp"
 
+#include "../DatotekeTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <sstream>
 #include <string>
 
 #ifndef _WIN32
@@ -26,16 +27,9 @@ namespace {
 
 using namespace lancanica;
 using namespace lancanica::vod;
+using lancanica::test::Procitano;
 
 const std::filesystem::path fiksture = LANCANICA_FIKSTURE_VODA;
-
-std::string Procitano(const std::filesystem::path& p)
-{
-    std::ifstream ulaz(p, std::ios::binary);
-    std::ostringstream s;
-    s << ulaz.rdbuf();
-    return s.str();
-}
 
 // Sets the variable that names the user's data folder for one test, and restores it.
 class KorisnickiFolder {

@@ -166,6 +166,18 @@ Trasa UcitajTrasu(const std::filesystem::path& putanja)
     return CitajTrasu(detalj::SadrzajDatoteke(putanja), putanja.string());
 }
 
+std::variant<ZateznoPolje, Trasa> UcitajLanc(const std::filesystem::path& putanja)
+{
+    const std::string tekst = detalj::SadrzajDatoteke(putanja);
+    const Json koren = Json::parse(tekst, nullptr, false);
+    const bool trasa = koren.is_object() && koren.contains("format") &&
+                       koren["format"].is_string() &&
+                       koren["format"].get_ref<const std::string&>() == FormatTrase;
+    if (trasa)
+        return CitajTrasu(tekst, putanja.string());
+    return CitajZateznoPolje(tekst, putanja.string());
+}
+
 std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja)
 {
     return detalj::SadrzajDatoteke(putanja);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace lancanica::vod {
@@ -57,6 +58,11 @@ Trasa CitajTrasu(std::string_view tekst, std::string_view ime);
 
 // The same from a file (NeOtvara when it cannot be read).
 Trasa UcitajTrasu(const std::filesystem::path& putanja);
+
+// A .lanc file of either kind, told by its "format": a route (FormatTrase), or else a tension
+// section, whose reader names what a file of neither kind lacks. The file is read once. Throws
+// EGreskaPodataka as UcitajZateznoPolje and UcitajTrasu do.
+std::variant<ZateznoPolje, Trasa> UcitajLanc(const std::filesystem::path& putanja);
 
 // The whole text of a file the user names (a terrain's CSV), read as the route file is. Throws
 // EGreskaPodataka (NeOtvara) naming the file and the reason.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "glavniObrazac.hpp"
 
+#include "DatotekaTrase.hpp"
 #include "IzvorDokumenta.hpp"
 #include "Kontrole.hpp"
 #include "PisanjeDokumenta.hpp"
@@ -35,6 +36,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
+
+#include <variant>
 
 namespace lancanica {
 
@@ -463,37 +466,24 @@ TProzorUlaza* TFormGlavnaForma::AktivniUlaz() const
 
 bool TFormGlavnaForma::OtvoriZateznoPolje(const QString& putanja)
 {
-    vod::ZateznoPolje polje;
+    std::variant<vod::ZateznoPolje, vod::Trasa> sadrzaj;
     try {
-        polje = vod::UcitajZateznoPolje(UPutanju(putanja));
-    } catch (const vod::EGreskaPodataka& e) {
-        // Not a tension section: perhaps a route. When it is neither, the message is the
-        // tension section's, which names what the file lacks.
-        if (e.Kod() == vod::KodGreskePodataka::NijeNasa) {
-            try {
-                const vod::Trasa t = vod::UcitajTrasu(UPutanju(putanja));
-                TFormTrasa* forma = NovaTrasa();
-                forma->PostaviTrasu(t);
-                forma->PostaviPutanju(QFileInfo(putanja).absoluteFilePath());
-                ZapamtiDatoteku(forma->Putanja());
-                return true;
-            } catch (const vod::EGreskaPodataka& t) {
-                if (t.Kod() != vod::KodGreskePodataka::NijeNasa) {
-                    porukaOtvaranja_(
-                        QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(t.what())));
-                    return false;
-                }
-            }
-        }
-        porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(e.what())));
-        return false;
+        sadrzaj = vod::UcitajLanc(UPutanju(putanja));
     } catch (const std::exception& e) {
         // The message names the file and the problem.
         porukaOtvaranja_(QStringLiteral("Datoteka nije otvorena.\n\n%1").arg(UQString(e.what())));
         return false;
     }
-    TFormMehanickiProracun* forma = NoviMehanicki();
-    forma->PostaviPolje(polje);
+    TProzorUlaza* forma = nullptr;
+    if (const auto* polje = std::get_if<vod::ZateznoPolje>(&sadrzaj)) {
+        TFormMehanickiProracun* proracun = NoviMehanicki();
+        proracun->PostaviPolje(*polje);
+        forma = proracun;
+    } else {
+        TFormTrasa* linija = NovaTrasa();
+        linija->PostaviTrasu(std::get<vod::Trasa>(sadrzaj));
+        forma = linija;
+    }
     forma->PostaviPutanju(QFileInfo(putanja).absoluteFilePath());
     ZapamtiDatoteku(forma->Putanja());
     return true;

@@ -152,4 +152,20 @@ TEST(DatotekaTrase, KotaSaTerena)
     }
 }
 
+// A .lanc file opens as the kind its format names; one of neither kind is refused with the
+// tension section's message.
+TEST(DatotekaTrase, UcitajLancPoFormatu)
+{
+    EXPECT_TRUE(std::holds_alternative<Trasa>(UcitajLanc(fiksture / "trasa.lanc")));
+    EXPECT_TRUE(std::holds_alternative<ZateznoPolje>(UcitajLanc(fiksture / "primer.lanc")));
+    try {
+        UcitajLanc(fiksture / "tudja.lanc");
+        ADD_FAILURE() << "nije odbijeno";
+    } catch (const EGreskaPodataka& e) {
+        EXPECT_EQ(e.Kod(), KodGreskePodataka::NijeNasa);
+        EXPECT_NE(std::string(e.what()).find("nije datoteka zateznog polja"), std::string::npos)
+            << e.what();
+    }
+}
+
 } // namespace

@@ -8,7 +8,6 @@ TTabelaRaspona::TTabelaRaspona(QWidget* roditelj)
                     {QStringLiteral("h [m]"), {QStringLiteral("h")}}},
                    roditelj)
 {
-    connect(this, &TTabelaUnosa::Promenjeni, this, &TTabelaRaspona::PromenjeniRasponi);
 }
 
 } // namespace lancanica

@@ -12,10 +12,6 @@ class TTabelaRaspona : public TTabelaUnosa {
 
 public:
     explicit TTabelaRaspona(QWidget* roditelj = nullptr);
-
-signals:
-    // Any change of a row or of a cell's text.
-    void PromenjeniRasponi();
 };
 
 } // namespace lancanica

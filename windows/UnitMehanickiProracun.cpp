@@ -126,7 +126,7 @@ void TFormMehanickiProracun::createRasponi()
         "jedan red je jedan raspon; Insert dodaje red, Delete brise, Ctrl+V lepi kolone iz tabele, "
         "Ctrl+Z ponistava izmenu, Ctrl+Y je vraca"));
     TabelaRaspona->PostaviIzvorSeparatora(separator_);
-    connect(TabelaRaspona, &TTabelaRaspona::PromenjeniRasponi, this,
+    connect(TabelaRaspona, &TTabelaUnosa::Promenjeni, this,
             &TFormMehanickiProracun::PoljeChange);
     ButtonDodajRaspon = new QPushButton(QStringLiteral("Dod&aj raspon"), this);
     ButtonDodajRaspon->setObjectName(QStringLiteral("ButtonDodajRaspon"));

@@ -370,21 +370,22 @@ std::optional<vod::Trasa> TFormTrasa::Trasa(QString* greska) const
 
     // A cell of a table: its message names the table, the row as numbered on screen and the
     // column.
+    const auto imeCelije = [](const TTabelaUnosa* tabela, const char* imeTabele, int red,
+                              int kolona) {
+        return QStringLiteral("%1, red %2, %3")
+            .arg(QLatin1String(imeTabele))
+            .arg(red + 1)
+            .arg(tabela->horizontalHeaderItem(kolona)->text());
+    };
     const auto celija = [&](const TTabelaUnosa* tabela, const char* imeTabele, int red,
                             const QStringList& tekstovi, int kolona, bool opciono = false) {
-        const QString ime = QStringLiteral("%1, red %2, %3")
-                                .arg(QLatin1String(imeTabele))
-                                .arg(red + 1)
-                                .arg(tabela->horizontalHeaderItem(kolona)->text());
-        return ProcitajPolje(tekstovi[kolona], ime, sep, g, opciono);
+        return ProcitajPolje(tekstovi[kolona], imeCelije(tabela, imeTabele, red, kolona), sep, g,
+                             opciono);
     };
     const auto greskaCelije = [&](const TTabelaUnosa* tabela, const char* imeTabele, int red,
                                   int kolona, const QString& poruka) {
         if (g.isEmpty())
-            g = QStringLiteral("%1, red %2, %3: %4")
-                    .arg(QLatin1String(imeTabele))
-                    .arg(red + 1)
-                    .arg(tabela->horizontalHeaderItem(kolona)->text(), poruka);
+            g = imeCelije(tabela, imeTabele, red, kolona) + QStringLiteral(": ") + poruka;
     };
 
     const QList<QStringList> stubovi = TabelaStubova->Tekstovi();

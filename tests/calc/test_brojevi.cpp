@@ -3,6 +3,8 @@
 #include "UnitIzuzetak.hpp"
 #include "Ulp.hpp"
 
+#include "../PomocTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,23 +16,11 @@
 #include <string>
 
 using namespace lancanica;
+using lancanica::test::Bitovi;
 
 namespace {
 
 constexpr bool osamdesetBita = std::numeric_limits<Broj>::digits == 64;
-
-std::string Bitovi(Broj v)
-{
-    unsigned char b[sizeof(Broj)]{};
-    std::memcpy(b, &v, sizeof v);
-    std::string s;
-    for (int i = 9; i >= 0; --i) { // the 80 bits of the x87 format
-        static constexpr char hex[] = "0123456789abcdef";
-        s += hex[b[i] >> 4];
-        s += hex[b[i] & 15];
-    }
-    return s;
-}
 
 // Reads `tekst` and checks value, sign of zero and bits together.
 void ProveriCitanje(const std::string& tekst, char separator, Broj ocekivano)

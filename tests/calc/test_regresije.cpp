@@ -6,7 +6,7 @@
 #include "Brojevi.hpp"
 #include "UnitIzuzetak.hpp"
 
-#include "../DatotekeTestova.hpp"
+#include "../PomocTestova.hpp"
 
 #include <gtest/gtest.h>
 

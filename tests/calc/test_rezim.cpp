@@ -14,6 +14,8 @@
 #include "RezimRacunanja.hpp"
 #include "UnitIzuzetak.hpp"
 
+#include "../PomocTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,6 +25,7 @@
 #include <vector>
 
 using namespace lancanica;
+using lancanica::test::Bitovi;
 
 namespace {
 
@@ -46,20 +49,6 @@ void Postavi(StanjeJedinica s)
 {
     asm volatile("fldcw %0" : : "m"(s.x87));
     asm volatile("ldmxcsr %0" : : "m"(s.sse));
-}
-
-// The bits of a long double, as text (the 80 bits that carry the value).
-std::string Bitovi(Broj v)
-{
-    unsigned char b[10];
-    std::memcpy(b, &v, sizeof b);
-    std::string s;
-    for (int i = 9; i >= 0; --i) {
-        static constexpr char hex[] = "0123456789abcdef";
-        s += hex[b[i] >> 4];
-        s += hex[b[i] & 15];
-    }
-    return s;
 }
 
 // Every figure of the calculations below, as the lines a user sees and the bits of the elementary

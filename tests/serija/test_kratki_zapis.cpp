@@ -4,6 +4,8 @@
 #include "ProracunParabolicne.hpp"
 #include "ProracunTacne.hpp"
 
+#include "../PomocTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -16,6 +18,7 @@
 #include <string>
 
 using namespace lancanica;
+using lancanica::test::Bitovi;
 
 namespace {
 
@@ -25,19 +28,6 @@ std::string Kratko(Broj v, char separator = '.')
 {
     char tekst[NajduziKratkiZapis];
     return {tekst, UpisiKratko(v, separator, tekst)};
-}
-
-std::string Bitovi(Broj v)
-{
-    unsigned char b[sizeof(Broj)]{};
-    std::memcpy(b, &v, sizeof v);
-    std::string s;
-    for (int i = 9; i >= 0; --i) {
-        static constexpr char hex[] = "0123456789abcdef";
-        s += hex[b[i] >> 4];
-        s += hex[b[i] & 15];
-    }
-    return s;
 }
 
 Broj IzBitova(std::uint64_t znacajni, unsigned eksponent)

@@ -7,6 +7,8 @@
 #include "ProracunTacne.hpp"
 #include "ProracunTrazenjaC.hpp"
 
+#include "../PomocTestova.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <vector>
 
 using namespace lancanica;
+using lancanica::test::Bitovi;
 
 namespace {
 
@@ -65,13 +68,6 @@ std::vector<std::string> Polja(const std::string& red, char separator = ',')
     std::string rezerva;
     EXPECT_TRUE(PodeliRed(red, separator, delovi, rezerva)) << red;
     return {delovi.begin(), delovi.end()};
-}
-
-std::string Bitovi(Broj v)
-{
-    unsigned char b[sizeof(Broj)]{};
-    std::memcpy(b, &v, sizeof v);
-    return std::string(reinterpret_cast<const char*>(b), 10);
 }
 
 // The result columns of a row against the numbers of a single run, bit for bit.

@@ -5,7 +5,7 @@
 #include "DatotekaTrase.hpp"
 #include "GreskaPodataka.hpp"
 
-#include "../DatotekeTestova.hpp"
+#include "../PomocTestova.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ProvereVoda.hpp"
 
-#include "../DatotekeTestova.hpp"
+#include "../PomocTestova.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "Katalog.hpp"
 #include "ZateznoPolje.hpp"
 
-#include "../DatotekeTestova.hpp"
+#include "../PomocTestova.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,40 @@ std::string ImeMerodavnogTrase(MerodavnoStanje m)
 
 } // namespace
 
+namespace {
+
+std::string Spojeno(const std::vector<std::string>& kolone)
+{
+    std::string red;
+    for (std::size_t i = 0; i < kolone.size(); ++i)
+        red += (i ? "; " : "") + kolone[i];
+    return red;
+}
+
+} // namespace
+
+std::string ImeRasponaTrase(const UlazTrase& u, const PoljeTrase& p, std::size_t i)
+{
+    return u.stubovi[p.stubovi[i]].ime + " - " + u.stubovi[p.stubovi[i + 1]].ime;
+}
+
+std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
+                                            const StanjeTrase& s, std::size_t i, char separator)
+{
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    const RasponTrase& rt = s.rasponi[i];
+    return {ImeRasponaTrase(r.ulaz, p, i), N(rt.H), N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
+            N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka)};
+}
+
+std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
+                                          char separator)
+{
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    return {r.ulaz.stubovi[op.stub].ime, N(op.V), N(op.L), N(op.T), N(op.tezinskiRaspon),
+            N(op.vetrovniRaspon)};
+}
+
 void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista)
 {
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
@@ -49,13 +83,8 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
                             " [N/m], H idealnog raspona=" + N(s.idealniH) + " [N]");
             lista.push_back("raspon; H [N]; sigma [N/mm2]; f [m]; f idealnog [m]; razlika [m]; "
                             "razmak [m]; na stacionazi [m]");
-            for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
-                const RasponTrase& rt = s.rasponi[i];
-                lista.push_back(ime(p.stubovi[i]) + " - " + ime(p.stubovi[i + 1]) + "; " + N(rt.H) +
-                                "; " + N(rt.H / u.provodnik.S) + "; " + N(rt.strela) + "; " +
-                                N(rt.idealnaStrela) + "; " + N(rt.strela - rt.idealnaStrela) + "; " +
-                                N(rt.razmak) + "; " + N(rt.xRazmaka));
-            }
+            for (std::size_t i = 0; i < s.rasponi.size(); ++i)
+                lista.push_back(Spojeno(KoloneRasponaTrase(r, p, s, i, separator)));
             if (!s.lanci.empty()) {
                 lista.push_back("Lanci: stub; ugao [stepeni]; pomak [m]; podizanje [m]; "
                                 "ugao poprecno [stepeni]; pomak poprecno [m]");
@@ -67,8 +96,7 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
             lista.push_back("Opterecenja stubova: stub; V [N]; L [N]; T [N]; tezinski raspon [m]; "
                             "vetrovni raspon [m]");
             for (const OpterecenjeStuba& op : s.stubovi)
-                lista.push_back(ime(op.stub) + "; " + N(op.V) + "; " + N(op.L) + "; " + N(op.T) +
-                                "; " + N(op.tezinskiRaspon) + "; " + N(op.vetrovniRaspon));
+                lista.push_back(Spojeno(KoloneStubaTrase(r, op, separator)));
         }
     }
     const auto imeStanja = [&](std::size_t k) {
@@ -92,8 +120,8 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
     const NajmanjiRazmak& n = r.najmanji;
     const PoljeTrase& p = r.polja[n.polje];
     lista.push_back("Najmanji razmak do terena: " + N(n.razmak) + " [m] na stacionazi " +
-                    N(n.stacionaza) + " [m], raspon " + ime(p.stubovi[n.raspon]) + " - " +
-                    ime(p.stubovi[n.raspon + 1]) + ", stanje " + imeStanja(n.stanje) +
+                    N(n.stacionaza) + " [m], raspon " + ImeRasponaTrase(u, p, n.raspon) +
+                    ", stanje " + imeStanja(n.stanje) +
                     " (potrebno " + N(u.sigurnosnaVisina) + " [m])");
     lista.push_back(r.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
 }

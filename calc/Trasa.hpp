@@ -224,6 +224,18 @@ struct RazmakMontaze {
 };
 RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& rezultat);
 
+// The name of span `raspon` of section `p`: "A - B", its supports' names.
+std::string ImeRasponaTrase(const UlazTrase& ulaz, const PoljeTrase& p, std::size_t raspon);
+
+// The cells of a row of the report, as it writes them: a span of section `p` in state `s` (the
+// span "A - B", H, sigma, the sag, the ideal-span sag, their difference, the least clearance and
+// its chainage), and a support's loads (its name, V, L, T, the weight and the wind span).
+std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
+                                            const StanjeTrase& s, std::size_t raspon,
+                                            char separator);
+std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
+                                          char separator);
+
 // The name of a state as the report writes it: "montazno (15 C)", "-20 C", "-5 C + led", ...
 std::string ImeStanjaTrase(const StanjeTrase& stanje, char separator);
 

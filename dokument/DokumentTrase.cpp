@@ -10,11 +10,6 @@ namespace lancanica {
 
 namespace {
 
-std::string ImeRaspona(const UlazTrase& u, const PoljeTrase& p, std::size_t i)
-{
-    return u.stubovi[p.stubovi[i]].ime + " - " + u.stubovi[p.stubovi[i + 1]].ime;
-}
-
 // The name of the state `k` as the report names the objects' states (every section has the
 // same states).
 std::string ImeStanja(const RezultatTrase& r, std::size_t k, char separator)
@@ -34,24 +29,26 @@ void PoStanjima(const RezultatTrase& r, char separator, F f)
             f(p, s, ImeStanjaTrase(s, separator));
 }
 
+// A row of the report's cells with the state's name after the first (the span, the support).
+std::vector<std::string> SaStanjem(std::vector<std::string> kolone, const std::string& stanje)
+{
+    kolone.insert(kolone.begin() + 1, stanje);
+    return kolone;
+}
+
 } // namespace
 
 TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
     TabelaDokumenta t{"Rasponi",
                       {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]",
                        "razlika [m]", "razmak [m]", "na stacionazi [m]"},
                       {}};
     PoStanjima(r, separator, [&](const PoljeTrase& p, const StanjeTrase& s,
                                  const std::string& stanje) {
-        for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
-            const RasponTrase& rt = s.rasponi[i];
-            t.redovi.push_back({ImeRaspona(r.ulaz, p, i), stanje, N(rt.H),
-                                N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
-                                N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka)});
-        }
+        for (std::size_t i = 0; i < s.rasponi.size(); ++i)
+            t.redovi.push_back(SaStanjem(KoloneRasponaTrase(r, p, s, i, separator), stanje));
     });
     return t;
 }
@@ -59,7 +56,6 @@ TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
 TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
     TabelaDokumenta t{"Stubovi",
                       {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
                        "vetrovni raspon [m]", "ugao lanca [stepeni]"},
@@ -71,9 +67,10 @@ TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
             uglovi[l.stub] = l.ugao;
         for (const OpterecenjeStuba& op : s.stubovi) {
             const auto ugao = uglovi.find(op.stub);
-            t.redovi.push_back({r.ulaz.stubovi[op.stub].ime, stanje, N(op.V), N(op.L), N(op.T),
-                                N(op.tezinskiRaspon), N(op.vetrovniRaspon),
-                                ugao == uglovi.end() ? std::string("-") : N(ugao->second)});
+            std::vector<std::string> red = SaStanjem(KoloneStubaTrase(r, op, separator), stanje);
+            red.push_back(ugao == uglovi.end() ? std::string("-")
+                                               : UpisiBroj(ugao->second, separator));
+            t.redovi.push_back(std::move(red));
         }
     });
     return t;
@@ -101,7 +98,7 @@ std::string OcenaTrase(const RezultatTrase& r, char separator)
     const NajmanjiRazmak& n = r.najmanji;
     if (n.polje < r.polja.size() && n.raspon + 1 < r.polja[n.polje].stubovi.size())
         ocena += ": najmanji razmak do terena " + C(n.razmak) + " m na stacionazi " +
-                 C(n.stacionaza) + " m (raspon " + ImeRaspona(r.ulaz, r.polja[n.polje], n.raspon) +
+                 C(n.stacionaza) + " m (raspon " + ImeRasponaTrase(r.ulaz, r.polja[n.polje], n.raspon) +
                  ", stanje " + ImeStanja(r, n.stanje, separator) + ", potrebno " +
                  C(r.ulaz.sigurnosnaVisina) + " m)";
 

@@ -180,6 +180,14 @@ KrajElasticne TackaElasticne(Broj H, Broj V0, Broj q, Broj ES, Broj s)
     return {k.x, k.y, k.V1, k.T0, k.T1, k.dArSh};
 }
 
+JakobijanElasticne JakobijanKraja(const KrajElasticne& k, Broj H, Broj V0, Broj q, Broj ES,
+                                  Broj L0)
+{
+    const Broj dNagib = k.V1 / k.T1 - V0 / k.T0;
+    const Broj j12 = (H / k.T1 - H / k.T0) / q;
+    return {L0 / ES + (k.dArSh - dNagib) / q, j12, L0 / ES + dNagib / q};
+}
+
 Broj XElasticne(const ElasticnaLancanica& l, Broj s)
 {
     return KrajLuka(l.H, l.V0, l.q, l.ES, s).x;
@@ -206,11 +214,9 @@ ElasticnaLancanica ResiElasticnuZaDuzinu(Broj a, Broj h, Broj L0, Broj W, Broj E
         }
         // Unknowns H and V0 at fixed L0 and q.
         Njutn(r.H, r.V0, W, [&](Broj H, Broj V0) {
-            const Kraj k = KrajLuka(H, V0, q, ES, L0);
-            const Broj dNagib = k.V1 / k.T1 - V0 / k.T0;
-            const Broj jhv = (H / k.T1 - H / k.T0) / q;
-            return Ocena{k.x - a, k.y - h, L0 / ES + (k.dArSh - dNagib) / q, jhv,
-                         jhv, L0 / ES + dNagib / q};
+            const KrajElasticne k = TackaElasticne(H, V0, q, ES, L0);
+            const JakobijanElasticne j = JakobijanKraja(k, H, V0, q, ES, L0);
+            return Ocena{k.x - a, k.y - h, j.j11, j.j12, j.j12, j.j22};
         });
     } catch (const EAritmetickaGreska&) {
         BezResenja("lancanica je van opsega brojeva");

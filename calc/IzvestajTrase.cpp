@@ -35,7 +35,7 @@ std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeT
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
     const RasponTrase& rt = s.rasponi[i];
     return {ImeRasponaTrase(r.ulaz, p, i), N(rt.H), N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
-            N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka)};
+            N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka), N(rt.TA), N(rt.TB)};
 }
 
 std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
@@ -44,6 +44,15 @@ std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const Opterece
     const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
     return {r.ulaz.stubovi[op.stub].ime, N(op.V), N(op.L), N(op.T), N(op.tezinskiRaspon),
             N(op.vetrovniRaspon)};
+}
+
+std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
+                                        char separator)
+{
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    const auto S = [&](std::size_t k) { return ImeSlucaja(r.slucajevi[k], separator); };
+    return {r.ulaz.stubovi[a.stub].ime, N(a.Vmin), S(a.stanjeVmin), N(a.Vmax), S(a.stanjeVmax),
+            N(a.Lmax), S(a.stanjeLmax), N(a.Tmax), S(a.stanjeTmax)};
 }
 
 void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista)
@@ -79,10 +88,10 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
         lista.push_back(duzine);
         for (const StanjeTrase& s : p.stanja) {
             lista.push_back("");
-            lista.push_back("Stanje " + ImeStanjaTrase(s, separator) + ": q=" + N(s.q) +
+            lista.push_back("Stanje " + ImeSlucaja(s.slucaj, separator) + ": q=" + N(s.slucaj.q) +
                             " [N/m], H idealnog raspona=" + N(s.idealniH) + " [N]");
             lista.push_back("raspon; H [N]; sigma [N/mm2]; f [m]; f idealnog [m]; razlika [m]; "
-                            "razmak [m]; na stacionazi [m]");
+                            "razmak [m]; na stacionazi [m]; TA [N]; TB [N]");
             for (std::size_t i = 0; i < s.rasponi.size(); ++i)
                 lista.push_back(Spojeno(KoloneRasponaTrase(r, p, s, i, separator)));
             if (!s.lanci.empty()) {
@@ -99,9 +108,7 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
                 lista.push_back(Spojeno(KoloneStubaTrase(r, op, separator)));
         }
     }
-    const auto imeStanja = [&](std::size_t k) {
-        return ImeStanjaTrase(r.polja.front().stanja[k], separator);
-    };
+    const auto imeStanja = [&](std::size_t k) { return ImeSlucaja(r.slucajevi[k], separator); };
     if (!r.objekti.empty()) {
         lista.push_back("");
         lista.push_back("Objekti:");
@@ -117,6 +124,11 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
         }
     }
     lista.push_back("");
+    lista.push_back("Anvelopa opterecenja stubova: stub; Vmin [N]; stanje; Vmax [N]; stanje; "
+                    "|L|max [N]; stanje; |T|max [N]; stanje");
+    for (const AnvelopaStuba& a : r.anvelopa)
+        lista.push_back(Spojeno(KoloneAnvelope(r, a, separator)));
+    lista.push_back("");
     const NajmanjiRazmak& n = r.najmanji;
     const PoljeTrase& p = r.polja[n.polje];
     lista.push_back("Najmanji razmak do terena: " + N(n.razmak) + " [m] na stacionazi " +
@@ -124,6 +136,8 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
                     ", stanje " + imeStanja(n.stanje) +
                     " (potrebno " + N(u.sigurnosnaVisina) + " [m])");
     lista.push_back(r.zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA");
+    for (const UpozorenjeTrase& up : r.upozorenja)
+        lista.push_back("UPOZORENJE: " + up.poruka);
 }
 
 } // namespace lancanica

@@ -5,6 +5,7 @@
 
 #include "Aritmetika.hpp"
 #include "RezimRacunanja.hpp"
+#include "SlucajOpterecenja.hpp"
 #include "StanjaUnutra.hpp"
 #include "UnitIzuzetak.hpp"
 
@@ -118,12 +119,7 @@ struct TacnaReferenca {
 // when it is not positive.
 Broj FaktorDuzine(const Podaci& d, Broj t)
 {
-    const Broj faktor = 1 + d.alfa * (t - TemperaturaMase);
-    if (!(faktor > 0))
-        throw EGreskaStanja(KodGreskeStanja::PritisnutoStanje,
-                            "Stanje na " + UpisiBroj(t, d.separator) +
-                                " [C] nema neistegnute duzine (1 + alfa (t - 20) <= 0)");
-    return faktor;
+    return lancanica::FaktorDuzine(d.alfa, t, d.separator);
 }
 
 Broj DuzinaNaTemperaturi(const Podaci& d, const TacnaReferenca& ref, Broj t)
@@ -273,11 +269,7 @@ void ProveriKonacno(const RezultatMetode& r)
 
 Raspon RavanStanja(const Raspon& r, const Opterecenja& o, bool led)
 {
-    if (!led || o.wVetar == 0)
-        return r;
-    const Broj uspravno = o.w + o.wLed;
-    const Broj bocno = r.h * o.wVetar / o.qLed;
-    return {Koren(r.a * r.a + bocno * bocno), r.h * (uspravno / o.qLed)};
+    return led ? RavanSlucaja(r, SlucajLedaIVetra(o)) : r;
 }
 
 RezultatStanja RacunajStanja(const UlazStanja& ulaz, char separator)

@@ -25,8 +25,6 @@ constexpr Broj PragKvadratneFaze = 1e-10L;
 constexpr Broj PragBezProvere = 1e-8L;
 // The largest swing a string may take while the iteration searches [rad].
 constexpr Broj NajveciUgao = 1.5L;
-// The samples of a span's cable for the lower bounds of its clearance.
-constexpr int UzorakaRazmaka = 64;
 
 [[noreturn]] void Greska(KodGreskeStanja kod, const std::string& poruka)
 {
@@ -43,16 +41,6 @@ void Konacno(Broj v, const std::string& gde, const char* polje, char sep)
     if (!std::isfinite(v))
         Greska(KodGreskeStanja::NeispravnaVrednost,
                gde + ": " + polje + " mora biti konacan broj (zadato: " + UpisiBroj(v, sep) + ")");
-}
-
-Broj Faktor(Broj alfa, Broj t, char sep)
-{
-    const Broj f = 1 + alfa * (t - TemperaturaMase);
-    if (!(f > 0))
-        Greska(KodGreskeStanja::PritisnutoStanje,
-               "Stanje na " + UpisiBroj(t, sep) +
-                   " [C] nema neistegnute duzine (1 + alfa (t - 20) <= 0)");
-    return f;
 }
 
 Broj VisinaVesanja(const Stub& s)
@@ -147,6 +135,13 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Sigurnosna visina [m] mora biti konacan broj ne manji od nule (zadato: " +
                    N(u.sigurnosnaVisina) + ")");
+    if (!std::isfinite(u.tolerancijaKote) || !(u.tolerancijaKote >= 0))
+        Greska(KodGreskeStanja::NeispravnaVrednost,
+               "Tolerancija kote [m] mora biti konacan broj ne manji od nule (zadato: " +
+                   N(u.tolerancijaKote) + ")");
+    if (!std::isfinite(u.sigurnost) || !(u.sigurnost > 0))
+        Greska(KodGreskeStanja::NeispravnaVrednost,
+               "Sigurnost mora biti konacan broj veci od nule (zadato: " + N(u.sigurnost) + ")");
 
     for (std::size_t j = 0; j < n; ++j) {
         const Stub& s = u.stubovi[j];
@@ -175,6 +170,12 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
                 Greska(KodGreskeStanja::NeispravnaVrednost,
                        gde + ": tezina lanca ne sme biti negativna (zadato: " +
                            N(s.lanac.tezina) + ")");
+            // The clamp hangs lambda below the suspension point: at or under the ground otherwise.
+            if (!(s.visina > s.lanac.duzina))
+                Greska(KodGreskeStanja::NeispravnaVrednost,
+                       gde + ": visina vesanja (" + N(s.visina) +
+                           " [m]) mora biti veca od duzine lanca (" + N(s.lanac.duzina) +
+                           " [m]), inace je stezaljka na tlu ili ispod njega");
         }
         if (j > 0 && !(s.stacionaza > u.stubovi[j - 1].stacionaza))
             Greska(KodGreskeStanja::RasponVanOpsega,
@@ -272,224 +273,10 @@ struct Tacka {
     Broj x, z;
 };
 
-// A span's cable in chainage and elevation: X = xA + cx xi, Z = zA + az xi + bz eta, where (xi, eta)
-// is the point of the catenary in its own plane (without wind cx = bz = 1, az = 0); across the
-// line Y = cyXi xi + cyEta eta.
-struct Kriva {
-    ElasticnaLancanica l;
-    Broj xA = 0, zA = 0, xB = 0, zB = 0;
-    Broj cx = 1, az = 0, bz = 1, cyXi = 0, cyEta = 0;
-};
-
-struct TackaKrive {
-    Broj X, Z, nagib; // chainage, elevation and dZ/dX
-};
-
-TackaKrive NaLuku(const Kriva& k, Broj s)
-{
-    const KrajElasticne e = TackaElasticne(k.l.H, k.l.V0, k.l.q, k.l.ES, s);
-    return {k.xA + k.cx * e.x, k.zA + k.az * e.x + k.bz * e.y,
-            (k.az + k.bz * (e.V1 / k.l.H)) / k.cx};
-}
-
-// The elevation of the cable at chainage X (xA <= X <= xB): the arc where x(s) = (X - xA) / cx
-// by Newton kept inside its bracket.
-Broj VisinaKrive(const Kriva& k, Broj X, Broj sPocetno)
-{
-    const ElasticnaLancanica& l = k.l;
-    const Broj xi = (X - k.xA) / k.cx;
-    if (xi <= 0)
-        return k.zA;
-    Broj lo = 0, hi = l.L0;
-    Broj s = std::clamp(sPocetno, lo, hi);
-    KrajElasticne e = TackaElasticne(l.H, l.V0, l.q, l.ES, s);
-    for (int korak = 0; korak < 100; ++korak) {
-        const Broj f = e.x - xi;
-        if (f == 0)
-            break;
-        if (f > 0)
-            hi = s;
-        else
-            lo = s;
-        const Broj dx = l.H / e.T1 + l.H / l.ES;
-        Broj novo = s - f / dx;
-        if (!(novo > lo) || !(novo < hi))
-            novo = lo + (hi - lo) / 2;
-        if (novo == s || hi - lo <= 0)
-            break;
-        const bool gotovo = std::fabs(novo - s) <= 1e-17L * l.L0;
-        s = novo;
-        e = TackaElasticne(l.H, l.V0, l.q, l.ES, s);
-        if (gotovo)
-            break;
-    }
-    return k.zA + k.az * xi + k.bz * e.y;
-}
-
-// The terrain's elevation at X, on segment i (teren[i].x <= X <= teren[i + 1].x).
-Broj KotaTerena(const std::vector<TackaTerena>& t, std::size_t i, Broj X)
-{
-    const TackaTerena& a = t[i];
-    const TackaTerena& b = t[i + 1];
-    if (X <= a.stacionaza)
-        return a.kota;
-    if (X >= b.stacionaza)
-        return b.kota;
-    return a.kota + (b.kota - a.kota) * ((X - a.stacionaza) / (b.stacionaza - a.stacionaza));
-}
-
-// The segment of the terrain at X: the last i with teren[i].x <= X (at most size - 2).
-std::size_t SegmentTerena(const std::vector<TackaTerena>& t, Broj X)
-{
-    const auto it = std::upper_bound(t.begin(), t.end(), X, [](Broj x, const TackaTerena& p) {
-        return x < p.stacionaza;
-    });
-    const std::size_t i = it == t.begin() ? 0 : static_cast<std::size_t>(it - t.begin()) - 1;
-    return std::min(i, t.size() - 2);
-}
-
-struct Razmak {
-    Broj d = std::numeric_limits<Broj>::infinity();
-    Broj x = 0;
-};
-
-// The terrain with the highest elevation of every block of its points, for the highest terrain
-// over an interval in a few steps.
-constexpr std::size_t VelicinaBloka = 64;
-
-struct Teren {
-    const std::vector<TackaTerena>& tacke;
-    std::vector<Broj> blokovi;
-
-    explicit Teren(const std::vector<TackaTerena>& t) : tacke(t)
-    {
-        for (std::size_t i = 0; i < t.size(); i += VelicinaBloka) {
-            Broj m = t[i].kota;
-            for (std::size_t j = i + 1; j < std::min(t.size(), i + VelicinaBloka); ++j)
-                m = std::max(m, t[j].kota);
-            blokovi.push_back(m);
-        }
-    }
-
-    // The highest terrain over [X1, X2] (inside the terrain): at the ends or a vertex between.
-    Broj Najvisa(Broj X1, Broj X2) const
-    {
-        const std::size_t i1 = SegmentTerena(tacke, X1), i2 = SegmentTerena(tacke, X2);
-        Broj m = std::max(KotaTerena(tacke, i1, X1), KotaTerena(tacke, i2, X2));
-        std::size_t j = i1 + 1;
-        for (; j <= i2 && j % VelicinaBloka != 0; ++j)
-            m = std::max(m, tacke[j].kota);
-        for (; j + VelicinaBloka <= i2 + 1; j += VelicinaBloka)
-            m = std::max(m, blokovi[j / VelicinaBloka]);
-        for (; j <= i2; ++j)
-            m = std::max(m, tacke[j].kota);
-        return m;
-    }
-};
-
-// The least vertical distance between the cable and the terrain over the span. Over each segment
-// of the terrain the distance is convex, so its least value is at the segment's ends or where the
-// cable's slope equals the segment's. The cable lies above its tangents at UzorakaRazmaka + 1
-// samples: between two samples above the higher of the two tangents. That bound, against the
-// highest terrain between the samples, leaves out the intervals that cannot hold the least
-// value; within the others it leaves out the segments that cannot.
-Razmak RazmakKrive(const Kriva& k, const Teren& t)
-{
-    const std::vector<TackaTerena>& teren = t.tacke;
-    const ElasticnaLancanica& l = k.l;
-    std::vector<TackaKrive> uzorci(UzorakaRazmaka + 1);
-    std::vector<Broj> lukovi(UzorakaRazmaka + 1);
-    for (int i = 0; i <= UzorakaRazmaka; ++i) {
-        lukovi[static_cast<std::size_t>(i)] = i == UzorakaRazmaka ? l.L0 : l.L0 * i / UzorakaRazmaka;
-        uzorci[static_cast<std::size_t>(i)] = NaLuku(k, lukovi[static_cast<std::size_t>(i)]);
-    }
-    uzorci.front().X = k.xA;
-    uzorci.front().Z = k.zA;
-    uzorci.back().X = k.xB;
-    uzorci.back().Z = k.zB;
-    const Broj zScale = std::fabs(k.zA) + std::fabs(k.zB) + l.a;
-    const Broj rezerva = 1e-12L * zScale;
-
-    // Per interval of the samples: the lower bound of the clearance in it.
-    struct Interval {
-        std::size_t v;
-        Broj presek, donja;
-    };
-    std::vector<Interval> intervali;
-    for (std::size_t v = 0; v + 1 < uzorci.size(); ++v) {
-        const TackaKrive& p = uzorci[v];
-        const TackaKrive& q = uzorci[v + 1];
-        if (!(q.X > p.X))
-            continue;
-        Broj presek = std::numeric_limits<Broj>::quiet_NaN();
-        Broj kabl = std::min(p.Z, q.Z);
-        if (q.nagib > p.nagib) {
-            presek = (q.Z - q.nagib * q.X - p.Z + p.nagib * p.X) / (p.nagib - q.nagib);
-            if (presek > p.X && presek < q.X)
-                kabl = p.Z + p.nagib * (presek - p.X);
-        }
-        intervali.push_back({v, presek, kabl - t.Najvisa(p.X, q.X) - rezerva});
-    }
-    std::sort(intervali.begin(), intervali.end(),
-              [](const Interval& a, const Interval& b) { return a.donja < b.donja; });
-
-    Razmak najmanji;
-    const auto uporedi = [&](Broj X, Broj Z, std::size_t i) {
-        const Broj d = Z - KotaTerena(teren, i, X);
-        if (d < najmanji.d || (d == najmanji.d && X < najmanji.x))
-            najmanji = {d, X};
-    };
-    for (const Interval& iv : intervali) {
-        if (iv.donja > najmanji.d)
-            break;
-        const TackaKrive& p = uzorci[iv.v];
-        const TackaKrive& q = uzorci[iv.v + 1];
-        const auto ocena = [&](Broj X, Broj Z) {
-            return std::max(p.Z + p.nagib * (X - p.X), q.Z + q.nagib * (X - q.X)) - Z;
-        };
-        for (std::size_t i = SegmentTerena(teren, p.X); i + 1 < teren.size(); ++i) {
-            const Broj X1 = std::max(teren[i].stacionaza, p.X);
-            const Broj X2 = std::min(teren[i + 1].stacionaza, q.X);
-            if (X1 > q.X)
-                break;
-            if (X2 < X1)
-                continue;
-            // The bound over the piece: at its ends, and at the tangents' crossing inside it.
-            Broj donja = std::min(ocena(X1, KotaTerena(teren, i, X1)),
-                                  ocena(X2, KotaTerena(teren, i, X2)));
-            if (iv.presek > X1 && iv.presek < X2)
-                donja = std::min(donja, ocena(iv.presek, KotaTerena(teren, i, iv.presek)));
-            if (donja - rezerva > najmanji.d)
-                continue;
-            const Broj s0 = lukovi[iv.v] + (X1 - p.X) / (q.X - p.X) * (lukovi[iv.v + 1] - lukovi[iv.v]);
-            uporedi(X1, X1 <= k.xA ? k.zA : VisinaKrive(k, X1, s0), i);
-            if (X2 >= k.xB)
-                uporedi(X2, k.zB, i);
-            // The arc where the slope is the segment's m: V = H (m cx - az) / bz.
-            const TackaTerena& a = teren[i];
-            const TackaTerena& b = teren[i + 1];
-            const Broj m = (b.kota - a.kota) / (b.stacionaza - a.stacionaza);
-            const Broj s = (l.H * (m * k.cx - k.az) / k.bz - l.V0) / l.q;
-            if (s > 0 && s < l.L0) {
-                const TackaKrive tk = NaLuku(k, s);
-                if (tk.X > X1 && tk.X < X2)
-                    uporedi(tk.X, tk.Z, i);
-            }
-        }
-    }
-    return najmanji;
-}
-
-// ---- The states of one section ----
-
-struct Stanje_ {
-    Broj t;
-    bool led, vetar, montazno;
-};
+// ---- One tension section ----
 
 struct Polje {
     const UlazTrase& u;
-    const Opterecenja& o;
     char sep;
     Broj ES, alfa;
     std::vector<std::size_t> stubovi;
@@ -501,6 +288,23 @@ struct Polje {
     std::string ime;
 };
 
+Polje NapraviPolje(const UlazTrase& u, const std::vector<std::size_t>& stubovi, char sep)
+{
+    Polje p{u, sep, u.provodnik.E * u.provodnik.S, u.provodnik.alfa, stubovi, {}, {}, {}, {}, {},
+            stubovi.size() - 1, ImePolja(u, stubovi)};
+    for (std::size_t j : stubovi) {
+        const Stub& s = u.stubovi[j];
+        p.P.push_back({s.stacionaza, VisinaVesanja(s)});
+        p.lambda.push_back(DuzinaLanca(s));
+        p.G.push_back(s.tip == TipStuba::Nosni ? s.lanac.tezina : 0);
+    }
+    p.lambda.front() = p.lambda.back() = 0;
+    p.G.front() = p.G.back() = 0;
+    for (std::size_t i = 0; i < p.n; ++i)
+        p.raspon.push_back(p.P[i + 1].x - p.P[i].x);
+    return p;
+}
+
 Tacka Stezaljka(const Polje& p, std::size_t j, Broj theta)
 {
     if (p.lambda[j] == 0)
@@ -508,25 +312,25 @@ Tacka Stezaljka(const Polje& p, std::size_t j, Broj theta)
     return {p.P[j].x + p.lambda[j] * Sin(theta), p.P[j].z - p.lambda[j] * Cos(theta)};
 }
 
-[[noreturn]] void BezResenja(const Polje& p, const Stanje_& s, const std::string& sta)
+[[noreturn]] void BezResenja(const Polje& p, const SlucajOpterecenja& s, const std::string& sta)
 {
     Greska(KodGreskeStanja::StanjeBezResenja,
-           "Stanje bez resenja (" + p.ime + ", " + UpisiBroj(s.t, p.sep) + " [C]" +
-               (s.led ? " sa ledom" : "") + "): " + sta);
+           "Stanje bez resenja (" + p.ime + ", stanje " + ImeSlucaja(s, p.sep) + "): " + sta);
 }
 
 struct ResenoStanje {
     std::vector<Broj> theta;               // per support of the section (0 at the ends)
     std::vector<ElasticnaLancanica> l;     // per span, in its own plane
-    std::vector<Kriva> krive;
+    std::vector<KrivaRaspona> krive;
 };
 
 // Newton on every span's end conditions and every string's moment together (Trasa.hpp).
-ResenoStanje ResiBezVetra(const Polje& p, const Stanje_& st, Broj g,
+ResenoStanje ResiBezVetra(const Polje& p, const SlucajOpterecenja& st,
                           const std::vector<ElasticnaLancanica>& pocetak)
 {
     const std::size_t n = p.n;
-    const Broj f = Faktor(p.alfa, st.t, p.sep);
+    const Broj g = st.Uspravno();
+    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
     std::vector<Broj> L0(n), W(n), th(n + 1, 0), H(n), V(n), q(n);
     std::vector<Tacka> C(n + 1);
     for (std::size_t j = 0; j <= n; ++j)
@@ -597,17 +401,13 @@ ResenoStanje ResiBezVetra(const Polje& p, const Stanje_& st, Broj g,
             BezResenja(p, st, "iteracija zateznog polja ne konvergira");
         // Each span's Jacobian: e = -J^-1 r, g = J^-1 dr/dtheta_i, k = J^-1 dr/dtheta_{i+1}.
         for (std::size_t i = 0; i < n; ++i) {
-            const KrajElasticne& kk = o.k[i];
-            const Broj dNagib = kk.V1 / kk.T1 - V[i] / kk.T0;
-            const Broj j12 = (H[i] / kk.T1 - H[i] / kk.T0) / q[i];
-            const Broj j11 = L0[i] / p.ES + (kk.dArSh - dNagib) / q[i];
-            const Broj j22 = L0[i] / p.ES + dNagib / q[i];
-            const Broj det = j11 * j22 - j12 * j12;
+            const JakobijanElasticne J = JakobijanKraja(o.k[i], H[i], V[i], q[i], p.ES, L0[i]);
+            const Broj det = J.j11 * J.j22 - J.j12 * J.j12;
             if (!(det != 0) || !std::isfinite(det))
                 BezResenja(p, st, "jednacine raspona su singularne");
             const auto resi = [&](Broj b1, Broj b2, Broj& x1, Broj& x2) {
-                x1 = (b1 * j22 - b2 * j12) / det;
-                x2 = (b2 * j11 - b1 * j12) / det;
+                x1 = (b1 * J.j22 - b2 * J.j12) / det;
+                x2 = (b2 * J.j11 - b1 * J.j12) / det;
             };
             resi(-o.rx[i], -o.ry[i], e1[i], e2[i]);
             const Broj lL = p.lambda[i], lR = p.lambda[i + 1];
@@ -692,7 +492,7 @@ ResenoStanje ResiBezVetra(const Polje& p, const Stanje_& st, Broj g,
         if (!(H[i] > 0) || !std::isfinite(H[i]) || !std::isfinite(V[i]) || !(C[i + 1].x > C[i].x))
             BezResenja(p, st, "rezultat je van opsega brojeva");
         r.l[i] = {C[i + 1].x - C[i].x, C[i + 1].z - C[i].z, q[i], p.ES, L0[i], H[i], V[i]};
-        Kriva& k = r.krive[i];
+        KrivaRaspona& k = r.krive[i];
         k.l = r.l[i];
         k.xA = C[i].x;
         k.zA = C[i].z;
@@ -702,27 +502,27 @@ ResenoStanje ResiBezVetra(const Polje& p, const Stanje_& st, Broj g,
     return r;
 }
 
-// The wind state: the strings of the state without wind, each span in its swung plane.
-ResenoStanje ResiSaVetrom(const Polje& p, const Stanje_& st, const ResenoStanje& bezVetra)
+// The wind state: the strings of the same state without wind, each span in its swung plane.
+ResenoStanje ResiSaVetrom(const Polje& p, const SlucajOpterecenja& st,
+                          const ResenoStanje& bezVetra)
 {
-    const Opterecenja& o = p.o;
-    const Broj f = Faktor(p.alfa, st.t, p.sep);
-    const Broj g = o.w + o.wLed, q = o.qLed, wv = o.wVetar;
+    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
+    const Broj g = st.Uspravno(), q = st.q, wv = st.wVetar;
     ResenoStanje r;
     r.theta = bezVetra.theta;
     r.l.resize(p.n);
     r.krive.resize(p.n);
     for (std::size_t i = 0; i < p.n; ++i) {
-        const Kriva& b = bezVetra.krive[i];
+        const KrivaRaspona& b = bezVetra.krive[i];
         const Broj a = b.l.a, h = b.l.h;
-        const Raspon ravan = RavanStanja({a, h}, o, true);
+        const Raspon ravan = RavanSlucaja({a, h}, st);
         try {
             r.l[i] = ResiElasticnuZaDuzinu(ravan.a, ravan.h, p.L20[i] * f, q * p.L20[i], p.ES,
                                            &b.l);
         } catch (const EGreskaStanja& e) {
             BezResenja(p, st, e.what());
         }
-        Kriva& k = r.krive[i];
+        KrivaRaspona& k = r.krive[i];
         k.l = r.l[i];
         k.xA = b.xA;
         k.zA = b.zA;
@@ -737,13 +537,172 @@ ResenoStanje ResiSaVetrom(const Polje& p, const Stanje_& st, const ResenoStanje&
     return r;
 }
 
+// The section strung: every string plumb, every span at H_m; it fixes each span's unstretched
+// length at 20 degC (p.L20), and the ideal span strung at H_m gives the ideal-span method's H of
+// every state.
+struct Montaza {
+    std::vector<ElasticnaLancanica> rasponi; // in the stringing state
+    std::vector<Raspon> tetive;              // the chords between the plumb clamps
+    Raspon idealni;
+    ElasticnaLancanica idealna;
+    Broj idealniL20 = 0;
+};
+
+Montaza Razvuci(Polje& p, PoljeTrase& polje, const RezultatStanja& rs, const SlucajOpterecenja& m)
+{
+    const Broj Hm = polje.montaznaSila;
+    const Broj fm = FaktorDuzine(p.alfa, m.t, p.sep);
+    Montaza r;
+    r.rasponi.resize(p.n);
+    r.tetive.resize(p.n);
+    for (std::size_t i = 0; i < p.n; ++i) {
+        const Tacka A = Stezaljka(p, i, 0), B = Stezaljka(p, i + 1, 0);
+        r.tetive[i] = {B.x - A.x, B.z - A.z};
+        try {
+            r.rasponi[i] = ResiElasticnuZaH(r.tetive[i].a, r.tetive[i].h, Hm, m.q / fm, p.ES);
+        } catch (const EGreskaStanja& e) {
+            BezResenja(p, m, e.what());
+        }
+        p.L20.push_back(r.rasponi[i].L0 / fm);
+    }
+    polje.L0 = p.L20;
+    r.idealni = {rs.idealniRaspon, rs.visinaIdealnog};
+    r.idealna = ResiElasticnuZaH(r.idealni.a, r.idealni.h, Hm, m.q / fm, p.ES);
+    r.idealniL20 = r.idealna.L0 / fm;
+    return r;
+}
+
+// The section in one load case: its spans, their sags and clearances, its strings' angles along
+// the line (the support loads come after every section, SilaNaStezaljku).
+StanjeTrase StanjePolja(const Polje& p, const PoljeTrase& polje, const Montaza& m,
+                        const SlucajOpterecenja& st, const ResenoStanje& r)
+{
+    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
+    StanjeTrase s;
+    s.slucaj = st;
+    // The ideal span's H in this state, and its sag on each span.
+    if (st.Montazno()) {
+        s.idealniH = polje.montaznaSila;
+    } else {
+        const Raspon ravan = RavanSlucaja(m.idealni, st);
+        try {
+            s.idealniH = ResiElasticnuZaDuzinu(ravan.a, ravan.h, m.idealniL20 * f,
+                                               st.q * m.idealniL20, p.ES, &m.idealna)
+                             .H;
+        } catch (const EGreskaStanja& e) {
+            BezResenja(p, st, e.what());
+        }
+    }
+    for (std::size_t i = 0; i < p.n; ++i) {
+        const KrivaRaspona& kr = r.krive[i];
+        RasponTrase rt;
+        rt.H = kr.l.H;
+        rt.Tv = kr.l.V0;
+        rt.xA = kr.xA;
+        rt.zA = kr.zA;
+        rt.xB = kr.xB;
+        rt.zB = kr.zB;
+        rt.L0 = kr.l.L0;
+        const CelijaMontazne c = StrelaElasticne(kr.l);
+        rt.strela = c.strela;
+        rt.xStrele = kr.xA + kr.cx * c.xStrele;
+        // Strung, or alone in its section, the span is the ideal span itself.
+        if (st.Montazno() || p.n == 1) {
+            rt.idealnaStrela = rt.strela;
+        } else {
+            const Raspon ravan = RavanSlucaja(m.tetive[i], st);
+            try {
+                const ElasticnaLancanica il =
+                    ResiElasticnuZaH(ravan.a, ravan.h, s.idealniH, st.q / f, p.ES, &kr.l);
+                rt.idealnaStrela = StrelaElasticne(il).strela;
+            } catch (const EGreskaStanja& e) {
+                BezResenja(p, st, e.what());
+            }
+        }
+        const RazmakKrive rz = NajmanjiRazmakKrive(kr, p.u.teren);
+        rt.razmak = rz.razmak;
+        rt.xRazmaka = rz.stacionaza;
+        const KrajElasticne kraj = TackaElasticne(kr.l.H, kr.l.V0, kr.l.q, kr.l.ES, kr.l.L0);
+        rt.TA = kraj.T0;
+        rt.TB = kraj.T1;
+        rt.lancanica = kr.l;
+        rt.kriva = kr;
+        s.rasponi.push_back(rt);
+    }
+    for (std::size_t j = 1; j < p.n; ++j) {
+        LanacTrase lt;
+        lt.stub = polje.stubovi[j];
+        lt.ugao = r.theta[j] / Stepen;
+        lt.pomak = p.lambda[j] * Sin(r.theta[j]);
+        lt.podizanje = p.lambda[j] * (1 - Cos(r.theta[j]));
+        s.lanci.push_back(lt);
+    }
+    return s;
+}
+
+// A tension section strung and solved in every load case.
+PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& slucajevi,
+                     const std::vector<std::size_t>& stubovi, char sep)
+{
+    Polje p = NapraviPolje(u, stubovi, sep);
+    PoljeTrase polje;
+    polje.stubovi = stubovi;
+    // The section's change of state on its ideal span, as stanje computes it.
+    RezultatStanja rs;
+    try {
+        rs = RacunajStanja(UlazStanjaPolja(u, stubovi), sep);
+    } catch (const EGreskaStanja& e) {
+        throw EGreskaStanja(e.Kod(), std::string(e.what()) + " (" + p.ime + ")");
+    }
+    polje.merodavno = rs.tacna->merodavno;
+    polje.tReferentno = rs.tacna->tReferentno;
+    polje.idealniRaspon = rs.idealniRaspon;
+    polje.montaznaSila = u.montaznaSila ? *u.montaznaSila : rs.tacna->montazna.front().H;
+    const SlucajOpterecenja& montazno = slucajevi.front();
+    const Montaza m = Razvuci(p, polje, rs, montazno);
+
+    std::optional<ResenoStanje> led; // the ice state without wind, for the one with wind
+    for (const SlucajOpterecenja& st : slucajevi) {
+        ResenoStanje r;
+        if (st.Montazno()) {
+            r.theta.assign(p.n + 1, 0);
+            r.l = m.rasponi;
+            r.krive.resize(p.n);
+            for (std::size_t i = 0; i < p.n; ++i) {
+                const Tacka A = Stezaljka(p, i, 0);
+                KrivaRaspona& k = r.krive[i];
+                k.l = m.rasponi[i];
+                k.xA = A.x;
+                k.zA = A.z;
+                k.xB = A.x + m.tetive[i].a;
+                k.zB = A.z + m.tetive[i].h;
+            }
+        } else if (st.SaVetrom()) {
+            if (!led) {
+                SlucajOpterecenja bezVetra = st;
+                bezVetra.vrsta = VrstaSlucaja::Led;
+                bezVetra.wVetar = 0;
+                bezVetra.q = bezVetra.Uspravno();
+                led = ResiBezVetra(p, bezVetra, m.rasponi);
+            }
+            r = ResiSaVetrom(p, st, *led);
+        } else {
+            r = ResiBezVetra(p, st, m.rasponi);
+            if (st.vrsta == VrstaSlucaja::Led)
+                led = r;
+        }
+        polje.stanja.push_back(StanjePolja(p, polje, m, st, r));
+    }
+    return polje;
+}
+
 // The force of a span's cable on its clamp in chainage, across and up: at A the tension toward B
 // (H, V0) in its plane, at B the tension toward A (-H, -V1).
 struct Sila {
     Broj X = 0, Y = 0, Z = 0;
 };
 
-Sila SilaNaStezaljku(const Kriva& k, bool uA)
+Sila SilaNaStezaljku(const KrivaRaspona& k, bool uA)
 {
     const ElasticnaLancanica& l = k.l;
     const Broj Fxi = uA ? l.H : -l.H;
@@ -751,30 +710,150 @@ Sila SilaNaStezaljku(const Kriva& k, bool uA)
     return {Fxi * k.cx, Fxi * k.cyXi + Feta * k.cyEta, Fxi * k.az + Feta * k.bz};
 }
 
-} // namespace
-
-std::string ImeStanjaTrase(const StanjeTrase& s, char sep)
+// The angle from plumb [rad] of a string pulled down by `dole` and across by `preko`: atan of
+// their ratio while it hangs (dole > 0), past 90 degrees once it is turned over (dole < 0), its
+// sign that of `preko`.
+Broj UgaoOdVertikale(Broj preko, Broj dole)
 {
-    if (s.montazno)
-        return "montazno (" + UpisiBroj(s.t, sep) + " C)";
-    std::string ime = UpisiBroj(s.t, sep) + " C";
-    if (s.led)
-        ime += " + led";
-    if (s.vetar)
-        ime += " + vetar";
-    return ime;
+    if (dole > 0)
+        return Arctg(preko / dole);
+    if (dole == 0)
+        return preko < 0 ? -Pi / 2 : Pi / 2;
+    const Broj u = Arctg(preko / dole); // in (-pi/2, pi/2], of the opposite sign
+    return preko < 0 ? u - Pi : u + Pi;
 }
 
-std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x)
+// Each support's loads in every state from the forces of the spans on its clamps, and each
+// suspension string's swing across the line.
+void OpterecenjaStubova(RezultatTrase& rez)
 {
-    const ZastitaAritmetike zastita;
-    if (teren.size() < 2 || !std::isfinite(x) || x < teren.front().stacionaza ||
-        x > teren.back().stacionaza)
-        return std::nullopt;
-    for (std::size_t i = 1; i < teren.size(); ++i)
-        if (!(teren[i].stacionaza > teren[i - 1].stacionaza))
-            return std::nullopt;
-    return KotaTerena(teren, SegmentTerena(teren, x), x);
+    const UlazTrase& u = rez.ulaz;
+    const std::size_t ns = u.stubovi.size();
+    for (std::size_t k = 0; k < rez.slucajevi.size(); ++k) {
+        const SlucajOpterecenja& sl = rez.slucajevi[k];
+        // Per route support: the forces of the cables on it, its spans' horizontal pull.
+        std::vector<Sila> sile(ns);
+        std::vector<Broj> vuce(ns, 0);
+        for (const PoljeTrase& polje : rez.polja)
+            for (std::size_t i = 0; i < polje.stanja[k].rasponi.size(); ++i) {
+                const KrivaRaspona& kr = polje.stanja[k].rasponi[i].kriva;
+                const Sila sa = SilaNaStezaljku(kr, true), sb = SilaNaStezaljku(kr, false);
+                const std::size_t ja = polje.stubovi[i], jb = polje.stubovi[i + 1];
+                sile[ja].X += sa.X;
+                sile[ja].Y += sa.Y;
+                sile[ja].Z += sa.Z;
+                sile[jb].X += sb.X;
+                sile[jb].Y += sb.Y;
+                sile[jb].Z += sb.Z;
+                vuce[ja] += std::fabs(sa.X);
+                vuce[jb] += std::fabs(sb.X);
+            }
+        for (std::size_t pi = 0; pi < rez.polja.size(); ++pi) {
+            StanjeTrase& s = rez.polja[pi].stanja[k];
+            for (std::size_t j : rez.polja[pi].stubovi) {
+                if (pi > 0 && j == rez.polja[pi].stubovi.front())
+                    continue; // the section before lists it
+                const Stub& st = u.stubovi[j];
+                const Broj aL = j > 0 ? st.stacionaza - u.stubovi[j - 1].stacionaza : 0;
+                const Broj aR = j + 1 < ns ? u.stubovi[j + 1].stacionaza - st.stacionaza : 0;
+                OpterecenjeStuba op;
+                op.stub = j;
+                const Broj Vraspona = -sile[j].Z;
+                const Broj G = st.tip == TipStuba::Nosni ? st.lanac.tezina : 0;
+                op.V = Vraspona + G;
+                op.L = sile[j].X;
+                op.vetrovniRaspon = (aL + aR) / 2;
+                op.T = sl.wVetar * op.vetrovniRaspon;
+                if (st.ugao)
+                    op.T += vuce[j] * Sin(*st.ugao * Stepen / 2);
+                op.tezinskiRaspon = Vraspona / sl.Uspravno();
+                s.stubovi.push_back(op);
+                if (st.tip == TipStuba::Nosni)
+                    for (LanacTrase& lt : s.lanci)
+                        if (lt.stub == j) {
+                            lt.opterecenje = Vraspona + G / 2;
+                            lt.izvrnut = lt.opterecenje < 0;
+                            const Broj phi = UgaoOdVertikale(op.T, lt.opterecenje);
+                            lt.ugaoPoprecni = phi / Stepen;
+                            lt.pomakPoprecni = st.lanac.duzina * Sin(phi);
+                        }
+            }
+        }
+    }
+}
+
+// The least clearance to the ground over every section and state, and whether every one is as
+// required.
+void RazmakTrase(RezultatTrase& rez)
+{
+    bool prvi = true;
+    rez.zadovoljava = true;
+    for (std::size_t pi = 0; pi < rez.polja.size(); ++pi)
+        for (std::size_t k = 0; k < rez.slucajevi.size(); ++k) {
+            const StanjeTrase& s = rez.polja[pi].stanja[k];
+            for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
+                const RasponTrase& rt = s.rasponi[i];
+                if (rt.razmak < rez.ulaz.sigurnosnaVisina)
+                    rez.zadovoljava = false;
+                if (prvi || rt.razmak < rez.najmanji.razmak) {
+                    rez.najmanji = {rt.xRazmaka, rt.razmak, pi, i, k};
+                    prvi = false;
+                }
+            }
+        }
+}
+
+// Each crossed object's clearance in every state, the least of them against its requirement.
+void ObjektiTrase(RezultatTrase& rez)
+{
+    for (const ObjekatTrase& ob : rez.ulaz.objekti) {
+        RezultatObjekta ro;
+        ro.opis = ob.opis;
+        ro.stacionaza = ob.stacionaza;
+        ro.potrebno = ob.sigurnosnaVisina;
+        for (std::size_t k = 0; k < rez.slucajevi.size(); ++k) {
+            Broj visina = std::numeric_limits<Broj>::quiet_NaN();
+            for (std::size_t pi = 0; pi < rez.polja.size() && std::isnan(visina); ++pi)
+                for (const RasponTrase& rt : rez.polja[pi].stanja[k].rasponi) {
+                    const KrivaRaspona& kr = rt.kriva;
+                    if (ob.stacionaza >= kr.xA && ob.stacionaza <= kr.xB) {
+                        const Broj t = (ob.stacionaza - kr.xA) / (kr.xB - kr.xA);
+                        visina = VisinaKrive(kr, ob.stacionaza, t * kr.l.L0) - ob.kota;
+                        break;
+                    }
+                }
+            ro.razmaci.push_back(visina);
+            if (k == 0 || visina < ro.razmak) {
+                ro.razmak = visina;
+                ro.stanje = k;
+            }
+        }
+        ro.zadovoljava = ro.razmak >= ro.potrebno;
+        rez.zadovoljava = rez.zadovoljava && ro.zadovoljava;
+        rez.objekti.push_back(std::move(ro));
+    }
+}
+
+} // namespace
+
+std::vector<SlucajOpterecenja> SlucajeviTrase(const UlazTrase& u, const Opterecenja& o)
+{
+    std::vector<SlucajOpterecenja> s{SlucajMontaze(u.tMontaze, o),
+                                     SlucajTemperature(TemperaturaMin, o), SlucajLeda(o)};
+    if (o.wVetar > 0)
+        s.push_back(SlucajLedaIVetra(o));
+    s.push_back(SlucajTemperature(u.tMax, o));
+    if (u.opseg) {
+        const UlazStanja us = UlazOpsega(*u.opseg);
+        const std::size_t n = BrojTemperaturaOpsega(us);
+        for (std::size_t i = 0; i < n; ++i) {
+            // A temperature of the range that is already a state of its own is not repeated.
+            const Broj t = us.tOd + static_cast<Broj>(i) * us.tKorak;
+            if (t != TemperaturaMin && t != u.tMax)
+                s.push_back(SlucajTemperature(t, o));
+        }
+    }
+    return s;
 }
 
 RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
@@ -782,7 +861,7 @@ RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
     RazmakMontaze n;
     for (const PoljeTrase& p : r.polja)
         for (const StanjeTrase& s : p.stanja)
-            if (s.montazno)
+            if (s.slucaj.Montazno())
                 for (const RasponTrase& rt : s.rasponi)
                     if (n.raspon == nullptr || rt.razmak < n.raspon->razmak)
                         n = {&s, &rt};
@@ -795,265 +874,19 @@ RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
     const ZastitaAritmetike zastita;
     RezultatTrase rez;
     rez.ulaz = u;
-    const Provodnik& pr = u.provodnik;
-    const Opterecenja o = RacunajOpterecenja(pr, u.k, u.p);
-    rez.opterecenja = o;
-    const Broj ES = pr.E * pr.S;
-    const Teren teren(u.teren);
-
-    std::vector<Stanje_> stanja{{u.tMontaze, false, false, true},
-                                {TemperaturaMin, false, false, false},
-                                {TemperaturaLeda, true, o.wVetar > 0, false},
-                                {u.tMax, false, false, false}};
-    if (u.opseg) {
-        const UlazStanja us = UlazOpsega(*u.opseg);
-        const std::size_t n = BrojTemperaturaOpsega(us);
-        for (std::size_t i = 0; i < n; ++i) {
-            // A temperature of the range that is already a state of its own is not repeated.
-            const Broj t = us.tOd + static_cast<Broj>(i) * us.tKorak;
-            if (t != TemperaturaMin && t != u.tMax)
-                stanja.push_back({t, false, false, false});
-        }
-    }
-    const std::size_t brojStanja = stanja.size();
-
-    // Per route support and state: the forces of the cables on it, its spans' horizontal pull.
-    const std::size_t ns = u.stubovi.size();
-    std::vector<std::vector<Sila>> sile(brojStanja, std::vector<Sila>(ns));
-    std::vector<std::vector<Broj>> vuce(brojStanja, std::vector<Broj>(ns, 0));
-    std::vector<std::vector<ResenoStanje>> resenja; // per section, per state
-
+    rez.opterecenja = RacunajOpterecenja(u.provodnik, u.k, u.p);
+    rez.slucajevi = SlucajeviTrase(u, rez.opterecenja);
     try {
-        for (const std::vector<std::size_t>& stubovi : Polja(u)) {
-            Polje p{u, o, sep, ES, pr.alfa, stubovi, {}, {}, {}, {}, {}, stubovi.size() - 1,
-                    ImePolja(u, stubovi)};
-            for (std::size_t j : stubovi) {
-                const Stub& s = u.stubovi[j];
-                p.P.push_back({s.stacionaza, VisinaVesanja(s)});
-                p.lambda.push_back(DuzinaLanca(s));
-                p.G.push_back(s.tip == TipStuba::Nosni ? s.lanac.tezina : 0);
-            }
-            p.lambda.front() = p.lambda.back() = 0;
-            p.G.front() = p.G.back() = 0;
-            for (std::size_t i = 0; i < p.n; ++i)
-                p.raspon.push_back(p.P[i + 1].x - p.P[i].x);
-
-            PoljeTrase polje;
-            polje.stubovi = stubovi;
-            // The section's change of state on its ideal span, as stanje computes it.
-            const UlazStanja us = UlazStanjaPolja(u, stubovi);
-            RezultatStanja rs;
-            try {
-                rs = RacunajStanja(us, sep);
-            } catch (const EGreskaStanja& e) {
-                throw EGreskaStanja(e.Kod(), std::string(e.what()) + " (" + p.ime + ")");
-            }
-            polje.merodavno = rs.tacna->merodavno;
-            polje.tReferentno = rs.tacna->tReferentno;
-            polje.idealniRaspon = rs.idealniRaspon;
-            const Broj Hm = u.montaznaSila ? *u.montaznaSila : rs.tacna->montazna.front().H;
-            polje.montaznaSila = Hm;
-
-            // The stringing state: plumb strings, H_m in every span; it fixes each L0 at 20 degC.
-            const Broj fm = Faktor(pr.alfa, u.tMontaze, sep);
-            std::vector<ElasticnaLancanica> montazne(p.n);
-            std::vector<Raspon> tetive(p.n);
-            for (std::size_t i = 0; i < p.n; ++i) {
-                const Tacka A = Stezaljka(p, i, 0), B = Stezaljka(p, i + 1, 0);
-                tetive[i] = {B.x - A.x, B.z - A.z};
-                try {
-                    montazne[i] = ResiElasticnuZaH(tetive[i].a, tetive[i].h, Hm, o.w / fm, ES);
-                } catch (const EGreskaStanja& e) {
-                    BezResenja(p, stanja[0], e.what());
-                }
-                p.L20.push_back(montazne[i].L0 / fm);
-            }
-            polje.L0 = p.L20;
-
-            // The ideal span strung at H_m, for the ideal-span method's H of every state.
-            const Raspon idealni{rs.idealniRaspon, rs.visinaIdealnog};
-            const ElasticnaLancanica idealnaM =
-                ResiElasticnuZaH(idealni.a, idealni.h, Hm, o.w / fm, ES);
-            const Broj idealniL20 = idealnaM.L0 / fm;
-
-            std::vector<ResenoStanje> resenaPolja;
-            for (std::size_t k = 0; k < brojStanja; ++k) {
-                const Stanje_& st = stanja[k];
-                const Broj g = st.led ? o.w + o.wLed : o.w;
-                const Broj f = Faktor(pr.alfa, st.t, sep);
-                ResenoStanje r;
-                if (st.montazno) {
-                    r.theta.assign(p.n + 1, 0);
-                    r.l = montazne;
-                    r.krive.resize(p.n);
-                    for (std::size_t i = 0; i < p.n; ++i) {
-                        const Tacka A = Stezaljka(p, i, 0);
-                        r.krive[i].l = montazne[i];
-                        r.krive[i].xA = A.x;
-                        r.krive[i].zA = A.z;
-                        r.krive[i].xB = A.x + tetive[i].a;
-                        r.krive[i].zB = A.z + tetive[i].h;
-                    }
-                } else {
-                    r = ResiBezVetra(p, st, g, montazne);
-                    if (st.vetar)
-                        r = ResiSaVetrom(p, st, r);
-                }
-                StanjeTrase s;
-                s.t = st.t;
-                s.led = st.led;
-                s.vetar = st.vetar;
-                s.montazno = st.montazno;
-                s.q = st.led ? o.qLed : o.w;
-                // The ideal span's H in this state, and its sag on each span.
-                if (st.montazno) {
-                    s.idealniH = Hm;
-                } else {
-                    const Raspon ravan = RavanStanja(idealni, o, st.led);
-                    try {
-                        s.idealniH = ResiElasticnuZaDuzinu(ravan.a, ravan.h, idealniL20 * f,
-                                                           s.q * idealniL20, ES, &idealnaM)
-                                         .H;
-                    } catch (const EGreskaStanja& e) {
-                        BezResenja(p, st, e.what());
-                    }
-                }
-                for (std::size_t i = 0; i < p.n; ++i) {
-                    const Kriva& kr = r.krive[i];
-                    RasponTrase rt;
-                    rt.H = kr.l.H;
-                    rt.Tv = kr.l.V0;
-                    rt.xA = kr.xA;
-                    rt.zA = kr.zA;
-                    rt.xB = kr.xB;
-                    rt.zB = kr.zB;
-                    rt.L0 = kr.l.L0;
-                    const CelijaMontazne c = StrelaElasticne(kr.l);
-                    rt.strela = c.strela;
-                    rt.xStrele = kr.xA + kr.cx * c.xStrele;
-                    // Strung, or alone in its section, the span is the ideal span itself.
-                    if (st.montazno || p.n == 1) {
-                        rt.idealnaStrela = rt.strela;
-                    } else {
-                        const Raspon ravan = RavanStanja(tetive[i], o, st.led);
-                        try {
-                            const ElasticnaLancanica il = ResiElasticnuZaH(
-                                ravan.a, ravan.h, s.idealniH, s.q / f, ES, &kr.l);
-                            rt.idealnaStrela = StrelaElasticne(il).strela;
-                        } catch (const EGreskaStanja& e) {
-                            BezResenja(p, st, e.what());
-                        }
-                    }
-                    const Razmak rz = RazmakKrive(kr, teren);
-                    rt.razmak = rz.d;
-                    rt.xRazmaka = rz.x;
-                    rt.lancanica = kr.l;
-                    s.rasponi.push_back(rt);
-                    // The forces on the two supports.
-                    const Sila sa = SilaNaStezaljku(kr, true), sb = SilaNaStezaljku(kr, false);
-                    const std::size_t ja = stubovi[i], jb = stubovi[i + 1];
-                    sile[k][ja].X += sa.X;
-                    sile[k][ja].Y += sa.Y;
-                    sile[k][ja].Z += sa.Z;
-                    sile[k][jb].X += sb.X;
-                    sile[k][jb].Y += sb.Y;
-                    sile[k][jb].Z += sb.Z;
-                    vuce[k][ja] += std::fabs(sa.X);
-                    vuce[k][jb] += std::fabs(sb.X);
-                }
-                for (std::size_t j = 1; j < p.n; ++j) {
-                    LanacTrase lt;
-                    lt.stub = stubovi[j];
-                    lt.ugao = r.theta[j] / Stepen;
-                    lt.pomak = p.lambda[j] * Sin(r.theta[j]);
-                    lt.podizanje = p.lambda[j] * (1 - Cos(r.theta[j]));
-                    s.lanci.push_back(lt);
-                }
-                polje.stanja.push_back(std::move(s));
-                resenaPolja.push_back(std::move(r));
-            }
-            rez.polja.push_back(std::move(polje));
-            resenja.push_back(std::move(resenaPolja));
-        }
+        for (const std::vector<std::size_t>& stubovi : Polja(u))
+            rez.polja.push_back(ResiPolje(u, rez.slucajevi, stubovi, sep));
+        OpterecenjaStubova(rez);
     } catch (const EAritmetickaGreska&) {
         Greska(KodGreskeStanja::StanjeBezResenja, "Stanje bez resenja: proracun je van opsega brojeva");
     }
-
-    // The support loads and the strings' swing across the line.
-    for (std::size_t pi = 0; pi < rez.polja.size(); ++pi) {
-        PoljeTrase& polje = rez.polja[pi];
-        for (std::size_t k = 0; k < brojStanja; ++k) {
-            StanjeTrase& s = polje.stanja[k];
-            const Broj g = s.led ? o.w + o.wLed : o.w;
-            const Broj wv = s.vetar ? o.wVetar : 0;
-            for (std::size_t j : polje.stubovi) {
-                const Stub& st = u.stubovi[j];
-                const Broj aL = j > 0 ? st.stacionaza - u.stubovi[j - 1].stacionaza : 0;
-                const Broj aR = j + 1 < ns ? u.stubovi[j + 1].stacionaza - st.stacionaza : 0;
-                OpterecenjeStuba op;
-                op.stub = j;
-                const Broj Vraspona = -sile[k][j].Z;
-                const Broj G = st.tip == TipStuba::Nosni ? st.lanac.tezina : 0;
-                op.V = Vraspona + G;
-                op.L = sile[k][j].X;
-                op.vetrovniRaspon = (aL + aR) / 2;
-                op.T = wv * op.vetrovniRaspon;
-                if (st.ugao)
-                    op.T += vuce[k][j] * Sin(*st.ugao * Stepen / 2);
-                op.tezinskiRaspon = Vraspona / g;
-                s.stubovi.push_back(op);
-                if (st.tip == TipStuba::Nosni)
-                    for (LanacTrase& lt : s.lanci)
-                        if (lt.stub == j) {
-                            const Broj phi = Arctg(op.T / (Vraspona + G / 2));
-                            lt.ugaoPoprecni = phi / Stepen;
-                            lt.pomakPoprecni = st.lanac.duzina * Sin(phi);
-                        }
-            }
-        }
-    }
-
-    // The least clearance, the objects, the verdict.
-    bool zadovoljava = true;
-    bool prvi = true;
-    for (std::size_t pi = 0; pi < rez.polja.size(); ++pi)
-        for (std::size_t k = 0; k < brojStanja; ++k) {
-            const StanjeTrase& s = rez.polja[pi].stanja[k];
-            for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
-                const RasponTrase& rt = s.rasponi[i];
-                if (rt.razmak < u.sigurnosnaVisina)
-                    zadovoljava = false;
-                if (prvi || rt.razmak < rez.najmanji.razmak) {
-                    rez.najmanji = {rt.xRazmaka, rt.razmak, s.t, s.led, pi, i, k};
-                    prvi = false;
-                }
-            }
-        }
-    for (const ObjekatTrase& ob : u.objekti) {
-        RezultatObjekta ro;
-        ro.opis = ob.opis;
-        ro.stacionaza = ob.stacionaza;
-        ro.potrebno = ob.sigurnosnaVisina;
-        for (std::size_t k = 0; k < brojStanja; ++k) {
-            Broj visina = std::numeric_limits<Broj>::quiet_NaN();
-            for (std::size_t pi = 0; pi < rez.polja.size() && std::isnan(visina); ++pi)
-                for (const Kriva& kr : resenja[pi][k].krive)
-                    if (ob.stacionaza >= kr.xA && ob.stacionaza <= kr.xB) {
-                        const Broj t = (ob.stacionaza - kr.xA) / (kr.xB - kr.xA);
-                        visina = VisinaKrive(kr, ob.stacionaza, t * kr.l.L0) - ob.kota;
-                        break;
-                    }
-            ro.razmaci.push_back(visina);
-            if (k == 0 || visina < ro.razmak) {
-                ro.razmak = visina;
-                ro.stanje = k;
-            }
-        }
-        ro.zadovoljava = ro.razmak >= ro.potrebno;
-        zadovoljava = zadovoljava && ro.zadovoljava;
-        rez.objekti.push_back(std::move(ro));
-    }
-    rez.zadovoljava = zadovoljava;
+    RazmakTrase(rez);
+    ObjektiTrase(rez);
+    rez.upozorenja = UpozorenjaTrase(rez, sep);
+    rez.anvelopa = AnvelopaStubova(rez);
     return rez;
 }
 

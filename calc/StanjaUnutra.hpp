@@ -21,6 +21,15 @@ struct KrajElasticne {
 };
 KrajElasticne TackaElasticne(Broj H, Broj V0, Broj q, Broj ES, Broj s);
 
+// The Jacobian of the end point (x, y) at unstretched arc L0 by (H, V0) at fixed L0 and q, from
+// the end `k` = TackaElasticne(H, V0, q, ES, L0): j11 = dx/dH, j12 = dx/dV0 = dy/dH (it is
+// symmetric), j22 = dy/dV0.
+struct JakobijanElasticne {
+    Broj j11, j12, j22;
+};
+JakobijanElasticne JakobijanKraja(const KrajElasticne& k, Broj H, Broj V0, Broj q, Broj ES,
+                                  Broj L0);
+
 // The sag of a solved catenary (the largest distance along the load between chord and cable, at
 // the point whose slope is that of the chord) and where it is.
 CelijaMontazne StrelaElasticne(const ElasticnaLancanica& l);

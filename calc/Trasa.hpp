@@ -6,8 +6,11 @@
 //
 //   UlazTrase (conductor, loads, supports, terrain, objects)
 //     -> ProveriUlazTrase (every field, its own message naming the support, point or object)
-//     -> RacunajTrasu -> RezultatTrase (per tension section and state: spans, strings, supports;
-//        the objects, the least clearance, the verdict) -> IzvestajTrase (the Serbian text report)
+//     -> RacunajTrasu: SlucajeviTrase (the load cases) -> each tension section strung and solved
+//        in every load case -> the support loads -> the least clearance (NajmanjiRazmakKrive,
+//        RazmakDoTerena.hpp), the objects, the verdict -> UpozorenjaTrase (the design checks)
+//        and AnvelopaStubova
+//     -> RezultatTrase -> IzvestajTrase (the Serbian text report)
 //
 // Units as in JednacinaStanja.hpp: lengths and elevations in m, forces in N, angles of the input
 // in degrees, temperatures in degC. Chainage (stacionaza) x grows along the route.
@@ -24,6 +27,8 @@
 //  - stringing state at t_m (no ice, no wind): every string plumb, every span of the section at
 //    the same H_m (the section's exact change of state for its ideal span at t_m, as RacunajStanja
 //    computes it, or the force given); this fixes each L0_i.
+//  - the load cases (SlucajOpterecenja.hpp): stringing, -20 degC, -5 degC with ice, with wind
+//    also -5 degC with ice and wind, t_max and the range; each is named by ImeSlucaja alone.
 //  - every other state without wind: the end conditions of every span and the moment of every
 //    string about its P (the two spans' forces at the clamp, G at lambda / 2) are zero; unknowns
 //    theta_j and each span's (H, Tv), Tv the vertical tension at the left clamp (positive where the
@@ -33,24 +38,31 @@
 //    each span hangs in the plane of its chord and its load, swung by atan(w_v / (w + w_led)), as
 //    in RavanStanja. Positions, heights and forces are turned back into chainage, elevation and
 //    the three directions.
-//  - across the line every string swings by phi = atan(T / (V + G / 2)), V and T the spans' vertical
-//    and transverse loads on it; phi is reported, not fed back into the geometry (the clamp's rise
-//    lambda (1 - cos phi) is left out, which errs toward a smaller clearance).
+//  - across the line every string swings by phi, its angle from plumb: the direction of the
+//    spans' vertical and transverse loads on it (V + G / 2 down, T across), up to 180 degrees
+//    either side; past 90 degrees the string is turned over (V + G / 2 < 0). phi is reported, not fed back
+//    into the geometry (the clamp's rise lambda (1 - cos phi) is left out, which errs toward a
+//    smaller clearance).
 //  - sag: per span, the largest distance between chord and cable along the load (as in stanje);
 //    the ideal-span sag puts the ideal span's H of the state on the span's own catenary between
 //    its stringing clamps (as stanje's stringing table does).
 //  - clearance: the terrain is a polyline; per span and state the least vertical distance between
 //    cable and terrain and where, found at the terrain's vertices and where the cable's slope
-//    equals a segment's (the cable is convex over each segment, so nothing lies between).
+//    equals a segment's (the cable is convex over each segment, so nothing lies between):
+//    NajmanjiRazmakKrive, every segment visited.
+//  - tension at the clamps: TA = sqrt(H^2 + V0^2), TB = sqrt(H^2 + V1^2) in the cable's plane.
 //  - support loads for one conductor: V downward from both spans' forces plus the string's weight,
 //    L the sum of the longitudinal forces (positive toward increasing chainage), T = w_v (a_L + a_R)
 //    / 2 (wind states) + (H_L + H_R) sin(delta / 2); the weight span V_spans / (w or w + w_led) and
-//    the wind span (a_L + a_R) / 2.
+//    the wind span (a_L + a_R) / 2. A tension support between two sections carries both
+//    sections' spans and is listed once, in the section it ends.
 
 #include "Brojevi.hpp"
 #include "JednacinaStanja.hpp"
 #include "Provodnik.hpp"
+#include "RazmakDoTerena.hpp"
 #include "Rezultati.hpp"
+#include "SlucajOpterecenja.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -63,6 +75,10 @@ namespace lancanica {
 inline constexpr std::size_t NajviseStubova = 500;
 inline constexpr std::size_t NajviseTacakaTerena = 100000;
 inline constexpr Broj PodrazumevanaTemperaturaMontaze = 15; // [degC]
+// How far a support's given elevation may stand from the terrain's at its chainage before the
+// check kotaStuba warns [m]: a survey's points and a support's pegged elevation agree to
+// centimetres; half a metre leaves room for a foundation's excavation.
+inline constexpr Broj PodrazumevanaTolerancijaKote = 0.5L;
 
 enum class TipStuba { Zatezni, Nosni };
 
@@ -82,11 +98,6 @@ struct Stub {
     Lanac lanac;              // suspension supports only
     std::optional<Broj> ugao; // the line's deviation angle delta [deg]
     friend bool operator==(const Stub&, const Stub&) = default;
-};
-
-struct TackaTerena {
-    Broj stacionaza = 0, kota = 0;
-    friend bool operator==(const TackaTerena&, const TackaTerena&) = default;
 };
 
 // An object the line crosses: a road, another line, a building.
@@ -113,6 +124,8 @@ struct UlazTrase {
     std::optional<Broj> montaznaSila; // H_m [N]; else the ideal span's at t_m
     Broj tMax = TemperaturaMax;       // the hot state [degC]
     Broj sigurnosnaVisina = 0;        // the required clearance above the ground [m]
+    Broj tolerancijaKote = PodrazumevanaTolerancijaKote; // kotaStuba's tolerance [m]
+    Broj sigurnost = PodrazumevanaSigurnost; // the required Fp / T at every clamp
     std::optional<OpsegTemperatura> opseg;
     std::vector<Stub> stubovi;
     std::vector<TackaTerena> teren;
@@ -128,7 +141,9 @@ struct RasponTrase {
     Broj strela = 0, xStrele = 0; // sag [m] and its chainage
     Broj idealnaStrela = 0;  // the sag under the ideal span's H [m]
     Broj razmak = 0, xRazmaka = 0; // the least clearance to the terrain [m] and its chainage
+    Broj TA = 0, TB = 0;     // the tension at the left and the right clamp [N]
     ElasticnaLancanica lancanica;  // the solved cable (in its own plane)
+    KrivaRaspona kriva;      // the same cable in chainage and elevation
 };
 
 // A suspension string in one state.
@@ -137,8 +152,10 @@ struct LanacTrase {
     Broj ugao = 0;         // theta [deg], toward increasing chainage
     Broj pomak = 0;        // the clamp's move along the line lambda sin theta [m]
     Broj podizanje = 0;    // its rise lambda (1 - cos theta) [m]
-    Broj ugaoPoprecni = 0; // phi [deg]
+    Broj ugaoPoprecni = 0; // phi, from plumb [deg], its sign T's; over 90 in size: turned over
     Broj pomakPoprecni = 0; // lambda sin phi [m]
+    Broj opterecenje = 0;   // V + G / 2, the vertical load that keeps it down [N]
+    bool izvrnut = false;   // turned over: V + G / 2 < 0
 };
 
 // The loads on one support in one state, for one conductor.
@@ -150,13 +167,13 @@ struct OpterecenjeStuba {
 };
 
 struct StanjeTrase {
-    Broj t = 0;
-    bool led = false, vetar = false, montazno = false;
-    Broj q = 0;           // load per metre of unstretched cable at 20 degC [N/m]
+    SlucajOpterecenja slucaj; // its loads per metre of unstretched cable at 20 degC, its name
     Broj idealniH = 0;    // the ideal span's H in this state [N]
     std::vector<RasponTrase> rasponi;
     std::vector<LanacTrase> lanci;
-    std::vector<OpterecenjeStuba> stubovi; // every support of the section, in order
+    // Every support of the section in order, but for its first where a section before it ends
+    // there (that section lists it, with both sections' spans).
+    std::vector<OpterecenjeStuba> stubovi;
 };
 
 struct PoljeTrase {
@@ -166,7 +183,7 @@ struct PoljeTrase {
     Broj idealniRaspon = 0;
     Broj montaznaSila = 0;            // H_m [N]
     std::vector<Broj> L0;             // each span's unstretched length at 20 degC [m]
-    std::vector<StanjeTrase> stanja;  // the stringing state, -20, -5 with ice, t_max, the range
+    std::vector<StanjeTrase> stanja;  // one per load case of RezultatTrase::slucajevi, in order
 };
 
 struct RezultatObjekta {
@@ -174,32 +191,61 @@ struct RezultatObjekta {
     Broj stacionaza = 0;
     std::vector<Broj> razmaci; // the cable's height above it in each state [m]
     Broj razmak = 0;           // the least of them
-    std::size_t stanje = 0;    // in which state
+    std::size_t stanje = 0;    // in which state (index in RezultatTrase::slucajevi)
     Broj potrebno = 0;
     bool zadovoljava = false;
 };
 
 struct NajmanjiRazmak {
-    Broj stacionaza = 0, razmak = 0, t = 0;
-    bool led = false;
-    std::size_t polje = 0, raspon = 0, stanje = 0;
+    Broj stacionaza = 0, razmak = 0;
+    std::size_t polje = 0, raspon = 0;
+    std::size_t stanje = 0; // index in RezultatTrase::slucajevi
+};
+
+// A design check that a route fails though every number came out (UpozorenjaTrase). The
+// calculation goes on; each is one "UPOZORENJE: " line of the report.
+enum class VrstaUpozorenja {
+    Podizanje,      // a suspension support pulled up (V < 0)
+    IzvrtanjeLanca, // a string turned over (V + G / 2 < 0)
+    Naprezanje,     // a clamp above sigma_m or Fp / sigurnost, or H_m above sigma_m
+    KotaStuba,      // a support's elevation off the terrain by more than tolerancijaKote
+};
+
+struct UpozorenjeTrase {
+    VrstaUpozorenja vrsta = VrstaUpozorenja::Podizanje;
+    std::string poruka; // without "UPOZORENJE: "
+    // What it names, where it applies: the support by index in the route, the section by index,
+    // the span by index in its section, the state by index in RezultatTrase::slucajevi.
+    std::optional<std::size_t> stub, polje, raspon, stanje;
+};
+
+// The extreme loads of one support over every state, for the tower's design: the least and the
+// largest V, the largest |L| and the largest |T|, each with its state (index in slucajevi).
+struct AnvelopaStuba {
+    std::size_t stub = 0;
+    Broj Vmin = 0, Vmax = 0, Lmax = 0, Tmax = 0;
+    std::size_t stanjeVmin = 0, stanjeVmax = 0, stanjeLmax = 0, stanjeTmax = 0;
 };
 
 struct RezultatTrase {
     UlazTrase ulaz;
     Opterecenja opterecenja;
+    std::vector<SlucajOpterecenja> slucajevi; // the states of every section, in order
     std::vector<PoljeTrase> polja;
     std::vector<RezultatObjekta> objekti;
     NajmanjiRazmak najmanji;
     bool zadovoljava = false; // every clearance to the ground and to every object as required
+    std::vector<UpozorenjeTrase> upozorenja;
+    std::vector<AnvelopaStuba> anvelopa; // one per support of the route, in order
 };
 
 // Checks every field of the route: 2..NajviseStubova supports with finite values, chainages
 // increasing, the first and the last a tension support, strings of positive length and
-// non-negative weight that fit their spans, spans as ProveriUlazStanja allows them, at most
+// non-negative weight that fit their spans and are shorter than their support's height, spans as ProveriUlazStanja allows them, at most
 // NajviseRaspona spans per section; 2..NajviseTacakaTerena terrain points with increasing
 // chainages covering the supports; objects between the first and the last support; finite
-// temperatures within the range of stanje. Throws EGreskaStanja with a Serbian message naming the
+// temperatures within the range of stanje, a tolerance of the elevations >= 0 and a safety
+// factor > 0. Throws EGreskaStanja with a Serbian message naming the
 // support, point, object or field.
 void ProveriUlazTrase(const UlazTrase& ulaz, char separator = '.');
 
@@ -207,14 +253,30 @@ void ProveriUlazTrase(const UlazTrase& ulaz, char separator = '.');
 // section and the state when a state has no solution); never returns a partial result.
 RezultatTrase RacunajTrasu(const UlazTrase& ulaz, char separator = '.');
 
+// The load cases of a route with the loads `o`: stringing at t_m, -20 degC, -5 degC with ice,
+// with wind (o.wVetar > 0) -5 degC with ice and wind, t_max, then the range's temperatures that
+// are not already one of these.
+std::vector<SlucajOpterecenja> SlucajeviTrase(const UlazTrase& ulaz, const Opterecenja& o);
+
+// The design checks of a computed route, in the order of VrstaUpozorenja, each naming what it
+// concerns: kotaStuba per support; podizanje and izvrtanjeLanca per suspension support and state;
+// naprezanje per section (the largest clamp stress over its states against sigma_m, the largest
+// clamp tension against Fp / sigurnost when Fp is given, H_m / S against sigma_m when H_m is
+// given). Numbers through UpisiBroj with `separator`.
+std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& rezultat, char separator);
+
+// The name of a check as the JSON writes it: "podizanje", "izvrtanjeLanca", "naprezanje",
+// "kotaStuba".
+std::string ImeVrsteUpozorenja(VrstaUpozorenja vrsta);
+
+// The extreme loads of every support over the states of the result (its rows in the sections'
+// states, a shared tension support's once).
+std::vector<AnvelopaStuba> AnvelopaStubova(const RezultatTrase& rezultat);
+
 // The text report: per section the ideal span, the governing state, t_m and H_m; per state the
 // table of spans (H, sigma, sag, the ideal-span sag and the difference, the least clearance and
 // where), the strings and the support loads; then the objects and the verdict.
 void IzvestajTrase(const RezultatTrase& rezultat, char separator, ListaRezultata& lista);
-
-// The terrain's elevation at chainage x, linear between its points; nullopt outside the terrain,
-// for fewer than two points or for chainages that do not increase.
-std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x);
 
 // The least clearance to the terrain in the stringing state, the state surveyed on site: its
 // state and span over every section; both null for a result without spans.
@@ -229,14 +291,17 @@ std::string ImeRasponaTrase(const UlazTrase& ulaz, const PoljeTrase& p, std::siz
 
 // The cells of a row of the report, as it writes them: a span of section `p` in state `s` (the
 // span "A - B", H, sigma, the sag, the ideal-span sag, their difference, the least clearance and
-// its chainage), and a support's loads (its name, V, L, T, the weight and the wind span).
+// its chainage, the tensions at its clamps TA and TB), and a support's loads (its name, V, L, T,
+// the weight and the wind span).
 std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
                                             const StanjeTrase& s, std::size_t raspon,
                                             char separator);
 std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
                                           char separator);
 
-// The name of a state as the report writes it: "montazno (15 C)", "-20 C", "-5 C + led", ...
-std::string ImeStanjaTrase(const StanjeTrase& stanje, char separator);
+// The cells of a row of the support envelope: the support's name, then Vmin, Vmax, Lmax, Tmax,
+// each followed by its state's name.
+std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
+                                        char separator);
 
 } // namespace lancanica

@@ -93,14 +93,25 @@ std::string Par(Broj x, Broj y)
     return par;
 }
 
+const char* Da(bool b)
+{
+    return b ? "true" : "false";
+}
+
+// A state's name in the JSON: the report's, with the decimal point.
+std::string ImeUJson(const SlucajOpterecenja& s)
+{
+    return json::Tekst(ImeSlucaja(s, '.'));
+}
+
 std::string JsonStanja(const StanjeTrase& s)
 {
     using json::Broj17;
-    std::string o = "{\"t\": " + Broj17(s.t) + ", \"led\": " + (s.led ? "true" : "false") +
-                    ", \"vetar\": " + (s.vetar ? "true" : "false") +
-                    ", \"montazno\": " + (s.montazno ? "true" : "false") +
-                    ", \"q\": " + Broj17(s.q) + ", \"idealniH\": " + Broj17(s.idealniH) +
-                    ", \"rasponi\": [";
+    const SlucajOpterecenja& sl = s.slucaj;
+    std::string o = "{\"stanje\": " + ImeUJson(sl) + ", \"t\": " + Broj17(sl.t) +
+                    ", \"led\": " + Da(sl.SaLedom()) + ", \"vetar\": " + Da(sl.SaVetrom()) +
+                    ", \"montazno\": " + Da(sl.Montazno()) + ", \"q\": " + Broj17(sl.q) +
+                    ", \"idealniH\": " + Broj17(s.idealniH) + ", \"rasponi\": [";
     for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
         const RasponTrase& r = s.rasponi[i];
         o += std::string(i ? ", " : "") + "{\"H\": " + Broj17(r.H) + ", \"Tv\": " + Broj17(r.Tv) +
@@ -108,7 +119,8 @@ std::string JsonStanja(const StanjeTrase& s)
              ", \"L0\": " + Broj17(r.L0) + ", \"strela\": " + Broj17(r.strela) +
              ", \"xStrele\": " + Broj17(r.xStrele) +
              ", \"idealnaStrela\": " + Broj17(r.idealnaStrela) + ", \"razmak\": {\"x\": " +
-             Broj17(r.xRazmaka) + ", \"d\": " + Broj17(r.razmak) + "}}";
+             Broj17(r.xRazmaka) + ", \"d\": " + Broj17(r.razmak) + "}, \"TA\": " + Broj17(r.TA) +
+             ", \"TB\": " + Broj17(r.TB) + "}";
     }
     o += "], \"lanci\": [";
     for (std::size_t i = 0; i < s.lanci.size(); ++i) {
@@ -117,7 +129,9 @@ std::string JsonStanja(const StanjeTrase& s)
              ", \"ugao\": " + Broj17(l.ugao) + ", \"pomak\": " + Broj17(l.pomak) +
              ", \"podizanje\": " + Broj17(l.podizanje) +
              ", \"ugaoPoprecni\": " + Broj17(l.ugaoPoprecni) +
-             ", \"pomakPoprecni\": " + Broj17(l.pomakPoprecni) + "}";
+             ", \"pomakPoprecni\": " + Broj17(l.pomakPoprecni) +
+             ", \"opterecenje\": " + Broj17(l.opterecenje) + ", \"izvrnut\": " + Da(l.izvrnut) +
+             "}";
     }
     o += "], \"stubovi\": [";
     for (std::size_t i = 0; i < s.stubovi.size(); ++i) {
@@ -130,10 +144,49 @@ std::string JsonStanja(const StanjeTrase& s)
     return o + "]}";
 }
 
+std::string JsonUpozorenja(const RezultatTrase& r)
+{
+    std::string o = "[";
+    for (std::size_t i = 0; i < r.upozorenja.size(); ++i) {
+        const UpozorenjeTrase& u = r.upozorenja[i];
+        o += std::string(i ? ", " : "") + "{\"vrsta\": " + json::Tekst(ImeVrsteUpozorenja(u.vrsta)) +
+             ", \"poruka\": " + json::Tekst(u.poruka);
+        if (u.stub)
+            o += ", \"stub\": " + std::to_string(*u.stub);
+        if (u.polje)
+            o += ", \"polje\": " + std::to_string(*u.polje);
+        if (u.raspon)
+            o += ", \"raspon\": " + std::to_string(*u.raspon);
+        if (u.stanje)
+            o += ", \"stanje\": " + ImeUJson(r.slucajevi[*u.stanje]);
+        o += "}";
+    }
+    return o + "]";
+}
+
+std::string JsonAnvelope(const RezultatTrase& r)
+{
+    using json::Broj17;
+    const auto S = [&](std::size_t k) { return ImeUJson(r.slucajevi[k]); };
+    std::string o = "[";
+    for (std::size_t i = 0; i < r.anvelopa.size(); ++i) {
+        const AnvelopaStuba& a = r.anvelopa[i];
+        o += std::string(i ? ", " : "") + "{\"stub\": " + std::to_string(a.stub) +
+             ", \"Vmin\": " + Broj17(a.Vmin) + ", \"stanjeVmin\": " + S(a.stanjeVmin) +
+             ", \"Vmax\": " + Broj17(a.Vmax) + ", \"stanjeVmax\": " + S(a.stanjeVmax) +
+             ", \"Lmax\": " + Broj17(a.Lmax) + ", \"stanjeLmax\": " + S(a.stanjeLmax) +
+             ", \"Tmax\": " + Broj17(a.Tmax) + ", \"stanjeTmax\": " + S(a.stanjeTmax) + "}";
+    }
+    return o + "]";
+}
+
 std::string JsonTrase(const RezultatTrase& r)
 {
     using json::Broj17;
-    std::string o = "{\"polja\": [";
+    std::string o = "{\"stanja\": [";
+    for (std::size_t k = 0; k < r.slucajevi.size(); ++k)
+        o += (k ? ", " : "") + ImeUJson(r.slucajevi[k]);
+    o += "], \"polja\": [";
     for (std::size_t i = 0; i < r.polja.size(); ++i) {
         const PoljeTrase& p = r.polja[i];
         o += std::string(i ? ", " : "") + "{\"stubovi\": [";
@@ -156,18 +209,23 @@ std::string JsonTrase(const RezultatTrase& r)
         o += std::string(i ? ", " : "") + "{\"opis\": " + json::Tekst(ob.opis) +
              ", \"stacionaza\": " + Broj17(ob.stacionaza) + ", \"razmak\": " + Broj17(ob.razmak) +
              ", \"potrebno\": " + Broj17(ob.potrebno) +
-             ", \"zadovoljava\": " + (ob.zadovoljava ? "true" : "false") + ", \"poStanjima\": [";
+             ", \"zadovoljava\": " + (ob.zadovoljava ? "true" : "false") +
+             ", \"stanje\": " + ImeUJson(r.slucajevi[ob.stanje]) + ", \"poStanjima\": [";
         for (std::size_t k = 0; k < ob.razmaci.size(); ++k)
             o += (k ? ", " : "") + Broj17(ob.razmaci[k]);
         o += "]}";
     }
     const NajmanjiRazmak& n = r.najmanji;
+    const SlucajOpterecenja& sn = r.slucajevi[n.stanje];
     o += "], \"najmanjiRazmak\": {\"stacionaza\": " + Broj17(n.stacionaza) +
-         ", \"razmak\": " + Broj17(n.razmak) + ", \"t\": " + Broj17(n.t) +
-         ", \"led\": " + (n.led ? "true" : "false") + ", \"polje\": " + std::to_string(n.polje) +
+         ", \"razmak\": " + Broj17(n.razmak) + ", \"t\": " + Broj17(sn.t) +
+         ", \"led\": " + Da(sn.SaLedom()) + ", \"stanje\": " + ImeUJson(sn) +
+         ", \"polje\": " + std::to_string(n.polje) +
          ", \"raspon\": " + std::to_string(n.raspon) + "}, \"sigurnosnaVisina\": " +
          Broj17(r.ulaz.sigurnosnaVisina) +
-         ", \"zadovoljava\": " + (r.zadovoljava ? "true" : "false") + "}";
+         ", \"zadovoljava\": " + (r.zadovoljava ? "true" : "false") +
+         ", \"upozorenja\": " + JsonUpozorenja(r) + ", \"anvelopaStubova\": " + JsonAnvelope(r) +
+         "}";
     return o;
 }
 

@@ -12,20 +12,9 @@ namespace lancanica {
 namespace {
 
 // The terrain's elevation at x, linear between its points (held at the ends beyond them).
-Broj KotaTerena(const std::vector<TackaTerena>& teren, Broj x)
+Broj KotaTla(const std::vector<TackaTerena>& teren, Broj x)
 {
-    if (teren.empty())
-        return 0;
-    if (x <= teren.front().stacionaza)
-        return teren.front().kota;
-    if (x >= teren.back().stacionaza)
-        return teren.back().kota;
-    const auto iza =
-        std::upper_bound(teren.begin(), teren.end(), x,
-                         [](Broj v, const TackaTerena& t) { return v < t.stacionaza; });
-    const TackaTerena& a = *(iza - 1);
-    const TackaTerena& b = *iza;
-    return a.kota + (b.kota - a.kota) * (x - a.stacionaza) / (b.stacionaza - a.stacionaza);
+    return teren.size() < 2 ? (teren.empty() ? 0 : teren.front().kota) : KotaTerena(teren, x);
 }
 
 // The conductor of one span in one state, from clamp to clamp, ends exact.
@@ -51,7 +40,7 @@ void DodajIspod(std::vector<std::vector<Tacka>>& ispod, const std::vector<Tacka>
     double prethodno = 0;
     for (std::size_t i = 0; i < tacke.size(); ++i) {
         const Tacka t = tacke[i];
-        const double d = double(Broj(t.y) - KotaTerena(teren, Broj(t.x)) - sigurnosna);
+        const double d = double(Broj(t.y) - KotaTla(teren, Broj(t.x)) - sigurnosna);
         if (i > 0 && (d < 0) != (prethodno < 0)) {
             const Tacka a = tacke[i - 1];
             const double u = prethodno / (prethodno - d);
@@ -144,11 +133,12 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
             std::size_t najveca = 0, minus20 = polje.stanja.size();
             for (std::size_t k = 0; k < polje.stanja.size(); ++k) {
                 const StanjeTrase& s = polje.stanja[k];
-                if (s.vetar)
+                if (s.slucaj.SaVetrom())
                     continue;
                 if (s.rasponi[i].strela > polje.stanja[najveca].rasponi[i].strela)
                     najveca = k;
-                if (!s.led && !s.montazno && s.t == -20 && minus20 == polje.stanja.size())
+                if (s.slucaj.vrsta == VrstaSlucaja::Temperatura && s.slucaj.t == TemperaturaMin &&
+                    minus20 == polje.stanja.size())
                     minus20 = k;
             }
             const RasponTrase& rt = polje.stanja[najveca].rasponi[i];
@@ -159,7 +149,7 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
             for (std::size_t k : {minus20, najveca}) {
                 if (k == polje.stanja.size() || (k == minus20 && minus20 == najveca))
                     continue;
-                ProvodnikProfila pr{pi, i, k, ImeStanjaTrase(polje.stanja[k], separator),
+                ProvodnikProfila pr{pi, i, k, ImeSlucaja(polje.stanja[k].slucaj, separator),
                                     k == najveca, TackeRaspona(polje.stanja[k].rasponi[i], n)};
                 DodajIspod(p.ispod, pr.tacke, u.teren, u.sigurnosnaVisina);
                 p.provodnici.push_back(std::move(pr));
@@ -192,7 +182,7 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
     const NajmanjiRazmak& n = r.najmanji;
     std::string stanje;
     if (n.polje < r.polja.size() && n.stanje < r.polja[n.polje].stanja.size())
-        stanje = ", stanje " + ImeStanjaTrase(r.polja[n.polje].stanja[n.stanje], separator);
+        stanje = ", stanje " + ImeSlucaja(r.polja[n.polje].stanja[n.stanje].slucaj, separator);
     p.najmanjiRazmak = "Najmanji razmak do terena " + BrojCm(n.razmak, separator) +
                        " m na stacionazi " + BrojCm(n.stacionaza, separator) + " m" + stanje +
                        " (potrebno " + BrojCm(u.sigurnosnaVisina, separator) + " m): " +
@@ -200,7 +190,7 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
 
     // The least clearance when the line is strung (the state the surveyor checks on site).
     if (const RazmakMontaze m = NajmanjiRazmakMontaze(r); m.raspon != nullptr)
-        p.razmakMontaze = "Stanje " + ImeStanjaTrase(*m.stanje, separator) +
+        p.razmakMontaze = "Stanje " + ImeSlucaja(m.stanje->slucaj, separator) +
                           ": najmanji razmak " + BrojCm(m.raspon->razmak, separator) +
                           " m na stacionazi " + BrojCm(m.raspon->xRazmaka, separator) + " m";
 

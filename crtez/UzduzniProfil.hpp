@@ -30,7 +30,7 @@ inline constexpr std::size_t NajmanjeTacakaRasponaTrase = 24;
 // One span's conductor in one state: chainage and elevation [m] from clamp to clamp.
 struct ProvodnikProfila {
     std::size_t polje = 0, raspon = 0, stanje = 0; // as in RezultatTrase
-    std::string imeStanja;                        // ImeStanjaTrase
+    std::string imeStanja;                        // ImeSlucaja
     bool najvecaStrela = false;                   // the state of the largest sag (else -20 C)
     std::vector<Tacka> tacke;
 };

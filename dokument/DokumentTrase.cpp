@@ -14,9 +14,9 @@ namespace {
 // same states).
 std::string ImeStanja(const RezultatTrase& r, std::size_t k, char separator)
 {
-    if (r.polja.empty() || k >= r.polja.front().stanja.size())
+    if (k >= r.slucajevi.size())
         return "-";
-    return ImeStanjaTrase(r.polja.front().stanja[k], separator);
+    return ImeSlucaja(r.slucajevi[k], separator);
 }
 
 // Calls f(section, state, the state's name) for every state of every section, in order: the
@@ -26,7 +26,7 @@ void PoStanjima(const RezultatTrase& r, char separator, F f)
 {
     for (const PoljeTrase& p : r.polja)
         for (const StanjeTrase& s : p.stanja)
-            f(p, s, ImeStanjaTrase(s, separator));
+            f(p, s, ImeSlucaja(s.slucaj, separator));
 }
 
 // A row of the report's cells with the state's name after the first (the span, the support).
@@ -43,7 +43,7 @@ TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
     const RezimRacunanja rezim;
     TabelaDokumenta t{"Rasponi",
                       {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]",
-                       "razlika [m]", "razmak [m]", "na stacionazi [m]"},
+                       "razlika [m]", "razmak [m]", "na stacionazi [m]", "TA [N]", "TB [N]"},
                       {}};
     PoStanjima(r, separator, [&](const PoljeTrase& p, const StanjeTrase& s,
                                  const std::string& stanje) {
@@ -76,6 +76,18 @@ TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
     return t;
 }
 
+TabelaDokumenta TabelaAnvelopeTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    TabelaDokumenta t{"Anvelopa opterecenja stubova",
+                      {"Stub", "Vmin [N]", "stanje", "Vmax [N]", "stanje", "|L|max [N]", "stanje",
+                       "|T|max [N]", "stanje"},
+                      {}};
+    for (const AnvelopaStuba& a : r.anvelopa)
+        t.redovi.push_back(KoloneAnvelope(r, a, separator));
+    return t;
+}
+
 TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator)
 {
     const RezimRacunanja rezim;
@@ -104,7 +116,7 @@ std::string OcenaTrase(const RezultatTrase& r, char separator)
 
     // The least clearance when the line is strung, which the surveyor checks on site.
     if (const RazmakMontaze m = NajmanjiRazmakMontaze(r); m.raspon != nullptr)
-        ocena += "; stanje " + ImeStanjaTrase(*m.stanje, separator) + ": " +
+        ocena += "; stanje " + ImeSlucaja(m.stanje->slucaj, separator) + ": " +
                  C(m.raspon->razmak) + " m na stacionazi " + C(m.raspon->xRazmaka) + " m";
 
     std::string losi;
@@ -131,6 +143,7 @@ Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r,
     d.izvestajRecenice = true;
     d.tabele.push_back(TabelaRasponaTrase(r, separator));
     d.tabele.push_back(TabelaStubovaTrase(r, separator));
+    d.tabele.push_back(TabelaAnvelopeTrase(r, separator));
     if (!r.objekti.empty())
         d.tabele.push_back(TabelaObjekataTrase(r, separator));
     IzvestajTrase(r, separator, d.izvestajPosleTabela);

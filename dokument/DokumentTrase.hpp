@@ -22,15 +22,18 @@ namespace lancanica {
 inline constexpr std::string_view NaslovTrase = "Uzduzni profil voda";
 
 // A row per span and state, grouped by tension section, then by state (in the order of
-// PoljeTrase::stanja), then by span: the span ("A - B"), the state (ImeStanjaTrase), H, sigma,
+// PoljeTrase::stanja), then by span: the span ("A - B"), the state (ImeSlucaja), H, sigma,
 // the sag, the ideal-span sag, their difference, the least clearance to the terrain and its
-// chainage.
+// chainage, the tensions at the clamps TA and TB.
 TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator);
 
 // A row per support and state, grouped as the spans: V, L, T, the weight and the wind span, and
 // the string's angle along the line for a suspension support ("-" for a tension one). A tension
-// support between two sections has a row in each, with that section's loads.
+// support between two sections has one row, in the section it ends, with both sections' spans.
 TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator);
+
+// A row per support: the envelope of its loads over every state (KoloneAnvelope).
+TabelaDokumenta TabelaAnvelopeTrase(const RezultatTrase& r, char separator);
 
 // A row per crossed object, in the order of RezultatTrase::objekti: its chainage, the clearance
 // required above it, the least clearance and in which state, "ZADOVOLJAVA" / "NE ZADOVOLJAVA".
@@ -44,8 +47,9 @@ TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator);
 std::string OcenaTrase(const RezultatTrase& r, char separator);
 
 // The document of a route: the profile on A3 sheets (ListoviProfila, titled with `projekat` and
-// `datum`), the inputs as the window shows them, the verdict, the three tables (the objects' only
-// when there are objects) and then the text report (IzvestajTrase).
+// `datum`), the inputs as the window shows them, the verdict, the tables (spans, supports, the
+// support envelope, and the objects' when there are objects) and then the text report
+// (IzvestajTrase).
 Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
                        std::string datum, std::string projekat);
 

@@ -116,6 +116,9 @@ Trasa CitajTrasu(std::string_view tekst, std::string_view ime)
     t.montaznaSila = detalj::NeobavezanBroj(koren, "montaznaSila", ime, "");
     t.tMax = detalj::NeobavezanBroj(koren, "najvecaTemperatura", ime, "").value_or(TemperaturaMax);
     t.sigurnosnaVisina = detalj::ObavezanBroj(koren, "sigurnosnaVisina", ime, "");
+    t.tolerancijaKote = detalj::NeobavezanBroj(koren, "tolerancijaKote", ime, "")
+                            .value_or(PodrazumevanaTolerancijaKote);
+    t.sigurnost = detalj::NeobavezanBroj(koren, "sigurnost", ime, "").value_or(PodrazumevanaSigurnost);
     if (const auto it = koren.find("temperature"); it != koren.end() && !it->is_null()) {
         const Json& o = detalj::Objekat(koren, "temperature", ime);
         t.opseg = OpsegTemperatura{detalj::ObavezanBroj(o, "od", ime, "temperature"),
@@ -199,6 +202,10 @@ std::string UpisiTrasu(const Trasa& t)
         s += "  \"montaznaSila\": " + JsonBroj(*t.montaznaSila) + ",\n";
     s += "  \"najvecaTemperatura\": " + JsonBroj(t.tMax) + ",\n";
     s += "  \"sigurnosnaVisina\": " + JsonBroj(t.sigurnosnaVisina) + ",\n";
+    if (t.tolerancijaKote != PodrazumevanaTolerancijaKote)
+        s += "  \"tolerancijaKote\": " + JsonBroj(t.tolerancijaKote) + ",\n";
+    if (t.sigurnost != PodrazumevanaSigurnost)
+        s += "  \"sigurnost\": " + JsonBroj(t.sigurnost) + ",\n";
     if (t.opseg)
         s += "  \"temperature\": {\"od\": " + JsonBroj(t.opseg->od) + ", \"do\": " +
              JsonBroj(t.opseg->doT) + ", \"korak\": " + JsonBroj(t.opseg->korak) + "},\n";
@@ -248,6 +255,8 @@ UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
     u.montaznaSila = t.montaznaSila;
     u.tMax = t.tMax;
     u.sigurnosnaVisina = t.sigurnosnaVisina;
+    u.tolerancijaKote = t.tolerancijaKote;
+    u.sigurnost = t.sigurnost;
     u.opseg = t.opseg;
     u.stubovi = t.stubovi;
     for (const std::size_t i : t.kotaSaTerena) {

@@ -30,6 +30,8 @@ struct Trasa {
     std::optional<Broj> montaznaSila;                // [N]
     Broj tMax = TemperaturaMax;                      // najvecaTemperatura [degC]
     Broj sigurnosnaVisina = 0;                       // [m]
+    Broj tolerancijaKote = PodrazumevanaTolerancijaKote; // [m]
+    Broj sigurnost = PodrazumevanaSigurnost;         // the required Fp / T at the clamps
     std::optional<OpsegTemperatura> opseg;           // temperature {od, do, korak}
     std::vector<Stub> stubovi;
     // The supports, by index in stubovi and in increasing order, whose ground elevation the file
@@ -49,6 +51,7 @@ std::string_view ImeTipaStuba(TipStuba tip);
 // with ime, stacionaza, visina, tip, and for "nosni" lanac {duzina, tezina}; kota and ugao
 // optional, a support without kota standing on the terrain);
 // optional: led (1), vetar (0), temperaturaMontaze (15), montaznaSila, najvecaTemperatura (40),
+// tolerancijaKote (PodrazumevanaTolerancijaKote), sigurnost (PodrazumevanaSigurnost),
 // temperature {od, do, korak}, teren ([[stacionaza, kota], ...]; empty when the terrain comes
 // from elsewhere), objekti ([{opis, stacionaza, kota, sigurnosnaVisina}]). Only the kinds of the
 // fields are checked here (and at most NajviseStubova supports and NajviseTacakaTerena terrain

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -93,8 +94,8 @@ TEST(Trasa, UdzbenickiRasponDoStampanihCifara)
 {
     const RezultatTrase r = RacunajTrasu(Udzbenik());
     const StanjeTrase& m = r.polja.at(0).stanja.at(0);
-    ASSERT_TRUE(m.montazno);
-    EXPECT_EQ(N(m.t), "15");
+    ASSERT_TRUE(m.slucaj.Montazno());
+    EXPECT_EQ(ImeSlucaja(m.slucaj, '.'), "montazno (15 C)");
     EXPECT_EQ(N(m.rasponi.at(0).H), "14709.975");
     EXPECT_EQ(N(m.rasponi.at(0).razmak), "24.0013831287361");
     // The book prints 13 digits of the place.
@@ -128,17 +129,17 @@ TEST(Trasa, JednakiRavniRasponiKaoStanje)
     const PoljeTrase& p = r.polja.at(0);
     ASSERT_EQ(p.stanja.size(), 4u + m.montazna.size() - 2); // -20 and 40 are not repeated
     for (const StanjeTrase& s : p.stanja) {
-        SCOPED_TRACE(ImeStanjaTrase(s, '.'));
+        SCOPED_TRACE(ImeSlucaja(s.slucaj, '.'));
         for (const LanacTrase& l : s.lanci)
             EXPECT_EQ(l.ugao, 0);
         const Stanje* st = nullptr;
         const CelijaMontazne* celija = nullptr;
-        if (s.montazno)
+        if (s.slucaj.Montazno())
             continue;
-        if (s.led)
+        if (s.slucaj.SaLedom())
             st = &m.stanja[1];
-        for (std::size_t i = 0; i < m.montazna.size() && !s.led; ++i)
-            if (m.montazna[i].t == s.t) {
+        for (std::size_t i = 0; i < m.montazna.size() && !s.slucaj.SaLedom(); ++i)
+            if (m.montazna[i].t == s.slucaj.t) {
                 st = &m.stanja[2 + i];
                 celija = &m.montazna[i].celije[0];
             }
@@ -164,8 +165,8 @@ TEST(Trasa, NepravilnaPoljaUravnotezena)
         ASSERT_EQ(r.polja.size(), 2u);
         for (const PoljeTrase& p : r.polja)
             for (const StanjeTrase& s : p.stanja) {
-                SCOPED_TRACE(ImeStanjaTrase(s, '.'));
-                const Broj f = 1 + u.provodnik.alfa * (s.t - 20);
+                SCOPED_TRACE(ImeSlucaja(s.slucaj, '.'));
+                const Broj f = 1 + u.provodnik.alfa * (s.slucaj.t - 20);
                 for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
                     const RasponTrase& rt = s.rasponi[i];
                     const ElasticnaLancanica& l = rt.lancanica;
@@ -173,11 +174,11 @@ TEST(Trasa, NepravilnaPoljaUravnotezena)
                     const KrajElasticne k = TackaElasticne(l.H, l.V0, l.q, l.ES, l.L0);
                     EXPECT_BLIZU(k.x / l.a, 1, 1e-12L);
                     EXPECT_BLIZU((k.y - l.h) / l.a, 0, 1e-12L);
-                    if (!s.vetar) {
+                    if (!s.slucaj.SaVetrom()) {
                         EXPECT_BLIZU((rt.xB - rt.xA) / l.a, 1, 1e-15L);
                         EXPECT_BLIZU((rt.zB - rt.zA - l.h) / l.a, 0, 1e-15L);
                     }
-                    EXPECT_BLIZU(l.q * l.L0 / (s.q * p.L0[i]), 1, 1e-15L);
+                    EXPECT_BLIZU(l.q * l.L0 / (s.slucaj.q * p.L0[i]), 1, 1e-15L);
                 }
                 for (std::size_t j = 0; j < s.lanci.size(); ++j) {
                     const LanacTrase& lt = s.lanci[j];
@@ -185,7 +186,7 @@ TEST(Trasa, NepravilnaPoljaUravnotezena)
                     const ElasticnaLancanica& L = s.rasponi[j].lancanica;
                     const ElasticnaLancanica& R = s.rasponi[j + 1].lancanica;
                     const Broj th = lt.ugao * 3.141592653589793238462643383279502884L / 180;
-                    if (s.vetar)
+                    if (s.slucaj.SaVetrom())
                         continue; // the strings keep the state without wind's angle
                     const Broj Fx = R.H - L.H;
                     const Broj Fy = R.V0 - (L.V0 + L.q * L.L0);
@@ -210,26 +211,25 @@ TEST(Trasa, OpterecenjaStubovaUravnotezena)
         ASSERT_EQ(r.polja.size(), 2u);
         for (std::size_t k = 0; k < r.polja[0].stanja.size(); ++k) {
             const StanjeTrase& s0 = r.polja[0].stanja[k];
-            SCOPED_TRACE(ImeStanjaTrase(s0, '.'));
-            if (s0.vetar)
+            SCOPED_TRACE(ImeSlucaja(s0.slucaj, '.'));
+            if (s0.slucaj.SaVetrom())
                 continue;
             Broj V = 0, L = 0, tezina = 0;
             std::vector<bool> vidjen(u.stubovi.size(), false);
             for (const PoljeTrase& p : r.polja) {
                 const StanjeTrase& s = p.stanja[k];
                 for (const OpterecenjeStuba& op : s.stubovi) {
-                    if (vidjen[op.stub]) {
-                        // The shared support: the same loads in both sections.
-                        EXPECT_EQ(op.V, r.polja[0].stanja[k].stubovi.back().V);
-                        continue;
-                    }
+                    // A shared tension support is listed once, with both sections' spans.
+                    EXPECT_FALSE(vidjen[op.stub]) << u.stubovi[op.stub].ime;
                     vidjen[op.stub] = true;
                     V += op.V;
                     L += op.L;
                 }
                 for (std::size_t i = 0; i < p.L0.size(); ++i)
-                    tezina += (s.led ? r.opterecenja.w + r.opterecenja.wLed : r.opterecenja.w) * p.L0[i];
+                    tezina += s.slucaj.Uspravno() * p.L0[i];
             }
+            EXPECT_EQ(std::count(vidjen.begin(), vidjen.end(), true),
+                      static_cast<std::ptrdiff_t>(u.stubovi.size()));
             for (const Stub& st : u.stubovi)
                 if (st.tip == TipStuba::Nosni)
                     tezina += st.lanac.tezina;
@@ -316,7 +316,7 @@ TEST(Trasa, Referenca50Cifara)
         const Broj t = ProcitajBroj(p[1], '.');
         const StanjeTrase* s = nullptr;
         for (const StanjeTrase& st : polje.stanja)
-            if (st.t == t && !st.led && (s == nullptr || !s->montazno))
+            if (st.slucaj.t == t && !st.slucaj.SaLedom() && (s == nullptr || !s->slucaj.Montazno()))
                 s = &st;
         ASSERT_NE(s, nullptr);
         const Broj Hm = polje.montaznaSila;
@@ -359,7 +359,8 @@ const LosaTrasa losaTrasa[] = {
                                             u.stubovi.back().lanac = {2, 400}; },
      KodGreskeStanja::NeispravnaVrednost,
      "Stub 7 (Z3): poslednji stub trase mora biti zatezni (zatezno polje nema kraj)"},
-    {"predugLanac", [](UlazTrase& u) { u.stubovi[2].lanac.duzina = 119; },
+    {"predugLanac", [](UlazTrase& u) { u.stubovi[2].lanac.duzina = 119;
+                                       u.stubovi[2].visina = 130; },
      KodGreskeStanja::RasponVanOpsega,
      "Raspon N2 - N3: lanci njegovih stubova (120.8 [m] ukupno) moraju biti kraci od raspona (120 [m])"},
     {"mnogoStubova", [](UlazTrase& u) { u.stubovi.resize(501, u.stubovi.back()); },
@@ -370,6 +371,13 @@ const LosaTrasa losaTrasa[] = {
      "Objekat 1 (put): stacionaza (2000) nije izmedju prvog i poslednjeg stuba"},
     {"bezResenja", [](UlazTrase& u) { u.montaznaSila = B("1e-3"); }, KodGreskeStanja::StanjeBezResenja,
      ""},
+    {"stezaljkaNaTlu", [](UlazTrase& u) { u.stubovi[1].visina = B("1.8"); },
+     KodGreskeStanja::NeispravnaVrednost,
+     "Stub 2 (N1): visina vesanja (1.8 [m]) mora biti veca od duzine lanca (1.8 [m]), inace je "
+     "stezaljka na tlu ili ispod njega"},
+    {"tolerancijaKote", [](UlazTrase& u) { u.tolerancijaKote = -1; },
+     KodGreskeStanja::NeispravnaVrednost,
+     "Tolerancija kote [m] mora biti konacan broj ne manji od nule (zadato: -1)"},
 };
 
 TEST(Trasa, LosUlazSvakoPoljeSvojaPoruka)
@@ -386,6 +394,185 @@ TEST(Trasa, LosUlazSvakoPoljeSvojaPoruka)
             if (*slucaj.poruka) {
                 EXPECT_EQ(std::string(e.what()), slucaj.poruka);
             }
+        }
+    }
+}
+
+// ---- The design checks ----
+
+// The warnings of a result of one kind, in order.
+std::vector<const UpozorenjeTrase*> Upozorenja(const RezultatTrase& r, VrstaUpozorenja v)
+{
+    std::vector<const UpozorenjeTrase*> u;
+    for (const UpozorenjeTrase& w : r.upozorenja)
+        if (w.vrsta == v)
+            u.push_back(&w);
+    return u;
+}
+
+// A suspension support low in a valley between two high tension supports: cold, the conductor
+// pulls it up; its string, lighter than the pull, is turned over.
+UlazTrase Dolina()
+{
+    UlazTrase u = Nepravilna(false);
+    u.stubovi = {Zatezni("Z1", 0, 150, 30), Nosni("N1", 300, 60, 20, 2, 300),
+                 Zatezni("Z2", 600, 150, 30)};
+    u.teren = {{0, 150}, {300, 60}, {600, 150}};
+    u.objekti.clear();
+    u.opseg.reset();
+    return u;
+}
+
+TEST(ProvereTrase, PodizanjeIIzvrnutLanacUDolini)
+{
+    const RezultatTrase r = RacunajTrasu(Dolina());
+    const auto podizanje = Upozorenja(r, VrstaUpozorenja::Podizanje);
+    ASSERT_FALSE(podizanje.empty());
+    for (const UpozorenjeTrase* w : podizanje) {
+        ASSERT_TRUE(w->stub && w->stanje && w->polje);
+        EXPECT_EQ(*w->stub, 1u);
+        const StanjeTrase& s = r.polja[*w->polje].stanja[*w->stanje];
+        const OpterecenjeStuba& op = s.stubovi.at(1);
+        EXPECT_LT(op.V, 0);
+        EXPECT_EQ(w->poruka, "Stub 2 (N1): podizanje u stanju " + ImeSlucaja(s.slucaj, '.') +
+                                 ": V=" + N(op.V) + " [N], tezinski raspon " +
+                                 N(op.tezinskiRaspon) + " [m]");
+    }
+    // Every state with V < 0 is named, no other.
+    std::size_t dizanih = 0;
+    for (const StanjeTrase& s : r.polja[0].stanja)
+        dizanih += s.stubovi.at(1).V < 0;
+    EXPECT_EQ(podizanje.size(), dizanih);
+
+    const auto izvrnut = Upozorenja(r, VrstaUpozorenja::IzvrtanjeLanca);
+    ASSERT_FALSE(izvrnut.empty());
+    for (const UpozorenjeTrase* w : izvrnut) {
+        const LanacTrase& l = r.polja[0].stanja[*w->stanje].lanci.at(0);
+        EXPECT_TRUE(l.izvrnut);
+        EXPECT_LT(l.opterecenje, 0);
+        // Turned over: the string points up, past the horizontal.
+        EXPECT_GT(std::fabs(l.ugaoPoprecni), 90);
+        EXPECT_LE(std::fabs(l.ugaoPoprecni), 180);
+    }
+}
+
+// A plain line has no warnings; raising a support off its ground by more than the tolerance
+// names it.
+TEST(ProvereTrase, KotaStubaVanTerena)
+{
+    UlazTrase u = Nepravilna(false);
+    u.sigmaM = 100; // no clamp above sigma_m
+    for (std::size_t j = 0; j < u.stubovi.size(); ++j)
+        u.stubovi[j].kota = KotaTerena(u.teren, u.stubovi[j].stacionaza) + (j == 3 ? 78 : 0);
+    const RezultatTrase r = RacunajTrasu(u);
+    const auto kote = Upozorenja(r, VrstaUpozorenja::KotaStuba);
+    ASSERT_EQ(kote.size(), 1u);
+    EXPECT_EQ(*kote[0]->stub, 3u);
+    EXPECT_NE(kote[0]->poruka.find("[m] je 78 [m] iznad terena"), std::string::npos) << kote[0]->poruka;
+    u.tolerancijaKote = 80;
+    EXPECT_TRUE(Upozorenja(RacunajTrasu(u), VrstaUpozorenja::KotaStuba).empty());
+}
+
+// A steep span: the tension at its upper clamp exceeds sigma_m although H does not; and a
+// breaking force that leaves too little safety.
+TEST(ProvereTrase, NaprezanjeNaStrmomRasponu)
+{
+    UlazTrase u = Nepravilna(false);
+    u.stubovi = {Zatezni("Z1", 0, 100, 20), Zatezni("Z2", 400, 380, 20)};
+    u.teren = {{0, 100}, {400, 380}};
+    u.objekti.clear();
+    u.opseg.reset();
+    RezultatTrase r = RacunajTrasu(u);
+    const auto nap = Upozorenja(r, VrstaUpozorenja::Naprezanje);
+    ASSERT_EQ(nap.size(), 1u);
+    Broj najvece = 0;
+    for (const StanjeTrase& s : r.polja[0].stanja) {
+        EXPECT_LE(s.rasponi[0].H / u.provodnik.S, u.sigmaM * (1 + 1e-12L));
+        najvece = std::max(najvece, std::max(s.rasponi[0].TA, s.rasponi[0].TB) / u.provodnik.S);
+    }
+    EXPECT_GT(najvece, u.sigmaM);
+    EXPECT_NE(nap[0]->poruka.find("Raspon Z1 - Z2: naprezanje na stezaljci sigma=" + N(najvece)),
+              std::string::npos)
+        << nap[0]->poruka;
+    // With Fp, a safety factor no tension can meet.
+    u.provodnik.Fp = 50;
+    u.sigurnost = 100;
+    r = RacunajTrasu(u);
+    EXPECT_EQ(Upozorenja(r, VrstaUpozorenja::Naprezanje).size(), 2u);
+}
+
+// A given stringing force above sigma_m S is named.
+TEST(ProvereTrase, ZadataMontaznaSilaIznadSigmaM)
+{
+    UlazTrase u = Udzbenik();
+    u.montaznaSila = 16000; // sigma = 160 > 150
+    const RezultatTrase r = RacunajTrasu(u);
+    bool nadjeno = false;
+    for (const UpozorenjeTrase* w : Upozorenja(r, VrstaUpozorenja::Naprezanje))
+        nadjeno = nadjeno || w->poruka == "Zatezno polje A - B: zadata montazna sila H_m=16000 [N] "
+                                          "daje sigma=160 [N/mm2], vece od sigma_m=150 [N/mm2]";
+    EXPECT_TRUE(nadjeno);
+}
+
+// With wind both ice states are solved and checked: the one without wind hangs lower in the
+// plane of the profile, and the least clearance takes it into account.
+TEST(ProvereTrase, ObaStanjaLedaSaVetrom)
+{
+    const RezultatTrase r = RacunajTrasu(Nepravilna(true));
+    std::vector<std::string> imena;
+    for (const SlucajOpterecenja& s : r.slucajevi)
+        imena.push_back(ImeSlucaja(s, '.'));
+    EXPECT_EQ(imena, (std::vector<std::string>{"montazno (15 C)", "-20 C", "-5 C + led",
+                                               "-5 C + led + vetar", "40 C", "0 C", "30 C",
+                                               "60 C"}));
+    // Without wind the iced cable hangs in the plane of the profile, lower than when the wind
+    // swings it aside; the same strings, the same lengths.
+    for (const PoljeTrase& p : r.polja)
+        for (std::size_t i = 0; i < p.stanja[2].rasponi.size(); ++i) {
+            EXPECT_LE(p.stanja[2].rasponi[i].razmak, p.stanja[3].rasponi[i].razmak);
+            EXPECT_EQ(p.stanja[2].rasponi[i].L0, p.stanja[3].rasponi[i].L0);
+        }
+    for (std::size_t k = 0; k < r.polja[0].stanja[2].lanci.size(); ++k)
+        EXPECT_EQ(r.polja[0].stanja[2].lanci[k].ugao, r.polja[0].stanja[3].lanci[k].ugao);
+    Broj najmanji = 1e30L;
+    for (const PoljeTrase& p : r.polja)
+        for (const StanjeTrase& s : p.stanja)
+            for (const RasponTrase& rt : s.rasponi)
+                najmanji = std::min(najmanji, rt.razmak);
+    EXPECT_EQ(r.najmanji.razmak, najmanji);
+}
+
+// The envelope holds each support's extreme loads over the per-state rows, with their states.
+TEST(ProvereTrase, AnvelopaStubova)
+{
+    for (bool vetar : {false, true}) {
+        const RezultatTrase r = RacunajTrasu(Nepravilna(vetar));
+        ASSERT_EQ(r.anvelopa.size(), r.ulaz.stubovi.size());
+        for (const AnvelopaStuba& a : r.anvelopa) {
+            SCOPED_TRACE(r.ulaz.stubovi[a.stub].ime);
+            Broj Vmin = 1e30L, Vmax = -1e30L, Lmax = 0, Tmax = 0;
+            for (const PoljeTrase& p : r.polja)
+                for (const StanjeTrase& s : p.stanja)
+                    for (const OpterecenjeStuba& op : s.stubovi)
+                        if (op.stub == a.stub) {
+                            Vmin = std::min(Vmin, op.V);
+                            Vmax = std::max(Vmax, op.V);
+                            Lmax = std::max(Lmax, std::fabs(op.L));
+                            Tmax = std::max(Tmax, std::fabs(op.T));
+                        }
+            EXPECT_EQ(a.Vmin, Vmin);
+            EXPECT_EQ(a.Vmax, Vmax);
+            EXPECT_EQ(a.Lmax, Lmax);
+            EXPECT_EQ(a.Tmax, Tmax);
+            const auto V = [&](std::size_t k) {
+                for (const PoljeTrase& p : r.polja)
+                    for (const OpterecenjeStuba& op : p.stanja[k].stubovi)
+                        if (op.stub == a.stub)
+                            return op.V;
+                return Broj(NAN);
+            };
+            EXPECT_EQ(V(a.stanjeVmin), Vmin);
+            EXPECT_EQ(V(a.stanjeVmax), Vmax);
         }
     }
 }

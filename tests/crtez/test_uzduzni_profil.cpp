@@ -82,7 +82,7 @@ const Slucaj slucajevi[] = {
 
 class Profili : public ::testing::TestWithParam<Slucaj> {};
 
-std::string ImeSlucaja(const ::testing::TestParamInfo<Slucaj>& i) { return i.param.ime; }
+std::string ImeProfila(const ::testing::TestParamInfo<Slucaj>& i) { return i.param.ime; }
 
 bool Ima(const Slika& s, const std::string& deo, Vrsta* vrsta = nullptr)
 {
@@ -223,7 +223,7 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Trase, Profili, ::testing::ValuesIn(slucajevi), ImeSlucaja);
+INSTANTIATE_TEST_SUITE_P(Trase, Profili, ::testing::ValuesIn(slucajevi), ImeProfila);
 
 // Red marks exactly the parts of the conductor lower than terrain + sigurnosnaVisina: none for
 // the textbook at 7 m, the middle of the span at 28 m (its least clearance when strung is 24 m),

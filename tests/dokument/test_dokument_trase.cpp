@@ -51,11 +51,12 @@ TEST(DokumentTrase, TabeleUdzbenika)
     const Slucaj slucajevi[] = {
         {TabelaRasponaTrase(r, '.'),
          {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]", "razlika [m]",
-          "razmak [m]", "na stacionazi [m]"},
+          "razmak [m]", "na stacionazi [m]", "TA [N]", "TB [N]"},
          4,
          2,
          {"A - B", "-5 C + led", "21509.5183072512", "215.095183072512", "7.49377422748646",
-          "7.49377422748646", "0", "22.5062257725135", "150.123955744482"}},
+          "7.49377422748646", "0", "22.5062257725135", "150.123955744482", "21536.2107880629",
+          "21750.6795397587"}},
         {TabelaStubovaTrase(r, '.'),
          {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
           "vetrovni raspon [m]", "ugao lanca [stepeni]"},
@@ -68,6 +69,13 @@ TEST(DokumentTrase, TabeleUdzbenika)
          2,
          1,
          {"dalekovod 10 kV", "150", "12", "10.0062308857234", "-5 C + led", "NE ZADOVOLJAVA"}},
+        {TabelaAnvelopeTrase(r, '.'),
+         {"Stub", "Vmin [N]", "stanje", "Vmax [N]", "stanje", "|L|max [N]", "stanje",
+          "|T|max [N]", "stanje"},
+         2,
+         1,
+         {"B", "1838.28588474897", "40 C", "3229.96635141973", "-5 C + led", "21509.5183072512",
+          "-5 C + led", "0", "montazno (15 C)"}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.tabela.naslov);
@@ -158,11 +166,12 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     std::vector<std::string> naslovi;
     for (const TabelaDokumenta& t : d.tabele)
         naslovi.push_back(t.naslov);
-    EXPECT_EQ(naslovi, (std::vector<std::string>{"Rasponi", "Stubovi", "Objekti"}));
+    EXPECT_EQ(naslovi, (std::vector<std::string>{"Rasponi", "Stubovi",
+                                                 "Anvelopa opterecenja stubova", "Objekti"}));
     ListaRezultata izvestaj;
     IzvestajTrase(r, '.', izvestaj);
     EXPECT_EQ(d.izvestajPosleTabela, izvestaj);
-    EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabele.size(), 2u);
+    EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabele.size(), 3u);
 
     const std::string tekst = TekstDokumenta(d);
     const std::size_t ulaz = tekst.find("ulaz = udzbenik-trasa.lanc\n");

@@ -324,156 +324,192 @@ struct ResenoStanje {
     std::vector<KrivaRaspona> krive;
 };
 
-// Newton on every span's end conditions and every string's moment together (Trasa.hpp).
+// The unknowns of a section without wind: each span's H and Tv at its left clamp, each string's
+// angle theta (0 at the tension ends).
+struct NepoznatePolja {
+    std::vector<Broj> H, V, theta;
+};
+
+// The residual of the section's equations at some unknowns: each span's end against its clamp
+// (rx, ry), each string's moment about its suspension point (m), with the ends reached (k) and
+// the scaled squared norm; `dobra` false where the unknowns leave the domain (a string past
+// NajveciUgao, H <= 0, clamps crossed) or a number overflows.
+struct OcenaPolja {
+    std::vector<Broj> rx, ry, m;
+    std::vector<KrajElasticne> k;
+    Broj norma = 0;
+    bool dobra = false;
+};
+
+// The equations of a section in one state without wind (Trasa.hpp): spans of fixed unstretched
+// length L0 and weight W hung between clamps that swing with their strings.
+struct SistemPolja {
+    const Polje& p;
+    const SlucajOpterecenja& st;
+    std::vector<Broj> L0, W, q;
+
+    OcenaPolja Oceni(const NepoznatePolja& x) const;
+    // The Newton step d = -J^-1 r at `x` with its residual `o`: each span's 2 x 2 Jacobian
+    // eliminated, the strings' tridiagonal system solved from the left. Throws BezResenja on a
+    // singular system.
+    NepoznatePolja Korak(const NepoznatePolja& x, const OcenaPolja& o) const;
+};
+
+OcenaPolja SistemPolja::Oceni(const NepoznatePolja& x) const
+{
+    const std::size_t n = p.n;
+    OcenaPolja o;
+    o.rx.resize(n);
+    o.ry.resize(n);
+    o.m.assign(n + 1, 0);
+    o.k.resize(n);
+    std::vector<Tacka> c(n + 1);
+    for (std::size_t j = 0; j <= n; ++j) {
+        if (!(std::fabs(x.theta[j]) < NajveciUgao))
+            return o;
+        c[j] = Stezaljka(p, j, x.theta[j]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(x.H[i] > 0) || !(c[i + 1].x > c[i].x))
+            return o;
+        o.k[i] = TackaElasticne(x.H[i], x.V[i], q[i], p.ES, L0[i]);
+        o.rx[i] = o.k[i].x - (c[i + 1].x - c[i].x);
+        o.ry[i] = o.k[i].y - (c[i + 1].z - c[i].z);
+        o.norma += (o.rx[i] * o.rx[i] + o.ry[i] * o.ry[i]) / (p.raspon[i] * p.raspon[i]);
+    }
+    for (std::size_t j = 1; j < n; ++j) {
+        const Broj Fx = x.H[j] - x.H[j - 1];
+        const Broj Fy = x.V[j] - o.k[j - 1].V1;
+        o.m[j] = Sin(x.theta[j]) * (Fy - p.G[j] / 2) + Cos(x.theta[j]) * Fx;
+        const Broj skala = (W[j - 1] + W[j]) / 2 + p.G[j] / 2;
+        o.norma += (o.m[j] / skala) * (o.m[j] / skala);
+    }
+    o.dobra = std::isfinite(o.norma);
+    return o;
+}
+
+NepoznatePolja SistemPolja::Korak(const NepoznatePolja& x, const OcenaPolja& o) const
+{
+    const std::size_t n = p.n;
+    const std::vector<Broj>& th = x.theta;
+    std::vector<Broj> e1(n), e2(n), g1(n), g2(n), k1(n), k2(n);
+    std::vector<Broj> A(n + 1), B(n + 1), Cc(n + 1), R(n + 1);
+    // Each span's Jacobian: e = -J^-1 r, g = J^-1 dr/dtheta_i, k = J^-1 dr/dtheta_{i+1}.
+    for (std::size_t i = 0; i < n; ++i) {
+        const JakobijanElasticne J = JakobijanKraja(o.k[i], x.H[i], x.V[i], q[i], p.ES, L0[i]);
+        const Broj det = J.j11 * J.j22 - J.j12 * J.j12;
+        if (!(det != 0) || !std::isfinite(det))
+            BezResenja(p, st, "jednacine raspona su singularne");
+        const auto resi = [&](Broj b1, Broj b2, Broj& x1, Broj& x2) {
+            x1 = (b1 * J.j22 - b2 * J.j12) / det;
+            x2 = (b2 * J.j11 - b1 * J.j12) / det;
+        };
+        resi(-o.rx[i], -o.ry[i], e1[i], e2[i]);
+        const Broj lL = p.lambda[i], lR = p.lambda[i + 1];
+        resi(lL * Cos(th[i]), lL * Sin(th[i]), g1[i], g2[i]);
+        resi(-lR * Cos(th[i + 1]), -lR * Sin(th[i + 1]), k1[i], k2[i]);
+    }
+    // The strings' tridiagonal system, solved by elimination from the left.
+    for (std::size_t j = 1; j < n; ++j) {
+        const Broj c = Cos(th[j]), s = Sin(th[j]);
+        const Broj Fx = x.H[j] - x.H[j - 1];
+        const Broj Fy = x.V[j] - o.k[j - 1].V1;
+        const Broj D = c * (Fy - p.G[j] / 2) - s * Fx;
+        A[j] = c * g1[j - 1] + s * g2[j - 1];
+        B[j] = D - (c * g1[j] + s * g2[j]) + (c * k1[j - 1] + s * k2[j - 1]);
+        Cc[j] = -(c * k1[j] + s * k2[j]);
+        R[j] = -o.m[j] - (c * e1[j] + s * e2[j]) + (c * e1[j - 1] + s * e2[j - 1]);
+    }
+    for (std::size_t j = 2; j < n; ++j) {
+        if (!(B[j - 1] != 0))
+            BezResenja(p, st, "jednacine lanaca su singularne");
+        const Broj m = A[j] / B[j - 1];
+        B[j] -= m * Cc[j - 1];
+        R[j] -= m * R[j - 1];
+    }
+    NepoznatePolja d{std::vector<Broj>(n), std::vector<Broj>(n), std::vector<Broj>(n + 1, 0)};
+    for (std::size_t j = n - 1; j >= 1; --j) {
+        if (!(B[j] != 0) || !std::isfinite(B[j]))
+            BezResenja(p, st, "jednacine lanaca su singularne");
+        d.theta[j] = (R[j] - (j + 1 < n ? Cc[j] * d.theta[j + 1] : 0)) / B[j];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        d.H[i] = e1[i] - g1[i] * d.theta[i] - k1[i] * d.theta[i + 1];
+        d.V[i] = e2[i] - g2[i] * d.theta[i] - k2[i] * d.theta[i + 1];
+    }
+    return d;
+}
+
+// x + t d.
+NepoznatePolja Pomereno(const NepoznatePolja& x, const NepoznatePolja& d, Broj t)
+{
+    NepoznatePolja y = x;
+    for (std::size_t i = 0; i < y.H.size(); ++i) {
+        y.H[i] += t * d.H[i];
+        y.V[i] += t * d.V[i];
+    }
+    for (std::size_t j = 1; j + 1 < y.theta.size(); ++j)
+        y.theta[j] += t * d.theta[j];
+    return y;
+}
+
+// Newton on every span's end conditions and every string's moment together (Trasa.hpp), from
+// the plumb strings with each span solved alone at its clamps; a step is halved until the scaled
+// residual falls, and once a full step is small enough one more is taken and the iteration ends.
 ResenoStanje ResiBezVetra(const Polje& p, const SlucajOpterecenja& st,
                           const std::vector<ElasticnaLancanica>& pocetak)
 {
     const std::size_t n = p.n;
-    const Broj g = st.Uspravno();
     const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
-    std::vector<Broj> L0(n), W(n), th(n + 1, 0), H(n), V(n), q(n);
-    std::vector<Tacka> C(n + 1);
-    for (std::size_t j = 0; j <= n; ++j)
-        C[j] = Stezaljka(p, j, 0);
+    SistemPolja sistem{p, st, std::vector<Broj>(n), std::vector<Broj>(n), std::vector<Broj>(n)};
+    NepoznatePolja x{std::vector<Broj>(n), std::vector<Broj>(n), std::vector<Broj>(n + 1, 0)};
     ResenoStanje r;
     r.l.resize(n);
     try {
         for (std::size_t i = 0; i < n; ++i) {
-            L0[i] = p.L20[i] * f;
-            W[i] = g * p.L20[i];
-            r.l[i] = ResiElasticnuZaDuzinu(C[i + 1].x - C[i].x, C[i + 1].z - C[i].z, L0[i], W[i],
-                                           p.ES, &pocetak[i]);
-            H[i] = r.l[i].H;
-            V[i] = r.l[i].V0;
-            q[i] = r.l[i].q;
+            const Tacka A = Stezaljka(p, i, 0), B = Stezaljka(p, i + 1, 0);
+            sistem.L0[i] = p.L20[i] * f;
+            sistem.W[i] = st.Uspravno() * p.L20[i];
+            r.l[i] = ResiElasticnuZaDuzinu(B.x - A.x, B.z - A.z, sistem.L0[i], sistem.W[i], p.ES,
+                                           &pocetak[i]);
+            x.H[i] = r.l[i].H;
+            x.V[i] = r.l[i].V0;
+            sistem.q[i] = r.l[i].q;
         }
     } catch (const EGreskaStanja& e) {
         BezResenja(p, st, e.what());
     }
 
-    struct Ocena {
-        std::vector<Broj> rx, ry, m;
-        std::vector<KrajElasticne> k;
-        Broj norma = 0;
-        bool dobra = false;
-    };
-    const auto oceni = [&](const std::vector<Broj>& Hn, const std::vector<Broj>& Vn,
-                           const std::vector<Broj>& tn) {
-        Ocena o;
-        o.rx.resize(n);
-        o.ry.resize(n);
-        o.m.assign(n + 1, 0);
-        o.k.resize(n);
-        std::vector<Tacka> c(n + 1);
-        for (std::size_t j = 0; j <= n; ++j) {
-            if (!(std::fabs(tn[j]) < NajveciUgao))
-                return o;
-            c[j] = Stezaljka(p, j, tn[j]);
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!(Hn[i] > 0) || !(c[i + 1].x > c[i].x))
-                return o;
-            o.k[i] = TackaElasticne(Hn[i], Vn[i], q[i], p.ES, L0[i]);
-            o.rx[i] = o.k[i].x - (c[i + 1].x - c[i].x);
-            o.ry[i] = o.k[i].y - (c[i + 1].z - c[i].z);
-            o.norma += (o.rx[i] * o.rx[i] + o.ry[i] * o.ry[i]) / (p.raspon[i] * p.raspon[i]);
-        }
-        for (std::size_t j = 1; j < n; ++j) {
-            const Broj Fx = Hn[j] - Hn[j - 1];
-            const Broj Fy = Vn[j] - o.k[j - 1].V1;
-            o.m[j] = Sin(tn[j]) * (Fy - p.G[j] / 2) + Cos(tn[j]) * Fx;
-            const Broj skala = (W[j - 1] + W[j]) / 2 + p.G[j] / 2;
-            o.norma += (o.m[j] / skala) * (o.m[j] / skala);
-        }
-        o.dobra = std::isfinite(o.norma);
-        return o;
-    };
-
-    Ocena o = oceni(H, V, th);
+    OcenaPolja o = sistem.Oceni(x);
     if (!o.dobra)
         BezResenja(p, st, "pocetak iteracije je van opsega brojeva");
     bool kraj = false;
-    std::vector<Broj> dH(n), dV(n), dth(n + 1, 0);
-    std::vector<Broj> e1(n), e2(n), g1(n), g2(n), k1(n), k2(n);
-    std::vector<Broj> A(n + 1), B(n + 1), Cc(n + 1), R(n + 1);
     for (int korak = 0;; ++korak) {
         if (korak == NajviseKoraka)
             BezResenja(p, st, "iteracija zateznog polja ne konvergira");
-        // Each span's Jacobian: e = -J^-1 r, g = J^-1 dr/dtheta_i, k = J^-1 dr/dtheta_{i+1}.
-        for (std::size_t i = 0; i < n; ++i) {
-            const JakobijanElasticne J = JakobijanKraja(o.k[i], H[i], V[i], q[i], p.ES, L0[i]);
-            const Broj det = J.j11 * J.j22 - J.j12 * J.j12;
-            if (!(det != 0) || !std::isfinite(det))
-                BezResenja(p, st, "jednacine raspona su singularne");
-            const auto resi = [&](Broj b1, Broj b2, Broj& x1, Broj& x2) {
-                x1 = (b1 * J.j22 - b2 * J.j12) / det;
-                x2 = (b2 * J.j11 - b1 * J.j12) / det;
-            };
-            resi(-o.rx[i], -o.ry[i], e1[i], e2[i]);
-            const Broj lL = p.lambda[i], lR = p.lambda[i + 1];
-            resi(lL * Cos(th[i]), lL * Sin(th[i]), g1[i], g2[i]);
-            resi(-lR * Cos(th[i + 1]), -lR * Sin(th[i + 1]), k1[i], k2[i]);
-        }
-        // The strings' tridiagonal system, solved by elimination from the left.
-        for (std::size_t j = 1; j < n; ++j) {
-            const Broj c = Cos(th[j]), s = Sin(th[j]);
-            const Broj Fx = H[j] - H[j - 1];
-            const Broj Fy = V[j] - o.k[j - 1].V1;
-            const Broj D = c * (Fy - p.G[j] / 2) - s * Fx;
-            A[j] = c * g1[j - 1] + s * g2[j - 1];
-            B[j] = D - (c * g1[j] + s * g2[j]) + (c * k1[j - 1] + s * k2[j - 1]);
-            Cc[j] = -(c * k1[j] + s * k2[j]);
-            R[j] = -o.m[j] - (c * e1[j] + s * e2[j]) + (c * e1[j - 1] + s * e2[j - 1]);
-        }
-        for (std::size_t j = 2; j < n; ++j) {
-            if (!(B[j - 1] != 0))
-                BezResenja(p, st, "jednacine lanaca su singularne");
-            const Broj m = A[j] / B[j - 1];
-            B[j] -= m * Cc[j - 1];
-            R[j] -= m * R[j - 1];
-        }
-        for (std::size_t j = n - 1; j >= 1; --j) {
-            if (!(B[j] != 0) || !std::isfinite(B[j]))
-                BezResenja(p, st, "jednacine lanaca su singularne");
-            dth[j] = (R[j] - (j + 1 < n ? Cc[j] * dth[j + 1] : 0)) / B[j];
-        }
+        const NepoznatePolja d = sistem.Korak(x, o);
         Broj relativno = 0;
         for (std::size_t j = 1; j < n; ++j)
-            relativno = std::fmax(relativno, std::fabs(dth[j]));
-        for (std::size_t i = 0; i < n; ++i) {
-            dH[i] = e1[i] - g1[i] * dth[i] - k1[i] * dth[i + 1];
-            dV[i] = e2[i] - g2[i] * dth[i] - k2[i] * dth[i + 1];
-            relativno = std::fmax(relativno, std::fmax(std::fabs(dH[i]) / H[i],
-                                                       std::fabs(dV[i]) / (std::fabs(V[i]) + W[i])));
-        }
+            relativno = std::fmax(relativno, std::fabs(d.theta[j]));
+        for (std::size_t i = 0; i < n; ++i)
+            relativno = std::fmax(relativno,
+                                  std::fmax(std::fabs(d.H[i]) / x.H[i],
+                                            std::fabs(d.V[i]) / (std::fabs(x.V[i]) + sistem.W[i])));
         if (!std::isfinite(relativno))
             BezResenja(p, st, "iteracija zateznog polja je van opsega brojeva");
         if (kraj || relativno == 0) {
-            for (std::size_t i = 0; i < n; ++i) {
-                H[i] += dH[i];
-                V[i] += dV[i];
-            }
-            for (std::size_t j = 1; j < n; ++j)
-                th[j] += dth[j];
+            x = Pomereno(x, d, 1);
             break;
         }
         Broj t = 1;
         bool prihvacen = false;
         for (int pola = 0; pola <= NajvisePolovljenja; ++pola, t /= 2) {
-            std::vector<Broj> Hn(H), Vn(V), tn(th);
-            for (std::size_t i = 0; i < n; ++i) {
-                Hn[i] += t * dH[i];
-                Vn[i] += t * dV[i];
-            }
-            for (std::size_t j = 1; j < n; ++j)
-                tn[j] += t * dth[j];
-            Ocena nova = oceni(Hn, Vn, tn);
+            NepoznatePolja y = Pomereno(x, d, t);
+            OcenaPolja nova = sistem.Oceni(y);
             if (!nova.dobra)
                 continue;
             if (relativno * t < PragBezProvere || nova.norma < o.norma) {
-                H = std::move(Hn);
-                V = std::move(Vn);
-                th = std::move(tn);
+                x = std::move(y);
                 o = std::move(nova);
                 prihvacen = true;
                 break;
@@ -484,20 +520,19 @@ ResenoStanje ResiBezVetra(const Polje& p, const SlucajOpterecenja& st,
         if (t == 1 && relativno < PragKvadratneFaze)
             kraj = true;
     }
-    for (std::size_t j = 0; j <= n; ++j)
-        C[j] = Stezaljka(p, j, th[j]);
-    r.theta = th;
+    r.theta = x.theta;
     r.krive.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        if (!(H[i] > 0) || !std::isfinite(H[i]) || !std::isfinite(V[i]) || !(C[i + 1].x > C[i].x))
+        const Tacka A = Stezaljka(p, i, x.theta[i]), B = Stezaljka(p, i + 1, x.theta[i + 1]);
+        if (!(x.H[i] > 0) || !std::isfinite(x.H[i]) || !std::isfinite(x.V[i]) || !(B.x > A.x))
             BezResenja(p, st, "rezultat je van opsega brojeva");
-        r.l[i] = {C[i + 1].x - C[i].x, C[i + 1].z - C[i].z, q[i], p.ES, L0[i], H[i], V[i]};
+        r.l[i] = {B.x - A.x, B.z - A.z, sistem.q[i], p.ES, sistem.L0[i], x.H[i], x.V[i]};
         KrivaRaspona& k = r.krive[i];
         k.l = r.l[i];
-        k.xA = C[i].x;
-        k.zA = C[i].z;
-        k.xB = C[i + 1].x;
-        k.zB = C[i + 1].z;
+        k.xA = A.x;
+        k.zA = A.z;
+        k.xB = B.x;
+        k.zB = B.z;
     }
     return r;
 }
@@ -710,17 +745,24 @@ Sila SilaNaStezaljku(const KrivaRaspona& k, bool uA)
     return {Fxi * k.cx, Fxi * k.cyXi + Feta * k.cyEta, Fxi * k.az + Feta * k.bz};
 }
 
-// The angle from plumb [rad] of a string pulled down by `dole` and across by `preko`: atan of
-// their ratio while it hangs (dole > 0), past 90 degrees once it is turned over (dole < 0), its
-// sign that of `preko`.
-Broj UgaoOdVertikale(Broj preko, Broj dole)
+// The angle phi from plumb [rad] of a string pulled down by `dole` and across by `preko`, and its
+// sine: atan of their ratio while it hangs (dole > 0), past 90 degrees once it is turned over
+// (dole < 0), its sign that of `preko`. The sine of a turned string is that of the acute angle
+// with the opposite sign, so that a string straight up has exactly none.
+struct UgaoLanca {
+    Broj phi, sinus;
+};
+
+UgaoLanca UgaoOdVertikale(Broj preko, Broj dole)
 {
-    if (dole > 0)
-        return Arctg(preko / dole);
+    if (dole > 0) {
+        const Broj phi = Arctg(preko / dole);
+        return {phi, Sin(phi)};
+    }
     if (dole == 0)
-        return preko < 0 ? -Pi / 2 : Pi / 2;
+        return preko < 0 ? UgaoLanca{-Pi / 2, -1} : UgaoLanca{Pi / 2, 1};
     const Broj u = Arctg(preko / dole); // in (-pi/2, pi/2], of the opposite sign
-    return preko < 0 ? u - Pi : u + Pi;
+    return {preko < 0 ? u - Pi : u + Pi, -Sin(u)};
 }
 
 // Each support's loads in every state from the forces of the spans on its clamps, and each
@@ -773,9 +815,9 @@ void OpterecenjaStubova(RezultatTrase& rez)
                         if (lt.stub == j) {
                             lt.opterecenje = Vraspona + G / 2;
                             lt.izvrnut = lt.opterecenje < 0;
-                            const Broj phi = UgaoOdVertikale(op.T, lt.opterecenje);
-                            lt.ugaoPoprecni = phi / Stepen;
-                            lt.pomakPoprecni = st.lanac.duzina * Sin(phi);
+                            const UgaoLanca phi = UgaoOdVertikale(op.T, lt.opterecenje);
+                            lt.ugaoPoprecni = phi.phi / Stepen;
+                            lt.pomakPoprecni = st.lanac.duzina * phi.sinus;
                         }
             }
         }

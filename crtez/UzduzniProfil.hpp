@@ -5,7 +5,7 @@
 //   RezultatTrase -> NacrtajUzduzniProfil -> UzduzniProfil (in metres: terrain, supports, strings,
 //   the conductor per span and state, the clearance line, the places below it, the objects, the
 //   scales) -> RasporediUzduzniProfil -> SlikaProfila (the Slika of the renderers, UpisiSvg and
-//   CrtezQt, with the table band under the profile) ; the same UzduzniProfil -> UpisiDxf (crtez/
+//   CrtezQt, with the table band under the profile) ; the same UzduzniProfil -> UpisiDxf (dxf/
 //   Dxf.hpp), in true metres.
 //
 // The horizontal scale is true: 1:razmeraX on paper. Heights are drawn at 1:razmeraY, a round

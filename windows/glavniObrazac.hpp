@@ -3,7 +3,8 @@
 // How the program fits together:
 //  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.
 //  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica,
-//  UnitTacnaLancanica, UnitMehanickiProracun) in the frame; a .lanc file opens in the last one.
+//  UnitTacnaLancanica, UnitMehanickiProracun, UnitTrasaVoda) in the frame; a .lanc file opens in
+//  the window of its kind (a tension section or a route), told by its "format" (vod::UcitajLanc).
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
 //  "Datoteke" takes the active window's report out (IzvorDokumenta -> Dokument in dokument/):

@@ -56,7 +56,12 @@ TEST(DatotekaTrase, CitaSvaPolja)
 // for values whose shortest text is long (1/3, 0.1 + 0.2, a subnormal, -0).
 TEST(DatotekaTrase, UpisPaCitanjeIstiBitovi)
 {
-    std::vector<Trasa> trase{UcitajTrasu(fiksture / "trasa.lanc")};
+    std::vector<Trasa> trase{UcitajTrasu(fiksture / "trasa.lanc"),
+                             UcitajTrasu(fiksture / "trasa-dolina.lanc")};
+    // The checks' own tolerance and safety factor are read, and written only when not the defaults.
+    EXPECT_EQ(trase[1].tolerancijaKote, 1);
+    EXPECT_EQ(trase[1].sigurnost, 2);
+    EXPECT_EQ(UpisiTrasu(trase[0]).find("tolerancijaKote"), std::string::npos);
     for (const auto& f : std::filesystem::directory_iterator(fiksture / "../../fuzz/korpus/trasa"))
         try {
             trase.push_back(UcitajTrasu(f.path()));

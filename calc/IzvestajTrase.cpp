@@ -86,6 +86,10 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
         for (std::size_t i = 0; i < p.L0.size(); ++i)
             duzine += (i ? "; " : " ") + N(p.L0[i]);
         lista.push_back(duzine);
+        const NajvecaSilaPolja& ns = p.najvecaSila;
+        lista.push_back("Najveca sila na stezaljkama: T=" + N(ns.T) + " [N], sigma=" + N(ns.sigma) +
+                        " [N/mm2] (raspon " + ImeRasponaTrase(u, p, ns.raspon) + ", stanje " +
+                        ImeSlucaja(r.slucajevi[ns.stanje], separator) + ")");
         for (const StanjeTrase& s : p.stanja) {
             lista.push_back("");
             lista.push_back("Stanje " + ImeSlucaja(s.slucaj, separator) + ": q=" + N(s.slucaj.q) +

@@ -727,6 +727,13 @@ PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& s
                 led = r;
         }
         polje.stanja.push_back(StanjePolja(p, polje, m, st, r));
+        const std::size_t k = polje.stanja.size() - 1;
+        for (std::size_t i = 0; i < p.n; ++i) {
+            const RasponTrase& rt = polje.stanja[k].rasponi[i];
+            const Broj T = std::fmax(rt.TA, rt.TB);
+            if (T > polje.najvecaSila.T)
+                polje.najvecaSila = {T, T / u.provodnik.S, i, k};
+        }
     }
     return polje;
 }

@@ -89,20 +89,8 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
     const Provodnik& pr = u.provodnik;
     for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
         const PoljeTrase& p = r.polja[pi];
-        std::size_t kMax = 0, iMax = 0;
-        Broj TMax = -1;
-        for (std::size_t k = 0; k < p.stanja.size(); ++k)
-            for (std::size_t i = 0; i < p.stanja[k].rasponi.size(); ++i) {
-                const RasponTrase& rt = p.stanja[k].rasponi[i];
-                const Broj T = std::fmax(rt.TA, rt.TB);
-                if (T > TMax) {
-                    TMax = T;
-                    kMax = k;
-                    iMax = i;
-                }
-            }
-        if (TMax < 0)
-            continue;
+        const Broj TMax = p.najvecaSila.T;
+        const std::size_t kMax = p.najvecaSila.stanje, iMax = p.najvecaSila.raspon;
         const std::string raspon = "Raspon " + ImeRasponaTrase(u, p, iMax);
         if (TMax / pr.S > u.sigmaM)
             upozorenja.push_back({VrstaUpozorenja::Naprezanje,

@@ -176,6 +176,11 @@ struct StanjeTrase {
     std::vector<OpterecenjeStuba> stubovi;
 };
 
+struct NajvecaSilaPolja {
+    Broj T = 0, sigma = 0;
+    std::size_t raspon = 0, stanje = 0;
+};
+
 struct PoljeTrase {
     std::vector<std::size_t> stubovi; // its supports' indices in the route, tension ends included
     MerodavnoStanje merodavno = MerodavnoStanje::MinusDvadeset;
@@ -184,6 +189,9 @@ struct PoljeTrase {
     Broj montaznaSila = 0;            // H_m [N]
     std::vector<Broj> L0;             // each span's unstretched length at 20 degC [m]
     std::vector<StanjeTrase> stanja;  // one per load case of RezultatTrase::slucajevi, in order
+    // The largest tension at the section's clamps over its states, where it is (the span in the
+    // section, the state in RezultatTrase::slucajevi), and its stress T / S [N/mm^2].
+    NajvecaSilaPolja najvecaSila;
 };
 
 struct RezultatObjekta {
@@ -273,9 +281,10 @@ std::string ImeVrsteUpozorenja(VrstaUpozorenja vrsta);
 // states, a shared tension support's once).
 std::vector<AnvelopaStuba> AnvelopaStubova(const RezultatTrase& rezultat);
 
-// The text report: per section the ideal span, the governing state, t_m and H_m; per state the
-// table of spans (H, sigma, sag, the ideal-span sag and the difference, the least clearance and
-// where), the strings and the support loads; then the objects and the verdict.
+// The text report: per section the ideal span, the governing state, t_m and H_m, the largest
+// tension at its clamps; per state the table of spans (H, sigma, sag, the ideal-span sag and the
+// difference, the least clearance and where, TA and TB), the strings and the support loads; then
+// the objects, the support envelope, the least clearance, the verdict and the warnings.
 void IzvestajTrase(const RezultatTrase& rezultat, char separator, ListaRezultata& lista);
 
 // The least clearance to the terrain in the stringing state, the state surveyed on site: its

@@ -195,7 +195,11 @@ std::string JsonTrase(const RezultatTrase& r)
         o += "], \"merodavnoStanje\": " + json::Tekst(ImeMerodavnog(p.merodavno)) +
              ", \"tReferentno\": " + Broj17(p.tReferentno) +
              ", \"idealniRaspon\": " + Broj17(p.idealniRaspon) +
-             ", \"montaznaSila\": " + Broj17(p.montaznaSila) + ", \"rasponi\": [";
+             ", \"montaznaSila\": " + Broj17(p.montaznaSila) +
+             ", \"najvecaSila\": {\"T\": " + Broj17(p.najvecaSila.T) +
+             ", \"sigma\": " + Broj17(p.najvecaSila.sigma) +
+             ", \"raspon\": " + std::to_string(p.najvecaSila.raspon) +
+             ", \"stanje\": " + ImeUJson(r.slucajevi[p.najvecaSila.stanje]) + "}, \"rasponi\": [";
         for (std::size_t j = 0; j < p.L0.size(); ++j)
             o += std::string(j ? ", " : "") + "{\"L0\": " + Broj17(p.L0[j]) + "}";
         o += "], \"stanja\": [";

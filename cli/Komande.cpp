@@ -4,6 +4,7 @@
 #include "Crtez.hpp"
 #include "Json.hpp"
 #include "KomandaStanje.hpp"
+#include "KomandaTermicki.hpp"
 #include "KomandaTrase.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
@@ -198,6 +199,17 @@ const std::array komande{
         .serija = std::nullopt,
         .proveri = ProveriTrasu,
         .izvrsi = IzvrsiTrasu,
+    },
+    Komanda{
+        .ime = "termicki",
+        .polja = "OPCIJE",
+        .opis = "  termicki     strujno opterecenje provodnika po IEEE 738-2012 ili CIGRE TB 601:\n"
+                "               struja za temperaturu, temperatura za struju ili prelaz minut\n"
+                "               po minut, sa svim clanovima toplotnog bilansa (opcije ispod)\n",
+        .opcije = opcijeTermickog,
+        .serija = std::nullopt,
+        .proveri = ProveriTermicki,
+        .izvrsi = IzvrsiTermicki,
     },
     Komanda{
         .ime = "provodnici",

@@ -24,6 +24,46 @@ Broj UStepene(Broj radijani)
     return radijani * (180 / Pi);
 }
 
+namespace {
+
+// `stepeni` brought into [-180, 180] by whole turns: each subtraction is exact (Sterbenz), the
+// arguments here are within a few turns. A NaN or an infinity is returned as it is.
+Broj UPolukrug(Broj stepeni)
+{
+    if (!(stepeni - stepeni == 0))
+        return stepeni;
+    while (stepeni > 180)
+        stepeni -= 360;
+    while (stepeni < -180)
+        stepeni += 360;
+    return stepeni;
+}
+
+} // namespace
+
+Broj SinStepeni(Broj stepeni)
+{
+    Broj x = UPolukrug(stepeni);
+    if (x > 90)
+        x = 180 - x; // sin(x) = sin(180 - x), exact for x in [90, 180]
+    else if (x < -90)
+        x = -180 - x;
+    return Sin(URadijane(x));
+}
+
+Broj CosStepeni(Broj stepeni)
+{
+    const Broj x = std::fabs(UPolukrug(stepeni));
+    // cos x = sin(90 - x), exact for x in [45, 180]; below, cos is flat and Cos serves directly.
+    return x >= 45 ? SinStepeni(90 - x) : Cos(URadijane(x));
+}
+
+Broj UgaoPremaOsi(Broj stepeni)
+{
+    const Broj x = std::fabs(UPolukrug(stepeni));
+    return x > 90 ? 180 - x : x;
+}
+
 Broj Otpornost(const UlazTermicki& u, Broj T)
 {
     if (u.R25 && u.R75)
@@ -34,9 +74,9 @@ Broj Otpornost(const UlazTermicki& u, Broj T)
 
 Broj AzimutSunca(Broj sirina, Broj deklinacija, Broj casovniUgao, Broj* chi)
 {
-    const Broj Lat = URadijane(sirina), d = URadijane(deklinacija), w = URadijane(casovniUgao);
-    const Broj brojilac = Sin(w);
-    const Broj imenilac = Sin(Lat) * Cos(w) - Cos(Lat) * Sin(d) / Cos(d);
+    const Broj brojilac = SinStepeni(casovniUgao);
+    const Broj imenilac = SinStepeni(sirina) * CosStepeni(casovniUgao) -
+                          CosStepeni(sirina) * SinStepeni(deklinacija) / CosStepeni(deklinacija);
     Broj x = 0, arctg = 0;
     if (imenilac != 0) {
         x = brojilac / imenilac;

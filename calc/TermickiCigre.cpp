@@ -36,18 +36,17 @@ Clanovi BilansCigre(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* 
     const Broj N = static_cast<Broj>(u.dan);
     const Broj delta_s = Deklinacija * Sin(2 * Pi * (284 + N) / 365);  // declination [deg]
     const Broj Z = (u.vreme - 12) * StepeniPoSatu;                      // hour angle [deg]
-    const Broj phi = URadijane(u.sirina), ds = URadijane(delta_s), z = URadijane(Z);
-    const Broj sinHs = std::clamp<Broj>(
-        Sin(phi) * Sin(ds) + Cos(phi) * Cos(ds) * Cos(z), -1, 1);      // solar altitude
+    const Broj sinHs = std::clamp<Broj>(SinStepeni(u.sirina) * SinStepeni(delta_s) +
+                                            CosStepeni(u.sirina) * CosStepeni(delta_s) * CosStepeni(Z),
+                                        -1, 1); // solar altitude
     const Broj H_s = UStepene(Arcsin(sinHs));
     // The azimuth from north over the whole circle; the brochure's arcsin(cos d sin Z / cos Hs)
     // is the same angle (measured from south) while the sun is in the southern half of the sky.
     const Broj gamma_s = AzimutSunca(u.sirina, delta_s, Z, nullptr);
     // The angle eta between the beam and the conductor's axis, the axis inclined by beta.
-    const Broj beta = URadijane(u.nagib);
     const Broj cosEta = std::clamp<Broj>(
-        Cos(beta) * Cos(URadijane(H_s)) * Cos(URadijane(gamma_s - u.azimutVoda)) +
-            Sin(beta) * sinHs, -1, 1);
+        CosStepeni(u.nagib) * CosStepeni(H_s) * CosStepeni(gamma_s - u.azimutVoda) +
+            SinStepeni(u.nagib) * sinHs, -1, 1);
     const Broj eta = Arccos(cosEta);
     Broj I_B = 0, I_d = 0, I_T = 0;
     if (sinHs > 0) { // the sun above the horizon
@@ -86,8 +85,8 @@ Clanovi BilansCigre(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* 
     const Broj n = Re < ReGranica ? N1 : glatki ? NGlatki : NUzad;
     const Broj Nu_90 = B * NaStepen(Re, n);
     // The angle of attack delta between the wind and the axis, folded into 0..90 deg.
-    const Broj sinDelta = std::min<Broj>(1, std::fabs(Sin(URadijane(u.ugaoVetra))));
-    const Broj delta = UStepene(Arcsin(sinDelta));
+    const Broj delta = UgaoPremaOsi(u.ugaoVetra);
+    const Broj sinDelta = SinStepeni(delta);
     const bool mali = delta <= UgaoGranica;
     const Broj Nu_delta =
         Nu_90 * (A1 + (mali ? B1Mali : B1Veliki) * NaStepen(sinDelta, mali ? M1Mali : M1Veliki));

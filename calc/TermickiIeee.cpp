@@ -52,9 +52,10 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* m
     Dodaj(medju, {"kf", "k_f", "W/(m C)", k_f});
 
     // Forced convection. phi between the wind and the axis, folded into 0..90 deg.
-    const Broj phi = Arcsin(std::min<Broj>(1, std::fabs(Sin(URadijane(u.ugaoVetra)))));
+    const Broj phi = UgaoPremaOsi(u.ugaoVetra);
     const Broj N_Re = D0 * rho_f * u.V / mu_f;                                   // eq. (2c)
-    const Broj K_angle = Ka0 - Cos(phi) + Ka2 * Cos(2 * phi) + KaS2 * Sin(2 * phi); // eq. (4a)
+    const Broj K_angle =
+        Ka0 - CosStepeni(phi) + Ka2 * CosStepeni(2 * phi) + KaS2 * SinStepeni(2 * phi); // eq. (4a)
     // A conductor colder than the air (a transient after a step in the ambient) takes the heat
     // that it would give at the same difference: the terms by |Ts - Ta|, with its sign.
     const Broj znak = Ts < Ta ? -1 : 1, dT = std::fabs(Ts - Ta);
@@ -62,7 +63,7 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* m
     const Broj q_c2 = K_angle * Qc2A * NaStepen(N_Re, Qc2N) * k_f * dT;          // eq. (3b)
     // Natural convection.
     const Broj q_cn = QcnA * Koren(rho_f) * NaStepen(D0, 0.75L) * NaStepen(dT, 1.25L); // eq. (5a)
-    Dodaj(medju, {"phi", "phi", "deg", UStepene(phi)});
+    Dodaj(medju, {"phi", "phi", "deg", phi});
     Dodaj(medju, {"Re", "N_Re", "", N_Re});
     Dodaj(medju, {"Kangle", "K_angle", "", K_angle});
     c.qc1 = znak * q_c1;
@@ -76,21 +77,21 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* m
 
     // The sun.
     const Broj N = static_cast<Broj>(u.dan);
-    const Broj delta = Deklinacija * Sin(URadijane((284 + N) / 365 * 360));   // eq. (16b)
+    const Broj delta = Deklinacija * SinStepeni((284 + N) / 365 * 360);       // eq. (16b)
     const Broj omega = (u.vreme - 12) * StepeniPoSatu;                         // 4.4.5
-    const Broj Lat = URadijane(u.sirina), d = URadijane(delta), w = URadijane(omega);
-    const Broj sinHc = Cos(Lat) * Cos(d) * Cos(w) + Sin(Lat) * Sin(d);
+    const Broj sinHc = CosStepeni(u.sirina) * CosStepeni(delta) * CosStepeni(omega) +
+                       SinStepeni(u.sirina) * SinStepeni(delta);
     const Broj Hc = UStepene(Arcsin(std::clamp<Broj>(sinHc, -1, 1)));          // eq. (16)
     Broj chi = 0;
     const Broj Zc = AzimutSunca(u.sirina, delta, omega, &chi);                 // eq. (17), (17b)
-    const Broj cosTheta = Cos(URadijane(Hc)) * Cos(URadijane(Zc - u.azimutVoda));
+    const Broj cosTheta = CosStepeni(Hc) * CosStepeni(Zc - u.azimutVoda);
     const Broj theta = UStepene(Arccos(std::clamp<Broj>(cosTheta, -1, 1)));    // eq. (9)
     Broj Q_s = 0, K_solar = 0, Q_se = 0;
     if (Hc > 0) { // the sun above the horizon
         Q_s = UkupniFluks(u.atmosfera == Atmosfera::Cista ? QsCista : QsIndustrijska, Hc); // (18)
         K_solar = 1 + KsolarB * He + KsolarC * He * He;                         // eq. (20)
         Q_se = K_solar * Q_s;                                                   // eq. (19)
-        c.qs = u.apsorpcija * Q_se * Sin(URadijane(theta)) * D0;                // eq. (8), A' = D0
+        c.qs = u.apsorpcija * Q_se * SinStepeni(theta) * D0;                   // eq. (8), A' = D0
     }
     Dodaj(medju, {"delta", "delta", "deg", delta});
     Dodaj(medju, {"omega", "omega", "deg", omega});

@@ -34,6 +34,14 @@ Broj Otpornost(const UlazTermicki& u, Broj T);
 Broj URadijane(Broj stepeni);
 Broj UStepene(Broj radijani);
 
+// sin and cos of an angle in degrees, exactly 0 and +-1 at the multiples of 90 degrees (the
+// wind across the line, the sun at midnight): the angle is brought into [-90, 90] by exact
+// subtractions of 180 and 360 degrees before it is turned into radians.
+Broj SinStepeni(Broj stepeni);
+Broj CosStepeni(Broj stepeni);
+// The angle between a direction and an undirected axis, folded into [0, 90] degrees exactly.
+Broj UgaoPremaOsi(Broj stepeni);
+
 // The sun's azimuth from north clockwise [deg] at the latitude, declination and hour angle
 // [deg]: IEEE 738 (3.4.2) Z_c = C + arctan(chi), chi = sin w / (sin Lat cos w - cos Lat tan d),
 // C from the quadrant of w and the sign of chi; chi's denominator 0 gives arctan = 90 deg with

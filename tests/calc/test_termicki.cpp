@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,4 +234,69 @@ TEST(Termicki, DanUGodini)
     EXPECT_EQ(DanUGodini(1900, 2, 29), std::nullopt);
     EXPECT_EQ(DanUGodini(2026, 13, 1), std::nullopt);
     EXPECT_EQ(DanUGodini(2026, 4, 31), std::nullopt);
+}
+
+// Every case of the 50-digit reference (tools/referenca-termicki.py: both methods, both
+// directions, every regime of convection, the sun by day and night) to 1e-12 in every term and
+// every intermediate value.
+TEST(Termicki, Referenca50Cifara)
+{
+    std::ifstream f(std::string(LANCANICA_REFERENCA) + "/termicki.csv");
+    ASSERT_TRUE(f) << "tests/referenca/termicki.csv";
+    std::string linija;
+    std::getline(f, linija);
+    std::map<int, std::map<std::string, std::string>> ulazi, rezultati;
+    while (std::getline(f, linija)) {
+        std::vector<std::string> p;
+        std::stringstream ss(linija);
+        for (std::string polje; std::getline(ss, polje, ',');)
+            p.push_back(polje);
+        ASSERT_EQ(p.size(), 4u) << linija;
+        (p[1] == "ulaz" ? ulazi : rezultati)[std::stoi(p[0])][p[2]] = p[3];
+    }
+    ASSERT_FALSE(rezultati.empty());
+    for (const auto& [n, ulaz] : ulazi) {
+        const auto B = [&](const std::string& k) { return ProcitajBroj(ulaz.at(k), '.'); };
+        const auto Bo = [&](const std::string& k) {
+            return ulaz.count(k) ? std::optional<Broj>(B(k)) : std::nullopt;
+        };
+        UlazTermicki u;
+        u.metoda = ulaz.at("metoda") == "ieee" ? MetodaTermicka::Ieee : MetodaTermicka::Cigre;
+        u.atmosfera = ulaz.at("atmosfera") == "cista" ? Atmosfera::Cista : Atmosfera::Industrijska;
+        u.dan = std::stoi(ulaz.at("dan"));
+        u.D = B("D");
+        u.d = Bo("d");
+        u.R25 = Bo("R25");
+        u.R75 = Bo("R75");
+        u.R20 = Bo("R20");
+        u.emisivnost = B("eps");
+        u.apsorpcija = B("alfa");
+        u.Ta = B("Ta");
+        u.V = B("V");
+        u.ugaoVetra = B("ugao");
+        u.visina = B("visina");
+        u.nagib = Bo("nagib").value_or(0);
+        u.sirina = B("sirina");
+        u.vreme = B("vreme");
+        u.azimutVoda = B("azimut");
+        u.albedo = Bo("albedo").value_or(0.15L);
+        u.vedrina = Bo("vedrina").value_or(1);
+        const RezultatTermicki r = ulaz.count("Tc") ? StrujaZaTemperaturu(u, B("Tc"), '.')
+                                                    : TemperaturaZaStruju(u, B("I"), '.');
+        const std::map<std::string, Broj> polja{
+            {"struja", r.I}, {"temperatura", r.Tc}, {"R", r.R},     {"qc", r.qc},
+            {"qcn", r.qcn},  {"qr", r.qr},          {"qs", r.qs},   {"qc1", r.qc1.value_or(0)},
+            {"qc2", r.qc2.value_or(0)}};
+        for (const auto& [kljuc, tekst] : rezultati.at(n)) {
+            const Broj ocekivano = ProcitajBroj(tekst, '.');
+            const auto polje = polja.find(kljuc);
+            const std::optional<Broj> dobijeno =
+                polje != polja.end() ? std::optional<Broj>(polje->second) : Medju(r, kljuc);
+            ASSERT_TRUE(dobijeno) << "slucaj " << n << ": nema " << kljuc;
+            const Broj granica = ocekivano != 0 ? 1e-12L * std::fabs(ocekivano) : 1e-15L;
+            EXPECT_LE(std::fabs(*dobijeno - ocekivano), granica)
+                << "slucaj " << n << ", " << kljuc << ": " << static_cast<double>(*dobijeno)
+                << " umesto " << tekst;
+        }
+    }
 }

@@ -240,15 +240,6 @@ std::vector<UlazDokumenta> UlaziDokumenta(const UlazStanja& u, char sep)
     return ulazi;
 }
 
-IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
-{
-    izlaz.ishod = ishod;
-    izlaz.lista = {poruka};
-    izlaz.porukaNaGresku = true;
-    izlaz.dokument.izvestaj = izlaz.lista;
-    return izlaz;
-}
-
 } // namespace
 
 const std::span<const OpcijaKomande> opcijeStanja = opcije;
@@ -303,13 +294,13 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;
     } catch (const EPogresanUlaz& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.poruka);
     } catch (const EGreskaPodataka& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
-        return Neuspeh(std::move(izlaz), IshodGreskeStanja(e), e.what());
+        return NeuspehNaGresku(std::move(izlaz), IshodGreskeStanja(e), e.what());
     } catch (const std::exception&) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }
 }
 
@@ -330,7 +321,7 @@ IzlazKomande IzvrsiProvodnike(const Poziv& p)
     try {
         katalog = vod::UcitajKatalog();
     } catch (const EGreskaPodataka& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     }
     const auto N = [&](Broj v) { return UpisiBroj(v, p.separator); };
     const auto No = [&](const std::optional<Broj>& v) { return v ? N(*v) : std::string("-"); };

@@ -215,15 +215,6 @@ std::string JsonStanja(const RezultatTermicki& r)
     return o + "}";
 }
 
-IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
-{
-    izlaz.ishod = ishod;
-    izlaz.lista = {poruka};
-    izlaz.porukaNaGresku = true;
-    izlaz.dokument.izvestaj = izlaz.lista;
-    return izlaz;
-}
-
 // The course of the temperature over the rows of --prelaz: the report and its JSON.
 void Prelaz(const Poziv& p, const UlazTermicki& u, IzlazKomande& izlaz)
 {
@@ -320,11 +311,11 @@ IzlazKomande IzvrsiTermicki(const Poziv& p)
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;
     } catch (const EPogresanUlaz& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.poruka);
     } catch (const vod::EGreskaPodataka& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaTermicka& e) {
-        return Neuspeh(std::move(izlaz),
+        return NeuspehNaGresku(std::move(izlaz),
                        e.Kod() == KodGreskeTermicke::BezResenja ? Ishod::NijeNadjeno : Ishod::Greska,
                        e.what());
     }

@@ -224,6 +224,15 @@ const std::array komande{
 
 } // namespace
 
+IzlazKomande NeuspehNaGresku(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
+{
+    izlaz.ishod = ishod;
+    izlaz.lista = {poruka};
+    izlaz.porukaNaGresku = true;
+    izlaz.dokument.izvestaj = izlaz.lista;
+    return izlaz;
+}
+
 std::optional<std::string_view> Poziv::Opcija(std::string_view ime) const
 {
     std::optional<std::string_view> vrednost;

@@ -41,6 +41,9 @@ private:
     int zateceneGreske_ = 0;
 };
 
+// pi, rounded to the 64-bit significand.
+inline constexpr Broj Pi = 3.141592653589793238462643383279502884L;
+
 // Sh is 0 and Ch is 1 at and below this argument.
 inline constexpr Broj PragSh = 1e-16L;
 
@@ -134,6 +137,20 @@ Broj Hipotenuza(Broj a, Broj b);
 Broj Koren(Broj x);
 // DvaNa: 2^k exactly, for -16445 <= k <= 16383 (the subnormal powers too).
 Broj DvaNa(int k);
+
+// Functions built from the ones above, for the formulas of standards (air properties, the sun's
+// position); their bound is argued beside their code (aritmetika/Izvedene.cpp), looser than the
+// common one.
+// NaStepen: x^y for x >= 0 as Eksp(y * Ln x): relative error below 2^-63 (1 + 2 |y ln x|), within
+// 1 ulp + 4 |y ln x| ulp; 0^y is 0 for y > 0 and 1 for y = 0; x < 0 is an invalid operation.
+Broj NaStepen(Broj x, Broj y);
+// Arcsin: asin x in [-pi/2, pi/2] as Arctg(x / sqrt((1 - x)(1 + x))), +-pi/2 at +-1; relative
+// error below 2^-62 (within 3 ulp) wherever |x| <= 1/2, and an absolute error below 2^-62
+// (1 + 1/sqrt(1 - |x|)) above; |x| > 1 is an invalid operation.
+Broj Arcsin(Broj x);
+// Arccos: acos x in [0, pi] as 2 Arctg(sqrt((1 - x)/(1 + x))), pi at -1; relative error below
+// 2^-61 (within 4 ulp) for x > -1/2; |x| > 1 is an invalid operation.
+Broj Arccos(Broj x);
 
 // The same functions by their full evaluation alone, without the fast one before it: for the
 // tests that show both give the same bits.

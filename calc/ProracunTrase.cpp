@@ -14,7 +14,6 @@
 namespace lancanica {
 namespace {
 
-constexpr Broj Pi = 3.141592653589793238462643383279502884L;
 constexpr Broj Stepen = Pi / 180;
 
 // The iteration of a section: Newton steps, halvings of one step, and the thresholds of the

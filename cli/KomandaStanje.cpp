@@ -2,6 +2,7 @@
 #include "KomandaStanje.hpp"
 
 #include "CitanjeDatoteke.hpp"
+#include "CitanjeOpcija.hpp"
 #include "Json.hpp"
 #include "JednacinaStanja.hpp"
 #include "Katalog.hpp"
@@ -63,39 +64,11 @@ constexpr std::array opcije{
                   "                 obicne datoteke do 4 MiB (ne FIFO ni uredjaj)\n"},
 };
 
-// Splits `tekst` at every `znak`.
-std::vector<std::string_view> Podeli(std::string_view tekst, char znak)
-{
-    std::vector<std::string_view> delovi;
-    for (;;) {
-        const std::size_t i = tekst.find(znak);
-        delovi.push_back(tekst.substr(0, i));
-        if (i == std::string_view::npos)
-            return delovi;
-        tekst.remove_prefix(i + 1);
-    }
-}
-
-// A failure of the input with its message: exit status 2.
-struct EPogresanUlaz {
-    std::string poruka;
-};
-
-Broj Broj_(std::string_view tekst, std::string_view polje, char separator)
-{
-    try {
-        return ProcitajBroj(tekst, separator);
-    } catch (const std::exception&) {
-        throw EPogresanUlaz{"Neispravan broj u polju " + std::string(polje) + " (" +
-                            SkraceniPrikaz(tekst) + ")"};
-    }
-}
-
 std::vector<Broj> Brojevi(std::string_view tekst, std::string_view polje, char separator)
 {
     std::vector<Broj> v;
     for (const std::string_view deo : Podeli(tekst, SeparatorPolja(separator)))
-        v.push_back(Broj_(deo, polje, separator));
+        v.push_back(BrojOpcije(deo, polje, separator));
     return v;
 }
 
@@ -111,7 +84,7 @@ ZateznoPolje PoljeIzOpcija(const Poziv& p)
     bool vrednostProvodnika = false;
     const auto broj = [&](std::string_view opcija, std::optional<Broj>& cilj) {
         if (const auto v = p.Opcija(opcija)) {
-            cilj = Broj_(*v, opcija.substr(2), sep);
+            cilj = BrojOpcije(*v, opcija.substr(2), sep);
             vrednostProvodnika = true;
         }
     };
@@ -147,20 +120,20 @@ ZateznoPolje PoljeIzOpcija(const Poziv& p)
             z.rasponi[i].h = visine[i];
     }
     if (const auto v = p.Opcija("--naprezanje"))
-        z.sigmaM = Broj_(*v, "naprezanje", sep);
+        z.sigmaM = BrojOpcije(*v, "naprezanje", sep);
     if (const auto v = p.Opcija("--led"))
-        z.k = Broj_(*v, "led", sep);
+        z.k = BrojOpcije(*v, "led", sep);
     if (const auto v = p.Opcija("--vetar"))
-        z.p = Broj_(*v, "vetar", sep);
+        z.p = BrojOpcije(*v, "vetar", sep);
     if (const auto v = p.Opcija("--metoda"))
         z.metoda = *vod::MetodaPoImenu(*v);
     if (const auto v = p.Opcija("--sigurnost"))
-        z.sigurnost = Broj_(*v, "sigurnost", sep);
+        z.sigurnost = BrojOpcije(*v, "sigurnost", sep);
     if (const auto v = p.Opcija("--temperature")) {
         const std::vector<std::string_view> t = Podeli(*v, ':');
-        z.tOd = Broj_(t[0], "temperature (od)", sep);
-        z.tDo = Broj_(t[1], "temperature (do)", sep);
-        z.tKorak = Broj_(t[2], "temperature (korak)", sep);
+        z.tOd = BrojOpcije(t[0], "temperature (od)", sep);
+        z.tDo = BrojOpcije(t[1], "temperature (do)", sep);
+        z.tKorak = BrojOpcije(t[2], "temperature (korak)", sep);
     }
     return z;
 }
@@ -267,15 +240,6 @@ std::vector<UlazDokumenta> UlaziDokumenta(const UlazStanja& u, char sep)
     return ulazi;
 }
 
-IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
-{
-    izlaz.ishod = ishod;
-    izlaz.lista = {poruka};
-    izlaz.porukaNaGresku = true;
-    izlaz.dokument.izvestaj = izlaz.lista;
-    return izlaz;
-}
-
 } // namespace
 
 const std::span<const OpcijaKomande> opcijeStanja = opcije;
@@ -330,13 +294,13 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
         izlaz.dokument.izvestaj = izlaz.lista;
         return izlaz;
     } catch (const EPogresanUlaz& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.poruka);
     } catch (const EGreskaPodataka& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
-        return Neuspeh(std::move(izlaz), IshodGreskeStanja(e), e.what());
+        return NeuspehNaGresku(std::move(izlaz), IshodGreskeStanja(e), e.what());
     } catch (const std::exception&) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }
 }
 
@@ -357,7 +321,7 @@ IzlazKomande IzvrsiProvodnike(const Poziv& p)
     try {
         katalog = vod::UcitajKatalog();
     } catch (const EGreskaPodataka& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
+        return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     }
     const auto N = [&](Broj v) { return UpisiBroj(v, p.separator); };
     const auto No = [&](const std::optional<Broj>& v) { return v ? N(*v) : std::string("-"); };

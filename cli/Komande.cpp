@@ -4,6 +4,7 @@
 #include "Crtez.hpp"
 #include "Json.hpp"
 #include "KomandaStanje.hpp"
+#include "KomandaTermicki.hpp"
 #include "KomandaTrase.hpp"
 #include "ProracunObicne.hpp"
 #include "ProracunParabolicne.hpp"
@@ -200,6 +201,17 @@ const std::array komande{
         .izvrsi = IzvrsiTrasu,
     },
     Komanda{
+        .ime = "termicki",
+        .polja = "OPCIJE",
+        .opis = "  termicki     strujno opterecenje provodnika po IEEE 738-2012 ili CIGRE TB 601:\n"
+                "               struja za temperaturu, temperatura za struju ili prelaz minut\n"
+                "               po minut, sa svim clanovima toplotnog bilansa (opcije ispod)\n",
+        .opcije = opcijeTermickog,
+        .serija = std::nullopt,
+        .proveri = ProveriTermicki,
+        .izvrsi = IzvrsiTermicki,
+    },
+    Komanda{
         .ime = "provodnici",
         .polja = "",
         .opis = "  provodnici   katalog provodnika: ime, S, d, masa, E, alfa, Fp\n",
@@ -211,6 +223,15 @@ const std::array komande{
 };
 
 } // namespace
+
+IzlazKomande NeuspehNaGresku(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
+{
+    izlaz.ishod = ishod;
+    izlaz.lista = {poruka};
+    izlaz.porukaNaGresku = true;
+    izlaz.dokument.izvestaj = izlaz.lista;
+    return izlaz;
+}
 
 std::optional<std::string_view> Poziv::Opcija(std::string_view ime) const
 {

@@ -74,6 +74,10 @@ struct IzlazKomande {
     std::vector<IzlaznaDatoteka> datoteke;
 };
 
+// A calculation of named options that failed: `izlaz` with its outcome `ishod` and the one line
+// `poruka` in place of the report (and of the document's report), to standard error.
+IzlazKomande NeuspehNaGresku(IzlazKomande izlaz, Ishod ishod, const std::string& poruka);
+
 struct Komanda {
     std::string_view ime;
     std::string_view polja;

@@ -10,13 +10,16 @@ _lancanica_cli_reci()
     local pomoc
     pomoc=$(LC_ALL=C "$1" --help 2>/dev/null) || return
     # An option written both with and without its '=' is offered once, with it.
-    grep -o -e '--[a-z][a-z0-9-]*=\?' <<<"$pomoc" | sort -u |
+    grep -o -e '--[a-z][a-zA-Z0-9-]*=\?' <<<"$pomoc" | sort -u |
         awk '{ r[NR] = $0; ima[$0] = 1 }
              END { for (i = 1; i <= NR; i++) if (!((r[i] "=") in ima)) print r[i] }'
     sed -n 's/^  lancanica-cli //p' <<<"$pomoc" | sed 's/\[[^]]*\]//g' |
         awk '{ for (i = 1; i <= NF; i++) if ($i !~ /^-/ && $i != "|") { print $i; break } }' |
         grep -e '^[a-z][a-z0-9-]*$' | sort -u
 }
+
+# The options of termicki that take a value (besides those that stanje shares with it).
+_lancanica_cli_termicki='otpor25|otpor75|otpor20|precnikZice|emisivnost|apsorpcija|ambijent|brzinaVetra|ugaoVetra|nadmorskaVisina|nagib|sirina|datum|vreme|azimutVoda|atmosfera|albedo|vedrina|temperatura|struja|prelaz|masaCelika|masaAluminijuma|eksplicitniKorak'
 
 _lancanica_cli()
 {
@@ -38,7 +41,7 @@ _lancanica_cli()
             '' | = | ,) ;;
             *)
                 [ "${COMP_WORDS[i - 1]}" = = ] && continue
-                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|dxf|ulaz|teren|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature)$ ]] &&
+                [[ ${COMP_WORDS[i - 1]} =~ ^--(csv|niti|pdf|svg|dxf|ulaz|teren|provodnik|presek|precnik|masa|tezina|modul|alfa|prekidna|raspon|visina|naprezanje|led|vetar|metoda|temperature|$_lancanica_cli_termicki)$ ]] &&
                     continue
                 if [ -z "$proracun" ]; then
                     proracun=$rec
@@ -66,7 +69,20 @@ _lancanica_cli()
             return 0
             ;;
         --metoda)
-            mapfile -t COMPREPLY < <(compgen -W 'tacna parabolicna obe' -- "$tekuca")
+            if [ "$proracun" = termicki ]; then
+                mapfile -t COMPREPLY < <(compgen -W 'ieee cigre' -- "$tekuca")
+            else
+                mapfile -t COMPREPLY < <(compgen -W 'tacna parabolicna obe' -- "$tekuca")
+            fi
+            return 0
+            ;;
+        --atmosfera)
+            mapfile -t COMPREPLY < <(compgen -W 'cista industrijska' -- "$tekuca")
+            return 0
+            ;;
+        --prelaz)
+            compopt -o filenames 2>/dev/null || true
+            mapfile -t COMPREPLY < <(compgen -f -X '!*.csv' -- "$tekuca"; compgen -d -- "$tekuca")
             return 0
             ;;
         --provodnik)
@@ -77,6 +93,10 @@ _lancanica_cli()
             ;;
         --niti | --presek | --precnik | --masa | --tezina | --modul | --alfa | --prekidna | \
             --raspon | --visina | --naprezanje | --led | --vetar | --temperature) return 0 ;;
+        --otpor25 | --otpor75 | --otpor20 | --precnikZice | --emisivnost | --apsorpcija | \
+            --ambijent | --brzinaVetra | --ugaoVetra | --nadmorskaVisina | --nagib | --sirina | \
+            --datum | --vreme | --azimutVoda | --albedo | --vedrina | --temperatura | --struja | \
+            --masaCelika | --masaAluminijuma | --eksplicitniKorak) return 0 ;;
     esac
     # After the name an option is completed from "--" on, or from "-" before the first number.
     if [ -n "$proracun" ] && [[ $tekuca != --* ]]; then

@@ -71,5 +71,10 @@ dopuni 'parabolicna' 'stanje' '--metoda' 'par'
 dopuni '240/40' 'stanje' '--provodnik' '240/4'
 dopuni '--naprezanje' 'stanje' '--raspon' '300' '--napr'
 dopuni '' 'stanje' '--raspon' ''
+# The thermal rating: its methods and atmospheres, its camel-case options, a value skipped.
+dopuni 'cigre' 'termicki' '--metoda' 'c'
+dopuni 'industrijska' 'termicki' '--atmosfera' 'i'
+dopuni '--brzinaVetra' 'termicki' '--ambijent' '40' '--brz'
+dopuni '' 'termicki' '--brzinaVetra' ''
 
 [ "$greske" -eq 0 ]

@@ -52,4 +52,13 @@ uporedi --separator=. stanje --ulaz "$vod/primer.lanc"
 uporedi --json stanje --ulaz "$vod/primer.lanc"
 uporedi --separator=. stanje --provodnik 240/40 --raspon 280,320,300 --visina 0,40,-25 \
     --naprezanje 90 --led 1.6 --metoda obe
+drake="--precnik 28.14 --otpor25 0.07283 --otpor75 0.08688 --emisivnost 0.8 --apsorpcija 0.8
+       --ambijent 40 --brzinaVetra 0.61 --sirina 30 --datum 2026-06-10 --vreme 11:00"
+# shellcheck disable=SC2086
+uporedi --json termicki --metoda ieee $drake --temperatura 100
+# shellcheck disable=SC2086
+uporedi --separator=. termicki --metoda cigre $drake --precnikZice 4.44 --struja 1100
+# shellcheck disable=SC2086
+uporedi --json termicki --metoda cigre $drake --precnikZice 4.44 \
+    --prelaz "$izvor/tests/cli/ocekivano/termicki-prelaz.csv" --masaCelika 0.512 --masaAluminijuma 1.116
 exit $neuspeh

@@ -54,7 +54,7 @@ inline constexpr Broj LedPoKorenuPrecnika = 1.8L;
 // The limits of the input, checked by ProveriUlazStanja.
 inline constexpr Broj NajmanjiRaspon = 1;            // [m]
 inline constexpr Broj NajveciRaspon = 5000;          // [m]
-inline constexpr std::size_t NajviseRaspona = 100;   // spans in a tension section
+inline constexpr std::size_t NajviseRaspona = 200;   // spans in a tension section
 inline constexpr Broj NajvecaKosina = 1;             // |h| / a
 inline constexpr Broj NajnizaTemperatura = -100;     // the range of the stringing table [degC]
 inline constexpr Broj NajvisaTemperatura = 200;

@@ -39,7 +39,20 @@ void Konacno(Broj v, const std::string& gde, const char* polje, char sep)
 {
     if (!std::isfinite(v))
         Greska(KodGreskeStanja::NeispravnaVrednost,
-               gde + ": " + polje + " mora biti konacan broj (zadato: " + UpisiBroj(v, sep) + ")");
+               gde + ": " + polje + " mora biti konacan broj (zadato: " + UpisiBrojTacno(v, sep) +
+                   ")");
+}
+
+// A finite field within its plausible range [od, doV], its unit named in the message.
+void UOpsegu(Broj v, Broj od, Broj doV, const std::string& gde, const char* polje,
+             const char* jedinica, char sep)
+{
+    Konacno(v, gde, polje, sep);
+    if (!(v >= od) || !(v <= doV))
+        Greska(KodGreskeStanja::NeispravnaVrednost,
+               gde + ": " + polje + " mora biti od " + UpisiBroj(od, sep) + " do " +
+                   UpisiBroj(doV, sep) + " [" + jedinica + "] (zadato: " + UpisiBrojTacno(v, sep) +
+                   ")");
 }
 
 Broj VisinaVesanja(const Stub& s)
@@ -105,7 +118,8 @@ UlazStanja UlazOpsega(const OpsegTemperatura& o)
 
 void ProveriUlazTrase(const UlazTrase& u, char sep)
 {
-    const auto N = [sep](Broj v) { return UpisiBroj(v, sep); };
+    // Every number as given, with the digits that tell it from its neighbour.
+    const auto N = [sep](Broj v) { return UpisiBrojTacno(v, sep); };
     const std::size_t n = u.stubovi.size();
     if (n < 2)
         Greska(KodGreskeStanja::NedostajeVrednost, "Trasa mora imati bar dva stuba (zadato: " +
@@ -134,6 +148,7 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Sigurnosna visina [m] mora biti konacan broj ne manji od nule (zadato: " +
                    N(u.sigurnosnaVisina) + ")");
+    UOpsegu(u.sigurnosnaVisina, 0, NajvecaSigurnosnaVisina, "Trasa", "sigurnosna visina", "m", sep);
     if (!std::isfinite(u.tolerancijaKote) || !(u.tolerancijaKote >= 0))
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Tolerancija kote [m] mora biti konacan broj ne manji od nule (zadato: " +
@@ -145,12 +160,13 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
     for (std::size_t j = 0; j < n; ++j) {
         const Stub& s = u.stubovi[j];
         const std::string gde = Stub_(u, j);
-        Konacno(s.stacionaza, gde, "stacionaza", sep);
-        Konacno(s.kota, gde, "kota", sep);
+        UOpsegu(s.stacionaza, -NajvecaStacionaza, NajvecaStacionaza, gde, "stacionaza", "m", sep);
+        UOpsegu(s.kota, NajnizaKota, NajvisaKota, gde, "kota", "m", sep);
         Konacno(s.visina, gde, "visina", sep);
         if (!(s.visina >= 0))
             Greska(KodGreskeStanja::NeispravnaVrednost,
                    gde + ": visina vesanja ne sme biti negativna (zadato: " + N(s.visina) + ")");
+        UOpsegu(s.visina, 0, NajvecaVisinaStuba, gde, "visina", "m", sep);
         if (s.ugao) {
             Konacno(*s.ugao, gde, "ugao", sep);
             if (!(std::fabs(*s.ugao) < 180))
@@ -169,6 +185,7 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
                 Greska(KodGreskeStanja::NeispravnaVrednost,
                        gde + ": tezina lanca ne sme biti negativna (zadato: " +
                            N(s.lanac.tezina) + ")");
+            UOpsegu(s.lanac.tezina, 0, NajvecaTezinaLanca, gde, "tezina lanca", "N", sep);
             // The clamp hangs lambda below the suspension point: at or under the ground otherwise.
             if (!(s.visina > s.lanac.duzina))
                 Greska(KodGreskeStanja::NeispravnaVrednost,
@@ -215,13 +232,15 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
         Greska(KodGreskeStanja::NedostajeVrednost, "Teren mora imati bar dve tacke (zadato: " +
                                                        std::to_string(u.teren.size()) + ")");
     for (std::size_t i = 0; i < u.teren.size(); ++i) {
-        const bool dobra = std::isfinite(u.teren[i].stacionaza) && std::isfinite(u.teren[i].kota) &&
-                           (i == 0 || u.teren[i].stacionaza > u.teren[i - 1].stacionaza);
+        const TackaTerena& t = u.teren[i];
+        const bool dobra = std::fabs(t.stacionaza) <= NajvecaStacionaza &&
+                           t.kota >= NajnizaKota && t.kota <= NajvisaKota &&
+                           (i == 0 || t.stacionaza > u.teren[i - 1].stacionaza);
         if (dobra)
             continue;
         const std::string gde = "Tacka terena " + std::to_string(i + 1);
-        Konacno(u.teren[i].stacionaza, gde, "stacionaza", sep);
-        Konacno(u.teren[i].kota, gde, "kota", sep);
+        UOpsegu(t.stacionaza, -NajvecaStacionaza, NajvecaStacionaza, gde, "stacionaza", "m", sep);
+        UOpsegu(t.kota, NajnizaKota, NajvisaKota, gde, "kota", "m", sep);
         if (i > 0 && !(u.teren[i].stacionaza > u.teren[i - 1].stacionaza))
             Greska(KodGreskeStanja::NeispravnaVrednost,
                    gde + ": stacionaza (" + N(u.teren[i].stacionaza) +
@@ -238,12 +257,14 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
         const ObjekatTrase& o = u.objekti[i];
         const std::string gde = "Objekat " + std::to_string(i + 1) + " (" + o.opis + ")";
         Konacno(o.stacionaza, gde, "stacionaza", sep);
-        Konacno(o.kota, gde, "kota", sep);
+        UOpsegu(o.kota, NajnizaKota, NajvisaKota, gde, "kota", "m", sep);
         Konacno(o.sigurnosnaVisina, gde, "sigurnosna visina", sep);
         if (!(o.sigurnosnaVisina >= 0))
             Greska(KodGreskeStanja::NeispravnaVrednost,
                    gde + ": sigurnosna visina ne sme biti negativna (zadato: " +
                        N(o.sigurnosnaVisina) + ")");
+        UOpsegu(o.sigurnosnaVisina, 0, NajvecaSigurnosnaVisina, gde, "sigurnosna visina", "m",
+                sep);
         if (!(o.stacionaza >= x0) || !(o.stacionaza <= xn))
             Greska(KodGreskeStanja::NeispravnaVrednost,
                    gde + ": stacionaza (" + N(o.stacionaza) + ") nije izmedju prvog i poslednjeg stuba");
@@ -676,7 +697,8 @@ StanjeTrase StanjePolja(const Polje& p, const PoljeTrase& polje, const Montaza& 
 
 // A tension section strung and solved in every load case.
 PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& slucajevi,
-                     const std::vector<std::size_t>& stubovi, char sep)
+                     const std::vector<std::size_t>& stubovi, char sep,
+                     const std::stop_token& prekid)
 {
     Polje p = NapraviPolje(u, stubovi, sep);
     PoljeTrase polje;
@@ -697,6 +719,8 @@ PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& s
 
     std::optional<ResenoStanje> led; // the ice state without wind, for the one with wind
     for (const SlucajOpterecenja& st : slucajevi) {
+        if (prekid.stop_requested())
+            throw EPrekidTrase{};
         ResenoStanje r;
         if (st.Montazno()) {
             r.theta.assign(p.n + 1, 0);
@@ -916,7 +940,7 @@ RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
     return n;
 }
 
-RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
+RezultatTrase RacunajTrasu(const UlazTrase& u, char sep, std::stop_token prekid)
 {
     ProveriUlazTrase(u, sep);
     const ZastitaAritmetike zastita;
@@ -926,7 +950,7 @@ RezultatTrase RacunajTrasu(const UlazTrase& u, char sep)
     rez.slucajevi = SlucajeviTrase(u, rez.opterecenja);
     try {
         for (const std::vector<std::size_t>& stubovi : Polja(u))
-            rez.polja.push_back(ResiPolje(u, rez.slucajevi, stubovi, sep));
+            rez.polja.push_back(ResiPolje(u, rez.slucajevi, stubovi, sep, prekid));
         OpterecenjaStubova(rez);
     } catch (const EAritmetickaGreska&) {
         Greska(KodGreskeStanja::StanjeBezResenja, "Stanje bez resenja: proracun je van opsega brojeva");

@@ -66,14 +66,24 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 namespace lancanica {
 
 // The limits of a route, checked by ProveriUlazTrase.
-inline constexpr std::size_t NajviseStubova = 500;
-inline constexpr std::size_t NajviseTacakaTerena = 100000;
+inline constexpr std::size_t NajviseStubova = 2000;
+// A survey of a 100 km line's centreline (LiDAR, a total station) has up to a million points.
+inline constexpr std::size_t NajviseTacakaTerena = 2000000;
+// The plausible values of a route's fields: outside them a value is a typing or unit error, not
+// a line (ProveriUlazTrase names the field and the range).
+inline constexpr Broj NajvecaStacionaza = 1e7L;        // |chainage| [m]: 10,000 km
+inline constexpr Broj NajnizaKota = -500;              // [m]: below the lowest dry land
+inline constexpr Broj NajvisaKota = 9000;              // [m]: above the highest mountain
+inline constexpr Broj NajvecaVisinaStuba = 300;        // attachment height [m]
+inline constexpr Broj NajvecaTezinaLanca = 1e6L;       // [N]: 1 MN
+inline constexpr Broj NajvecaSigurnosnaVisina = 100;   // required clearance [m]
 inline constexpr Broj PodrazumevanaTemperaturaMontaze = 15; // [degC]
 // How far a support's given elevation may stand from the terrain's at its chainage before the
 // check kotaStuba warns [m]: a survey's points and a support's pegged elevation agree to
@@ -257,9 +267,14 @@ struct RezultatTrase {
 // support, point, object or field.
 void ProveriUlazTrase(const UlazTrase& ulaz, char separator = '.');
 
+// Thrown by RacunajTrasu when its stop token asks it to stop.
+struct EPrekidTrase {};
+
 // Computes the route (ProveriUlazTrase first). Throws EGreskaStanja (StanjeBezResenja naming the
-// section and the state when a state has no solution); never returns a partial result.
-RezultatTrase RacunajTrasu(const UlazTrase& ulaz, char separator = '.');
+// section and the state when a state has no solution), and EPrekidTrase once `prekid` asks it to
+// stop (it looks before each state of each section); never returns a partial result.
+RezultatTrase RacunajTrasu(const UlazTrase& ulaz, char separator = '.',
+                           std::stop_token prekid = {});
 
 // The load cases of a route with the loads `o`: stringing at t_m, -20 degC, -5 degC with ice,
 // with wind (o.wVetar > 0) -5 degC with ice and wind, t_max, then the range's temperatures that

@@ -299,6 +299,8 @@ IzlazKomande IzvrsiStanje(const Poziv& p)
         return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
         return NeuspehNaGresku(std::move(izlaz), IshodGreskeStanja(e), e.what());
+    } catch (const std::bad_alloc&) {
+        throw; // out of memory is no input error
     } catch (const std::exception&) {
         return NeuspehNaGresku(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }

@@ -5,7 +5,7 @@
 #include "DokumentTrase.hpp"
 #include "KomandaStanje.hpp"
 #include "Json.hpp"
-#include "PoljaCsv.hpp"
+#include "TerenCsv.hpp"
 #include "Trasa.hpp"
 #include "UzduzniProfil.hpp"
 #if defined(LANCANICA_DXF)
@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ constexpr std::array opcije{
                   "                 trasa: trasa voda iz datoteke .lanc (JSON, \"format\":\n"
                   "                 \"lancanica-trasa\"), obavezno\n"},
     OpcijaKomande{"--teren", "DATOTEKA", false,
-                  "  --teren DATOTEKA  trasa: teren iz CSV (stacionaza, kota u svakom redu)\n"
-                  "                 umesto terena iz datoteke trase\n"},
+                  "  --teren DATOTEKA  trasa: teren iz CSV umesto terena iz datoteke trase:\n"
+                  "                 stacionaza i kota u redu, polja odvojena sa ;, tabom ili\n"
+                  "                 zarezom, zaglavlje koje imenuje kolone (ostale kolone se\n"
+                  "                 preskacu), do 2000000 tacaka i 64 MiB\n"},
     OpcijaKomande{"--svg", "DATOTEKA", true,
                   "  --svg DATOTEKA  trasa: uzduzni profil (SVG 1.1, u razmeri) u DATOTEKA\n"},
     OpcijaKomande{"--dxf", "DATOTEKA", true,
@@ -37,51 +40,6 @@ constexpr std::array opcije{
                   "                 uvecanja visina; slojevi TEREN, PROVODNIK, SIGURNOSNA, STUBOVI,\n"
                   "                 OBJEKTI, TEKST) u DATOTEKA\n"},
 };
-
-// A failure of the terrain's CSV with its message: exit status 2.
-struct EPogresanTeren {
-    std::string poruka;
-};
-
-// The terrain of a CSV: chainage and elevation per line, the fields separated as in the batches
-// (',' or ';' with the decimal comma); empty lines and a first line that is not numbers (a
-// header) are skipped. At most NajviseTacakaTerena points.
-std::vector<TackaTerena> TerenIzCsv(const std::string& putanja, char separator)
-{
-    const std::string tekst = vod::SadrzajUlazneDatoteke(putanja);
-    std::vector<TackaTerena> teren;
-    std::vector<std::string_view> polja;
-    std::string rezerva;
-    std::size_t pocetak = 0, red = 0;
-    while (pocetak < tekst.size()) {
-        std::size_t kraj = tekst.find('\n', pocetak);
-        if (kraj == std::string::npos)
-            kraj = tekst.size();
-        std::string_view linija(tekst.data() + pocetak, kraj - pocetak);
-        pocetak = kraj + 1;
-        ++red;
-        if (!linija.empty() && linija.back() == '\r')
-            linija.remove_suffix(1);
-        if (linija.empty())
-            continue;
-        const std::string gde = putanja + ": red " + std::to_string(red);
-        if (!PodeliRed(linija, SeparatorPolja(separator), polja, rezerva) || polja.size() != 2)
-            throw EPogresanTeren{gde + ": red mora imati dva polja, stacionazu i kotu"};
-        TackaTerena t;
-        try {
-            t = {ProcitajBroj(polja[0], separator), ProcitajBroj(polja[1], separator)};
-        } catch (const std::exception&) {
-            if (teren.empty() && red == 1)
-                continue; // the header
-            throw EPogresanTeren{gde + ": neispravan broj"};
-        }
-        if (teren.size() == NajviseTacakaTerena)
-            throw EPogresanTeren{putanja + ": teren moze imati najvise " +
-                                 std::to_string(NajviseTacakaTerena) + " tacaka"};
-        teren.push_back(t);
-    }
-    return teren;
-}
 
 std::string Par(Broj x, Broj y)
 {
@@ -233,17 +191,16 @@ std::string JsonTrase(const RezultatTrase& r)
     return o;
 }
 
+// A failure: its one line on standard error (in the JSON with --json), no document, no file.
 IzlazKomande Neuspeh(IzlazKomande izlaz, Ishod ishod, const std::string& poruka)
 {
-    izlaz.ishod = ishod;
-    izlaz.lista = {poruka};
+    izlaz.json.clear();
     izlaz.dokument.listoviA3.clear();
     izlaz.dokument.tabele.clear();
     izlaz.dokument.izvestajPosleTabela.clear();
     izlaz.dokument.izvestajRecenice = false;
     izlaz.datoteke.clear();
-    izlaz.dokument.izvestaj = izlaz.lista;
-    return izlaz;
+    return NeuspehNaGresku(std::move(izlaz), ishod, poruka);
 }
 
 } // namespace
@@ -270,18 +227,22 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         vod::Trasa t = vod::UcitajTrasu(ulaz);
         std::vector<UlazDokumenta> ulazi{{"ulaz", ulaz, ""}};
         if (const auto teren = p.Opcija("--teren")) {
-            t.teren = TerenIzCsv(std::string(*teren), p.separator);
+            t.teren = vod::UcitajTerenCsv(std::string(*teren));
             ulazi.push_back({"teren", std::string(*teren), ""});
         }
         izlaz.dokument.ulazi = ulazi; // a failure below keeps them
         const UlazTrase u = vod::UlazTraseIzDatoteke(t, vod::UcitajKatalog());
-        const RezultatTrase r = RacunajTrasu(u, p.separator);
-        IzvestajTrase(r, p.separator, izlaz.lista);
-        izlaz.json = JsonTrase(r);
-        // The document (--pdf) is the window's: the profile on A3 sheets to scale, the verdict,
-        // the tables and the report.
-        izlaz.dokument = DokumentTrase(std::move(ulazi), r, p.separator, izlaz.dokument.datum,
-                                       std::filesystem::path(ulaz).stem().string());
+        const RezultatTrase r = RacunajTrasu(u, p.separator, p.prekid);
+        // Only what is printed is built: the JSON or the report, the document for --pdf (the
+        // window's: the profile on A3 sheets to scale, the verdict, the tables and the report),
+        // the drawing for --svg and --dxf.
+        if (p.json)
+            izlaz.json = JsonTrase(r);
+        else
+            IzvestajTrase(r, p.separator, izlaz.lista);
+        if (p.pdf)
+            izlaz.dokument = DokumentTrase(std::move(ulazi), r, p.separator, izlaz.dokument.datum,
+                                           std::filesystem::path(ulaz).stem().string());
         const auto svg = p.Opcija("--svg");
         const auto dxf = p.Opcija("--dxf");
         if (svg || dxf) {
@@ -303,12 +264,15 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
         }
         izlaz.ishod = Ishod::Izvestaj;
         return izlaz;
-    } catch (const EPogresanTeren& e) {
-        return Neuspeh(std::move(izlaz), Ishod::Greska, e.poruka);
+    } catch (const EPrekidTrase&) {
+        izlaz.ishod = Ishod::Obustavljeno;
+        return izlaz;
     } catch (const EGreskaPodataka& e) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, e.what());
     } catch (const EGreskaStanja& e) {
         return Neuspeh(std::move(izlaz), IshodGreskeStanja(e), e.what());
+    } catch (const std::bad_alloc&) {
+        throw; // out of memory is no input error
     } catch (const std::exception&) {
         return Neuspeh(std::move(izlaz), Ishod::Greska, std::string(GreskaUUlaznimPodacima));
     }

@@ -49,6 +49,10 @@ struct Poziv {
     std::vector<std::pair<std::string_view, std::string_view>> opcije;
     char separator = '.';
     std::stop_token prekid;
+    // What is printed: the JSON object (--json) or the report, and whether the document is
+    // written (--pdf). A calculation builds only these.
+    bool json = false;
+    bool pdf = false;
 
     // The value of its own option `ime`, nullopt when not given.
     std::optional<std::string_view> Opcija(std::string_view ime) const;

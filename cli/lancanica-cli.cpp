@@ -19,6 +19,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <new>
 #include <cstring>
 #include <functional>
 #include <future>
@@ -45,6 +46,7 @@ constexpr int kodGreska = 2;
 constexpr int kodObustavljeno = 3;
 constexpr int kodUpotreba = 64;
 constexpr int kodNedostupno = 69; // EX_UNAVAILABLE: --pdf in a build without Qt
+constexpr int kodNemaMemorije = 71; // EX_OSERR: the memory ran out
 constexpr int kodPisanje = 74;    // EX_IOERR
 constexpr int kodNeUpisujeCrtez = 73; // a file of the calculation could not be written (EX_CANTCREAT)
 
@@ -80,14 +82,16 @@ constexpr std::string_view pomocSerija =
     "Izlazni kod: 0 izvestaj, 1 nije nadjeno c, 2 greska u ulaznim podacima\n"
     "(tacna: poruka koja imenuje gresku), 3 trazenje obustavljeno (duzine odredjuje\n"
     "samo zaokruzivanje), 64 pogresni argumenti, 69 PDF nije dostupan (preveden bez\n"
-    "Qt), 73 crtez (--svg) nije upisan, 74 izlaz ili PDF se ne moze upisati,\n"
-    "130/143 prekinuto signalom SIGINT/SIGTERM (proracun ne upisuje nista).\n"
+    "Qt), 71 nema dovoljno memorije, 73 crtez (--svg) nije upisan, 74 izlaz ili PDF\n"
+    "se ne moze upisati, 130/143 prekinuto signalom SIGINT/SIGTERM (proracun ne\n"
+    "upisuje nista).\n"
     "Stanje: 1 stanje ne postoji (bez resenja ili pritisnuto uze), 2 greska u\n"
     "ulaznim podacima, nepoznat provodnik, datoteka .lanc koja se ne moze\n"
     "procitati, nije nasa, nije ispravan JSON ili je iz novije verzije (poruka\n"
     "imenuje datoteku, red i kolonu). Stanje i provodnici pisu poruku o gresci na\n"
     "standardnu gresku.\n"
-    "Trasa: kao stanje; 2 i los teren (--teren) ili los stub, tacka ili objekat.\n"
+    "Trasa: kao stanje, i poruku pise na standardnu gresku; 2 i los teren (--teren)\n"
+    "ili los stub, tacka ili objekat.\n"
     "Serija: 0 svi redovi izracunati, 2 neki red ima gresku, 66 ulazna datoteka\n"
     "ne moze da se otvori, 74 greska citanja ili pisanja, 130/143 prekinuta\n"
     "signalom: redovi koji su vec upisani ostaju, svaki ceo.\n";
@@ -353,9 +357,8 @@ int KodIshoda(Ishod ishod)
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The program itself; main() adds only the answer to running out of memory.
+int Pokreni(int argc, char* argv[])
 {
 #ifdef _WIN32
     // The report is the same bytes on every system: lines end in LF, not in the CR LF the text
@@ -403,7 +406,9 @@ int main(int argc, char* argv[])
     Poziv poziv{.polja = {linija.reci.begin() + 1, linija.reci.end()},
                 .opcije = linija.opcijeProracuna,
                 .separator = separator,
-                .prekid = {}};
+                .prekid = {},
+                .json = linija.json,
+                .pdf = linija.pdf.has_value()};
     if (const std::string greska = komanda->proveri(poziv); !greska.empty())
         return Upotreba(greska);
     const IzlazKomande izlaz = IzvrsiPrekidivo([&](std::stop_token prekid) {
@@ -446,4 +451,18 @@ int main(int argc, char* argv[])
         return kodPisanje;
     }
     return kod;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return Pokreni(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Out of memory, whether reading, computing or writing: said as such, never as an input
+        // error (the calculations let bad_alloc through).
+        std::fputs("lancanica-cli: nema dovoljno memorije\n", stderr);
+        return kodNemaMemorije;
+    }
 }

@@ -36,6 +36,12 @@ const Citanje citanja[] = {
     {"navodniciSaDecimalnimZarezom", "\"0\",\"100\"\n\"12,5\",\"101,25\"\n",
      {{0, 100}, {12.5L, 101.25L}}},
     {"predznaciIEksponent", "-5;-0,5\n1E2;+2.5e1\n", {{-5, -0.5L}, {100, 25}}},
+    // A surveyor's export: point numbers, abbreviated names, descriptions, stations.
+    {"skraceniNaziviGeometra", "Tacka;Stac.;Kota;Opis\n1;0+000,00;100,5;teme\n2;0+012,50;101,25;\n",
+     {{0, 100.5L}, {12.5L, 101.25L}}},
+    {"kmIZ", "br\tkm\tz\n7\t1+250.5\t-3\n", {{1250.5L, -3}}},
+    {"visinaTerena", "x;visina terena [m]\n0;2\n", {{0, 2}}},
+    {"opisSaBrojemPosleKolona", "0;100;teme\n12,5;101,25;12\n", {{0, 100}, {12.5L, 101.25L}}},
 };
 
 class CitanjaTerena : public ::testing::TestWithParam<Citanje> {};
@@ -59,6 +65,24 @@ const Greska greske[] = {
     {"prazna", "", "teren.csv: nema nijedne tacke terena (stacionaza i kota u redu)"},
     {"drugoZaglavlje", "x;z\nx;z\n", "teren.csv: red 2, kolona 1: \"x\" nije broj"},
     {"beskonacno", "0;1\n0;1e99999\n", "teren.csv: red 2, kolona 2: \"1e99999\" nije broj"},
+    // Ambiguous files are refused, not read another way.
+    {"triBrojaBezZaglavlja", "1;0,00;100,5;teme\n",
+     "teren.csv: red 1: red bez zaglavlja ima 3 broja; nije jasno koji su stacionaza i kota "
+     "(dodajte zaglavlje sa \"stacionaza\" i \"kota\")"},
+    {"dveKoloneStacionaze", "x;km;kota\n0;0;1\n",
+     "teren.csv: red 1: zaglavlje ima vise kolona koje mogu biti stacionaza, nije jasno koja je"},
+    {"zaglavljeBezKote", "stacionaza;opis;broj\n0;a;1\n",
+     "teren.csv: red 1: zaglavlje ne imenuje kolone stacionaze i kote (npr. \"stacionaza\" i "
+     "\"kota\")"},
+    {"nepoznatoZaglavljeTriKolone", "a;b;c\n0;1;2\n",
+     "teren.csv: red 1: zaglavlje ne imenuje kolone stacionaze i kote (npr. \"stacionaza\" i "
+     "\"kota\")"},
+    // The chainages increase: a repeated one and one stepping back name both lines.
+    {"ponovljenaStacionaza", "0;1\n\n5;2\n5;3\n",
+     "teren.csv: red 4: stacionaza 5 mora biti veca od stacionaze u redu 3 (5)"},
+    {"stacionazaUnazad", "0+100;1\n0+099,99;2\n",
+     "teren.csv: red 2: stacionaza 99.99 mora biti veca od stacionaze u redu 1 (100)"},
+    {"losaStanica", "0+1000;1\n", "teren.csv: red 1, kolona 1: \"0+1000\" nije broj"},
 };
 
 class GreskeTerena : public ::testing::TestWithParam<Greska> {};
@@ -95,17 +119,18 @@ INSTANTIATE_TEST_SUITE_P(TerenCsv, GreskeTerena, ::testing::ValuesIn(greske), Im
 // The limit of points, and the file variant: the shipped terrain, a missing file.
 TEST(TerenCsv, NajviseTacakaIDatoteka)
 {
+    constexpr std::size_t najvise = 1000;
     std::string tekst;
-    for (std::size_t i = 0; i < NajviseTacakaTerena; ++i)
+    for (std::size_t i = 0; i < najvise; ++i)
         tekst += std::to_string(i) + ";1\n";
-    EXPECT_EQ(vod::CitajTerenCsv(tekst, "t.csv").size(), NajviseTacakaTerena);
-    tekst += "100000;1\n";
+    EXPECT_EQ(vod::CitajTerenCsv(tekst, "t.csv", najvise).size(), najvise);
+    tekst += "1000;1\n";
     EXPECT_THROW(
         {
             try {
-                vod::CitajTerenCsv(tekst, "t.csv");
+                vod::CitajTerenCsv(tekst, "t.csv", najvise);
             } catch (const vod::EGreskaPodataka& e) {
-                EXPECT_STREQ(e.what(), "t.csv: red 100001: teren moze imati najvise 100000 tacaka");
+                EXPECT_STREQ(e.what(), "t.csv: red 1001: teren moze imati najvise 1000 tacaka");
                 throw;
             }
         },

@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lancanica-cli: a report that cannot be written is an error (exit 74, a message on standard
-# error), also for --help; SIGINT and SIGTERM stop a running search with 130 and 143 and leave
-# standard output empty, and stop a batch with 130 and 143 leaving the rows written so far, each
+# error), also for --help; SIGINT and SIGTERM stop a running search and a long route with 130
+# and 143 and leave standard output empty, and stop a batch with 130 and 143 leaving the rows written so far, each
 # whole.
 program="$1"
 privremeno=$(mktemp -d)
@@ -38,6 +38,32 @@ for signal in INT TERM; do
     if [ "$signal" = INT ]; then proveri SIGINT 130 "$kod"; else proveri SIGTERM 143 "$kod"; fi
     if [ -s "$privremeno/izlaz" ]; then
         echo "$signal: nesto je upisano"
+        neuspeh=1
+    fi
+done
+# A long route (2,000 supports in 86 states): stopped inside the calculation, nothing written.
+awk 'BEGIN {
+    printf "{\"format\": \"lancanica-trasa\", \"verzija\": 1, \"provodnik\": {\"ime\": \"Al/C 150/25\"}, "
+    printf "\"naprezanje\": 80, \"led\": 1.6, \"vetar\": 600, \"sigurnosnaVisina\": 6, "
+    printf "\"temperature\": {\"od\": -20, \"do\": 60, \"korak\": 1}, \"stubovi\": ["
+    for (i = 0; i < 2000; i++) {
+        tip = (i % 100 == 0 || i == 1999) ? "zatezni" : "nosni"
+        printf "%s{\"ime\": \"S%d\", \"stacionaza\": %d, \"kota\": %d, \"visina\": 25, \"tip\": \"%s\"%s}",
+            (i ? ", " : ""), i + 1, i * 250, (i % 7) * 3, tip,
+            (tip == "nosni") ? ", \"lanac\": {\"duzina\": 2, \"tezina\": 400}" : ""
+    }
+    printf "], \"teren\": [[0, 0], [500000, 0]]}\n"
+}' >"$privremeno/trasa.lanc"
+for signal in INT TERM; do
+    "$program" --json trasa --ulaz "$privremeno/trasa.lanc" >"$privremeno/izlaz" 2>/dev/null &
+    pid=$!
+    sleep 0.5
+    kill -s "$signal" "$pid"
+    wait "$pid"
+    kod=$?
+    if [ "$signal" = INT ]; then proveri "trasa, SIGINT" 130 "$kod"; else proveri "trasa, SIGTERM" 143 "$kod"; fi
+    if [ -s "$privremeno/izlaz" ]; then
+        echo "trasa, $signal: nesto je upisano"
         neuspeh=1
     fi
 done

@@ -86,7 +86,7 @@ Broj AzimutSunca(Broj sirina, Broj deklinacija, Broj casovniUgao, Broj* chi)
     }
     if (chi)
         *chi = x;
-    // Table 2 of IEEE 738: C by the hour angle's half of the day and chi's sign.
+    // IEEE 738's solar azimuth constant C: by the hour angle's half of the day and chi's sign.
     const bool nenegativan = imenilac != 0 ? x >= 0 : brojilac >= 0;
     const Broj C = casovniUgao < 0 ? (nenegativan ? 0 : 180) : (nenegativan ? 180 : 360);
     return C + arctg;

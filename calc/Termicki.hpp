@@ -27,18 +27,18 @@
 namespace lancanica {
 
 enum class MetodaTermicka { Ieee, Cigre };
-// The atmosphere of IEEE 738's total heat flux (Table 3): clear or industrial.
+// The atmosphere of IEEE 738's total heat flux polynomial: clear or industrial.
 enum class Atmosfera { Cista, Industrijska };
 
 // Nothing is sought above this conductor temperature: aluminium melts at 660 degC [degC].
 inline constexpr Broj NajvisaTemperaturaProvodnika = 660;
 
-// The specific heats of TB 601 (Table 6) at 20 degC [J/(kg K)] and their temperature
+// The specific heats of TB 601 at 20 degC [J/(kg K)] and their temperature
 // coefficients [1/K]: c(T) = c20 (1 + beta (T - 20)).
 inline constexpr Broj ToplotaAluminijuma20 = 897, BetaAluminijuma = 3.8e-4L;
 inline constexpr Broj ToplotaCelika20 = 481, BetaCelika = 1.0e-4L;
 
-// The temperature coefficients of the d.c. resistance of hard-drawn aluminium in TB 601 (2.2),
+// The temperature coefficients of the d.c. resistance of hard-drawn aluminium in TB 601,
 // used with R_dc at 20 degC: R(T) = R20 (1 + alfa20 (T - 20) + zeta20 (T - 20)^2).
 inline constexpr Broj Alfa20Aluminijuma = 4.03e-3L; // [1/K]
 inline constexpr Broj Zeta20Aluminijuma = 8e-7L;    // [1/K^2]

@@ -23,7 +23,7 @@ constexpr Broj UMetre = 1e-3L;
 // Degrees of the hour angle per hour from solar noon.
 constexpr Broj StepeniPoSatu = 15;
 
-// Eq. (18): the polynomial of Table 3 at Hc [deg], by Horner's rule.
+// Eq. (18): the total heat flux polynomial at Hc [deg], by Horner's rule.
 Broj UkupniFluks(const Broj (&k)[7], Broj Hc)
 {
     Broj q = k[6];
@@ -69,7 +69,7 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* m
     c.qc1 = znak * q_c1;
     c.qc2 = znak * q_c2;
     c.qcn = znak * q_cn;
-    c.qc = znak * std::max({q_c1, q_c2, q_cn}); // 4.4.3: the largest of the three
+    c.qc = znak * std::max({q_c1, q_c2, q_cn}); // the largest of the three
 
     // Radiation.
     const Broj Ks = (Ts + Kelvin) / 100, Ka = (Ta + Kelvin) / 100;
@@ -78,7 +78,7 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Ts, std::vector<Medjuvrednost>* m
     // The sun.
     const Broj N = static_cast<Broj>(u.dan);
     const Broj delta = Deklinacija * SinStepeni((284 + N) / 365 * 360);       // eq. (16b)
-    const Broj omega = (u.vreme - 12) * StepeniPoSatu;                         // 4.4.5
+    const Broj omega = (u.vreme - 12) * StepeniPoSatu;                         // hour angle
     const Broj sinHc = CosStepeni(u.sirina) * CosStepeni(delta) * CosStepeni(omega) +
                        SinStepeni(u.sirina) * SinStepeni(delta);
     const Broj Hc = UStepene(Arcsin(std::clamp<Broj>(sinHc, -1, 1)));          // eq. (16)

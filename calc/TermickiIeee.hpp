@@ -25,13 +25,13 @@ inline constexpr Broj RhoA = 1.293L, RhoB = 1.525e-4L, RhoC = 6.379e-9L, RhoT = 
 inline constexpr Broj KfA = 2.424e-2L, KfB = 7.477e-5L, KfC = 4.407e-9L;
 // Eq. (16b): declination delta = 23.46 sin((284 + N) / 365 * 360 deg).
 inline constexpr Broj Deklinacija = 23.46L;
-// Eq. (18), Table 3: total heat flux Q_s [W/m^2] as a polynomial in H_c [deg], A + B Hc + ... +
+// Eq. (18): total heat flux Q_s [W/m^2] as a polynomial in H_c [deg], A + B Hc + ... +
 // G Hc^6, for a clear and for an industrial atmosphere.
 inline constexpr Broj QsCista[7] = {-42.2391L,    63.8044L,      -1.9220L,     3.46921e-2L,
                                     -3.61118e-4L, 1.94318e-6L,   -4.07608e-9L};
 inline constexpr Broj QsIndustrijska[7] = {53.1821L,    14.2110L,    6.6138e-1L, -3.1658e-2L,
                                            5.4654e-4L,  -4.3446e-6L, 1.3236e-8L};
-// Eq. (20), Table 4: elevation correction K_solar = 1 + 1.148e-4 He - 1.108e-8 He^2.
+// Eq. (20): elevation correction K_solar = 1 + 1.148e-4 He - 1.108e-8 He^2.
 inline constexpr Broj KsolarB = 1.148e-4L, KsolarC = -1.108e-8L;
 
 } // namespace lancanica::termicki::ieee

@@ -26,7 +26,7 @@ Clanovi BilansIeee(const UlazTermicki& u, Broj Tc, std::vector<Medjuvrednost>* m
 // The balance by CIGRE TB 601 at Tc, likewise.
 Clanovi BilansCigre(const UlazTermicki& u, Broj Tc, std::vector<Medjuvrednost>* medju);
 
-// The resistance at T [Ohm/km]: linear through R25 and R75 when both are given (IEEE 738 (3.5),
+// The resistance at T [Ohm/km]: linear through R25 and R75 when both are given (IEEE 738 eq. (10),
 // extrapolated beyond them), otherwise R20 (1 + alfa20 (T - 20) + zeta20 (T - 20)^2) (TB 601 2.2).
 Broj Otpornost(const UlazTermicki& u, Broj T);
 
@@ -43,7 +43,7 @@ Broj CosStepeni(Broj stepeni);
 Broj UgaoPremaOsi(Broj stepeni);
 
 // The sun's azimuth from north clockwise [deg] at the latitude, declination and hour angle
-// [deg]: IEEE 738 (3.4.2) Z_c = C + arctan(chi), chi = sin w / (sin Lat cos w - cos Lat tan d),
+// [deg]: IEEE 738 eq. (17), (17b): Z_c = C + arctan(chi), chi = sin w / (sin Lat cos w - cos Lat tan d),
 // C from the quadrant of w and the sign of chi; chi's denominator 0 gives arctan = 90 deg with
 // the sign of sin w (the sun due east or west).
 Broj AzimutSunca(Broj sirina, Broj deklinacija, Broj casovniUgao, Broj* chi);

@@ -40,7 +40,7 @@ constexpr std::array opcije{
     OpcijaKomande{"--ugaoVetra", "UGAO", false,
                   "  --ugaoVetra UGAO  ugao vetra prema osi voda [stepeni] (podrazumevano 90)\n"},
     OpcijaKomande{"--nadmorskaVisina", "H", false,
-                  "  --nadmorskaVisina H  [m] (podrazumevano 0)\n"},
+                  "  --nadmorskaVisina H  nadmorska visina [m] (podrazumevano 0)\n"},
     OpcijaKomande{"--nagib", "UGAO", false,
                   "  --nagib UGAO   nagib provodnika [stepeni] (cigre; podrazumevano 0)\n"},
     OpcijaKomande{"--sirina", "UGAO", false,

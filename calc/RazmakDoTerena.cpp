@@ -7,6 +7,7 @@
 #include "StanjaUnutra.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,9 @@ namespace {
 constexpr int NajviseKorakaLuka = 100;
 // The inversion stops once a step moves the arc by no more than this part of the span's length.
 constexpr Broj PragLuka = 1e-17L;
+// The margin of the pruned search's bounds, relative to the span's elevations and length [1]:
+// the samples, the tangents and the terrain are each within a few ulps (1e-19) of these.
+constexpr Broj PragOgradeRazmaka = 1e-12L;
 
 struct Luk {
     Broj s;
@@ -85,15 +89,23 @@ Broj KotaTerena(const std::vector<TackaTerena>& t, Broj x)
     return KotaSegmenta(t, SegmentTerena(t, x), x);
 }
 
+bool IspravanTeren(const std::vector<TackaTerena>& teren)
+{
+    if (teren.size() < 2)
+        return false;
+    for (std::size_t i = 0; i < teren.size(); ++i)
+        if (!std::isfinite(teren[i].stacionaza) || !std::isfinite(teren[i].kota) ||
+            (i > 0 && !(teren[i].stacionaza > teren[i - 1].stacionaza)))
+            return false;
+    return true;
+}
+
 std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x)
 {
     const ZastitaAritmetike zastita;
-    if (teren.size() < 2 || !std::isfinite(x) || x < teren.front().stacionaza ||
+    if (!IspravanTeren(teren) || !std::isfinite(x) || x < teren.front().stacionaza ||
         x > teren.back().stacionaza)
         return std::nullopt;
-    for (std::size_t i = 1; i < teren.size(); ++i)
-        if (!(teren[i].stacionaza > teren[i - 1].stacionaza))
-            return std::nullopt;
     return KotaTerena(teren, x);
 }
 
@@ -117,43 +129,155 @@ Broj VisinaKrive(const KrivaRaspona& k, Broj X, Broj sPocetno)
     return k.zA + k.az * xi + k.bz * NadjiLuk(k, X, sPocetno).e.y;
 }
 
-RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTerena>& teren)
-{
-    const ElasticnaLancanica& l = k.l;
-    RazmakKrive najmanji{std::numeric_limits<Broj>::infinity(), k.xA};
-    const auto uporedi = [&](Broj X, Broj Z, std::size_t i) {
+namespace {
+
+// The clearance of a cable over a terrain, candidate by candidate (NajmanjiRazmakKrive's Method):
+// `uporedi` keeps the least, the first chainage of equals.
+struct Najmanji {
+    const KrivaRaspona& k;
+    const std::vector<TackaTerena>& teren;
+    RazmakKrive r{std::numeric_limits<Broj>::infinity(), 0};
+
+    void Uporedi(Broj X, Broj Z, std::size_t i)
+    {
         const Broj d = Z - KotaSegmenta(teren, i, X);
-        if (d < najmanji.razmak || (d == najmanji.razmak && X < najmanji.stacionaza))
-            najmanji = {d, X};
-    };
-    const Broj sirina = k.xB - k.xA;
-    std::size_t i = SegmentTerena(teren, k.xA);
-    Broj X1 = k.xA, s1 = 0;
-    uporedi(k.xA, k.zA, i);
-    for (;; ++i) {
+        if (d < r.razmak || (d == r.razmak && X < r.stacionaza))
+            r = {d, X};
+    }
+    // The cable's elevation at a terrain point X under the span, its arc found from the arc
+    // proportional to X: the same start, so the same bits, whichever segment asks.
+    Broj VisinaUTacki(Broj X) const
+    {
+        const Broj xi = (X - k.xA) / k.cx;
+        return k.zA + k.az * xi + k.bz * NadjiLuk(k, X, k.l.L0 * ((X - k.xA) / (k.xB - k.xA))).e.y;
+    }
+    // The candidate where the cable's slope equals segment i's m: V = H (m cx - az) / bz,
+    // s = (V - V0) / q, when it lies inside (X1, X2).
+    void Dodir(std::size_t i, Broj X1, Broj X2)
+    {
         const TackaTerena& a = teren[i];
         const TackaTerena& b = teren[i + 1];
-        const bool poslednji = b.stacionaza >= k.xB || i + 2 >= teren.size();
-        const Broj X2 = poslednji ? k.xB : b.stacionaza;
-        // Where the cable's slope is the segment's m: V = H (m cx - az) / bz.
+        const ElasticnaLancanica& l = k.l;
         const Broj m = (b.kota - a.kota) / (b.stacionaza - a.stacionaza);
         const Broj s = (l.H * (m * k.cx - k.az) / k.bz - l.V0) / l.q;
-        if (s > s1 && s < l.L0) {
+        if (s > 0 && s < l.L0) {
             const TackaKrive tk = TackaNaLuku(k, s);
             if (tk.X > X1 && tk.X < X2)
-                uporedi(tk.X, tk.Z, i);
+                Uporedi(tk.X, tk.Z, i);
         }
+    }
+};
+
+// The cable's samples for the bounds of the pruned search: equal steps of the arc, the clamps
+// exact at the ends.
+constexpr std::size_t UzorakaKrive = 64;
+
+} // namespace
+
+RazmakKrive NajmanjiRazmakKriveSvuda(const KrivaRaspona& k, const std::vector<TackaTerena>& teren)
+{
+    Najmanji n{k, teren};
+    n.r.stacionaza = k.xA;
+    std::size_t i = SegmentTerena(teren, k.xA);
+    Broj X1 = k.xA;
+    n.Uporedi(k.xA, k.zA, i);
+    for (;; ++i) {
+        const bool poslednji = teren[i + 1].stacionaza >= k.xB || i + 2 >= teren.size();
+        const Broj X2 = poslednji ? k.xB : teren[i + 1].stacionaza;
+        n.Dodir(i, X1, X2);
         if (poslednji) {
-            uporedi(k.xB, k.zB, i);
+            n.Uporedi(k.xB, k.zB, i);
             break;
         }
         // The segments' shared end, once: its elevation is the terrain point's on either.
-        const Luk luk = NadjiLuk(k, X2, l.L0 * ((X2 - k.xA) / sirina));
-        uporedi(X2, k.zA + k.az * ((X2 - k.xA) / k.cx) + k.bz * luk.e.y, i);
+        n.Uporedi(X2, n.VisinaUTacki(X2), i);
         X1 = X2;
-        s1 = luk.s;
     }
-    return najmanji;
+    return n.r;
+}
+
+RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTerena>& teren)
+{
+    // The samples, their tangents (below the convex cable) and chords (above it).
+    std::array<TackaKrive, UzorakaKrive + 1> u;
+    for (std::size_t j = 0; j <= UzorakaKrive; ++j)
+        u[j] = TackaNaLuku(k, j == UzorakaKrive ? k.l.L0
+                                                : k.l.L0 * static_cast<Broj>(j) / UzorakaKrive);
+    u.front().X = k.xA;
+    u.front().Z = k.zA;
+    u.back().X = k.xB;
+    u.back().Z = k.zB;
+    const auto tangente = [&](std::size_t j, Broj X) {
+        return std::max(u[j].Z + u[j].nagib * (X - u[j].X),
+                        u[j + 1].Z + u[j + 1].nagib * (X - u[j + 1].X));
+    };
+    const auto tetiva = [&](std::size_t j, Broj X) {
+        const Broj dx = u[j + 1].X - u[j].X;
+        return dx > 0 ? u[j].Z + (u[j + 1].Z - u[j].Z) * ((X - u[j].X) / dx)
+                      : std::max(u[j].Z, u[j + 1].Z);
+    };
+    // The bounds' rounding: the samples and the terrain to a few ulps of the elevations.
+    const Broj rezerva =
+        PragOgradeRazmaka * (std::fabs(k.zA) + std::fabs(k.zB) + (k.xB - k.xA)) + PragOgradeRazmaka;
+
+    // An upper bound of the least clearance: the exact clearance at the samples, the chord's over
+    // each terrain point under the span.
+    Broj gornja = std::numeric_limits<Broj>::infinity();
+    for (const TackaKrive& t : u)
+        gornja = std::min(gornja, t.Z - KotaTerena(teren, t.X));
+    const std::size_t prvi = SegmentTerena(teren, k.xA);
+    for (std::size_t v = prvi + 1, j = 0; v < teren.size() && teren[v].stacionaza < k.xB; ++v) {
+        const Broj X = teren[v].stacionaza;
+        while (j + 1 < UzorakaKrive && u[j + 1].X < X)
+            ++j;
+        gornja = std::min(gornja, tetiva(j, X) - teren[v].kota);
+    }
+
+    // Each segment as NajmanjiRazmakKriveSvuda takes it, unless the tangents prove it higher than
+    // the bound: over the segment the clearance is at least (highest tangent - terrain), piecewise
+    // linear, least at the segment's ends, at the samples and where two tangents cross.
+    Najmanji n{k, teren};
+    n.r.stacionaza = k.xA;
+    std::size_t j = 0; // the sample interval of X1
+    Broj X1 = k.xA;
+    for (std::size_t i = prvi;; ++i) {
+        const bool poslednji = teren[i + 1].stacionaza >= k.xB || i + 2 >= teren.size();
+        const Broj X2 = poslednji ? k.xB : teren[i + 1].stacionaza;
+        Broj donja = std::numeric_limits<Broj>::infinity();
+        for (std::size_t jj = j;; ++jj) {
+            const Broj P1 = std::max(X1, u[jj].X), P2 = std::min(X2, u[jj + 1].X);
+            donja = std::min({donja, tangente(jj, P1) - KotaSegmenta(teren, i, P1),
+                              tangente(jj, P2) - KotaSegmenta(teren, i, P2)});
+            const Broj razlika = u[jj].nagib - u[jj + 1].nagib;
+            if (razlika != 0) {
+                const Broj c = (u[jj + 1].Z - u[jj + 1].nagib * u[jj + 1].X - u[jj].Z +
+                                u[jj].nagib * u[jj].X) /
+                               razlika;
+                if (c > P1 && c < P2)
+                    donja = std::min(donja, tangente(jj, c) - KotaSegmenta(teren, i, c));
+            }
+            if (jj + 1 >= UzorakaKrive || u[jj + 1].X >= X2)
+                break;
+        }
+        if (!(donja - rezerva > gornja)) {
+            if (X1 == k.xA)
+                n.Uporedi(k.xA, k.zA, i);
+            else
+                n.Uporedi(X1, n.VisinaUTacki(X1), i);
+            n.Dodir(i, X1, X2);
+            if (poslednji)
+                n.Uporedi(k.xB, k.zB, i);
+            else
+                n.Uporedi(X2, n.VisinaUTacki(X2), i);
+            gornja = std::min(gornja, n.r.razmak);
+        }
+        if (poslednji)
+            break;
+        X1 = X2;
+        while (j + 1 < UzorakaKrive && u[j + 1].X <= X1)
+            ++j;
+    }
+    return n.r;
 }
 
 } // namespace lancanica

@@ -34,8 +34,12 @@ Broj KotaSegmenta(const std::vector<TackaTerena>& teren, std::size_t i, Broj x);
 // held at its end points beyond them.
 Broj KotaTerena(const std::vector<TackaTerena>& teren, Broj x);
 
+// Whether the terrain has at least two points, finite, their chainages increasing.
+bool IspravanTeren(const std::vector<TackaTerena>& teren);
+
 // The same for any terrain: nullopt outside the terrain, for fewer than two points or for
-// chainages that do not increase.
+// chainages that do not increase (each call looks at the whole terrain: for many chainages
+// check IspravanTeren once and take KotaTerena).
 std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x);
 
 // A span's cable in chainage X and elevation Z: X = xA + cx xi, Z = zA + az xi + bz eta, where
@@ -70,15 +74,33 @@ struct RazmakKrive {
 // The least vertical distance between the cable and the terrain over xA <= X <= xB, exactly.
 // Requires a terrain of at least two points with increasing chainages covering [xA, xB].
 //
-// Method: over each terrain segment the terrain is a straight line and the cable's elevation is
-// convex in X (see KrivaRaspona), so the difference is convex on the segment: its least value is
-// at one of the segment's two ends (clipped to the span) or where the cable's slope equals the
-// segment's, which the catenary gives in closed form (V = H (m cx - az) / bz, s = (V - V0) / q).
-// Every segment under the span is visited, each of its candidates evaluated: nothing is skipped,
-// so the result needs no bound. A shared end of two segments is evaluated once.
+// Method (NajmanjiRazmakKriveSvuda): over each terrain segment the terrain is a straight line and
+// the cable's elevation is convex in X (see KrivaRaspona), so the difference is convex on the
+// segment: its least value is at one of the segment's two ends (clipped to the span) or where the
+// cable's slope equals the segment's, which the catenary gives in closed form
+// (V = H (m cx - az) / bz, s = (V - V0) / q). Every segment under the span is visited and each of
+// its candidates evaluated; a shared end of two segments once.
 // Accuracy: the cable's elevation at a chainage is found to the last few ulps of the arc; the
 // clearance is exact to about 1e-15 of the span's elevations.
-// Cost: one inversion of x(s) per terrain point under the span, from the previous arc.
+// Cost: one inversion of x(s) per terrain point under the span.
+RazmakKrive NajmanjiRazmakKriveSvuda(const KrivaRaspona& kriva,
+                                     const std::vector<TackaTerena>& teren);
+
+// The same result, to the bit, skipping the segments that cannot hold the least value.
+//
+// Method: the cable is sampled at 65 points of equal arc, the clamps exact. Being convex, the cable
+// lies on or above every tangent and, between two samples, on or below their chord. So:
+//  - the least clearance is at most the clearance at any sample and at most (chord - terrain) at
+//    any terrain point: an upper bound U, lowered by every exact value found;
+//  - over a terrain segment the clearance is at least (the higher of the two tangents of each
+//    sample interval - the terrain), a convex piecewise-linear function whose least value is at
+//    the segment's ends, at the samples inside it or where two tangents cross.
+// A segment whose lower bound exceeds U by more than the bounds' rounding (PragOgradeRazmaka of the
+// span's size) cannot hold the least value, which is at most U; every other segment is evaluated
+// as NajmanjiRazmakKriveSvuda evaluates it (the same candidates, the same starts, the same bits).
+// The segment that holds the least value is never skipped, so the result is the same.
+// Cost: 65 points of the cable, a few operations per terrain point, and exact evaluations only
+// where the ground comes within the sampling's reach of the least clearance.
 RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& kriva, const std::vector<TackaTerena>& teren);
 
 } // namespace lancanica

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatotekaTrase.hpp"
 
+#include "Aritmetika.hpp"
 #include "JsonPomoc.hpp"
 #include "ProvodnikJson.hpp"
 
@@ -246,6 +247,7 @@ std::string UpisiTrasu(const Trasa& t)
 
 UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
 {
+    const ZastitaAritmetike zastita;
     UlazTrase u;
     u.provodnik = SastaviProvodnik(t.provodnik, katalog);
     u.sigmaM = t.sigmaM;
@@ -259,11 +261,17 @@ UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
     u.sigurnost = t.sigurnost;
     u.opseg = t.opseg;
     u.stubovi = t.stubovi;
+    // On a terrain out of order the supports keep no elevation: the check of the route names
+    // the terrain's point, the cause.
+    const bool teren = IspravanTeren(t.teren);
     for (const std::size_t i : t.kotaSaTerena) {
-        if (i >= u.stubovi.size())
+        if (i >= u.stubovi.size() || !teren)
             continue;
         Stub& st = u.stubovi[i];
-        const std::optional<Broj> kota = KotaTerenaNa(t.teren, st.stacionaza);
+        const std::optional<Broj> kota =
+            st.stacionaza >= t.teren.front().stacionaza && st.stacionaza <= t.teren.back().stacionaza
+                ? std::optional<Broj>(KotaTerena(t.teren, st.stacionaza))
+                : std::nullopt;
         if (!kota)
             throw EGreskaPodataka(KodGreskePodataka::NeispravanSadrzaj,
                                   "Stub " + std::to_string(i + 1) + " (" + st.ime +

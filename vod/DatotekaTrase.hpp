@@ -76,8 +76,9 @@ std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja);
 std::string UpisiTrasu(const Trasa& trasa);
 
 // The input of the calculation (SastaviProvodnik for its conductor), the supports of
-// kotaSaTerena put on the terrain. Throws EGreskaPodataka (Sadrzaj) naming a support whose
-// chainage the terrain does not cover.
+// kotaSaTerena put on the terrain (left at 0 on a terrain out of order, which ProveriUlazTrase
+// then names). Throws EGreskaPodataka (Sadrzaj) naming a support whose chainage the terrain does
+// not cover.
 UlazTrase UlazTraseIzDatoteke(const Trasa& trasa, const Katalog& katalog);
 
 } // namespace lancanica::vod

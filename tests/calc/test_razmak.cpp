@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -181,6 +182,11 @@ TEST(RazmakDoTerena, JednakIscrpnomNaGrubimTerenima)
             SCOPED_TRACE(vetar ? "vetar" : "bez vetra");
             const KrivaRaspona k = Kriva(vetar);
             const RazmakKrive r = NajmanjiRazmakKrive(k, t);
+            // The pruned search skips only what cannot hold the least value: the same bits as
+            // the search of every segment.
+            const RazmakKrive svuda = NajmanjiRazmakKriveSvuda(k, t);
+            EXPECT_EQ(r.razmak, svuda.razmak);
+            EXPECT_EQ(r.stacionaza, svuda.stacionaza);
             const Broj iscrpno = Iscrpno(k, t);
             EXPECT_LE(std::fabs(r.razmak - iscrpno), 1e-9L)
                 << "razmak " << double(r.razmak) << ", iscrpno " << double(iscrpno);
@@ -191,6 +197,42 @@ TEST(RazmakDoTerena, JednakIscrpnomNaGrubimTerenima)
                             Teren(t, SegmentTerena(t, r.stacionaza), r.stacionaza);
             EXPECT_LE(std::fabs(tu - r.razmak), 1e-9L);
         }
+    }
+}
+
+// Random rough terrains under spans of every shape (level, steep up and down, slack and taut,
+// with wind): the pruned search gives the bits of the search of every segment.
+TEST(RazmakDoTerena, OgradjenaPretragaIstaKaoSvuda)
+{
+    const ZastitaAritmetike zastita;
+    std::uint64_t stanje = 88172645463325252u;
+    const auto slucajan = [&] { // xorshift64, in [0, 1)
+        stanje ^= stanje << 13;
+        stanje ^= stanje >> 7;
+        stanje ^= stanje << 17;
+        return static_cast<Broj>(stanje >> 11) / static_cast<Broj>(std::uint64_t{1} << 53);
+    };
+    for (int slucaj = 0; slucaj < 200; ++slucaj) {
+        SCOPED_TRACE(slucaj);
+        const Broj a = 50 + 950 * slucajan(), h = (slucajan() - Broj(0.5L)) * a;
+        const Broj H = 2000 + 30000 * slucajan(), q = 5 + 20 * slucajan();
+        KrivaRaspona k;
+        k.l = ResiElasticnuZaH(a, h, H, q, Broj(1.2e7L));
+        k.xA = 1000 * slucajan();
+        k.zA = 100 + 50 * slucajan();
+        k.xB = k.xA + a;
+        k.zB = k.zA + h;
+        std::vector<TackaTerena> t;
+        const std::size_t tacaka = 2 + static_cast<std::size_t>(3000 * slucajan());
+        const Broj nagib = h / a, hrapavost = 2 + 40 * slucajan();
+        for (std::size_t i = 0; i < tacaka; ++i) {
+            const Broj x = k.xA - 1 + (a + 2) * static_cast<Broj>(i) / static_cast<Broj>(tacaka - 1);
+            t.push_back({x, k.zA - 35 + nagib * (x - k.xA) + hrapavost * slucajan() *
+                                                             (i % 17 == 0 ? 3 : 1)});
+        }
+        const RazmakKrive r = NajmanjiRazmakKrive(k, t), svuda = NajmanjiRazmakKriveSvuda(k, t);
+        ASSERT_EQ(r.razmak, svuda.razmak);
+        ASSERT_EQ(r.stacionaza, svuda.stacionaza);
     }
 }
 

@@ -8,8 +8,11 @@
 #include "UnitIzuzetak.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <thread>
 
 namespace lancanica {
 namespace {
@@ -761,6 +764,41 @@ PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& s
     return polje;
 }
 
+// Every section solved, on as many threads as there are cores and sections: each thread takes the
+// next section not yet taken and sets its own floating-point state, so every number is that of one
+// thread alone. A failure is the first in the route's order (a stop asked for before any).
+std::vector<PoljeTrase> ResiPolja(const UlazTrase& u, const std::vector<SlucajOpterecenja>& slucajevi,
+                                  char sep, const std::stop_token& prekid)
+{
+    const std::vector<std::vector<std::size_t>> polja = Polja(u);
+    std::vector<PoljeTrase> reseno(polja.size());
+    std::vector<std::exception_ptr> greske(polja.size());
+    std::atomic<std::size_t> sledece{0};
+    const auto radi = [&] {
+        const ZastitaAritmetike zastita;
+        for (std::size_t i; (i = sledece.fetch_add(1)) < polja.size();) {
+            try {
+                reseno[i] = ResiPolje(u, slucajevi, polja[i], sep, prekid);
+            } catch (...) {
+                greske[i] = std::current_exception();
+            }
+        }
+    };
+    const std::size_t jezgra = std::max(1u, std::thread::hardware_concurrency());
+    {
+        std::vector<std::jthread> niti;
+        for (std::size_t n = 1; n < std::min(jezgra, polja.size()); ++n)
+            niti.emplace_back(radi);
+        radi();
+    }
+    if (prekid.stop_requested())
+        throw EPrekidTrase{};
+    for (const std::exception_ptr& g : greske)
+        if (g)
+            std::rethrow_exception(g);
+    return reseno;
+}
+
 // The force of a span's cable on its clamp in chainage, across and up: at A the tension toward B
 // (H, V0) in its plane, at B the tension toward A (-H, -V1).
 struct Sila {
@@ -940,17 +978,17 @@ RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& r)
     return n;
 }
 
-RezultatTrase RacunajTrasu(const UlazTrase& u, char sep, std::stop_token prekid)
+RezultatTrase RacunajTrasu(UlazTrase ulaz, char sep, std::stop_token prekid)
 {
-    ProveriUlazTrase(u, sep);
+    ProveriUlazTrase(ulaz, sep);
     const ZastitaAritmetike zastita;
     RezultatTrase rez;
-    rez.ulaz = u;
+    rez.ulaz = std::move(ulaz); // a survey's terrain is not copied again
+    const UlazTrase& u = rez.ulaz;
     rez.opterecenja = RacunajOpterecenja(u.provodnik, u.k, u.p);
     rez.slucajevi = SlucajeviTrase(u, rez.opterecenja);
     try {
-        for (const std::vector<std::size_t>& stubovi : Polja(u))
-            rez.polja.push_back(ResiPolje(u, rez.slucajevi, stubovi, sep, prekid));
+        rez.polja = ResiPolja(u, rez.slucajevi, sep, prekid);
         OpterecenjaStubova(rez);
     } catch (const EAritmetickaGreska&) {
         Greska(KodGreskeStanja::StanjeBezResenja, "Stanje bez resenja: proracun je van opsega brojeva");

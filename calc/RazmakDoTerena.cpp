@@ -211,10 +211,20 @@ RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTe
         return std::max(u[j].Z + u[j].nagib * (X - u[j].X),
                         u[j + 1].Z + u[j + 1].nagib * (X - u[j + 1].X));
     };
-    const auto tetiva = [&](std::size_t j, Broj X) {
+    // Per sample interval: its chord's slope, and where its two tangents cross (NaN where they
+    // are parallel).
+    std::array<Broj, UzorakaKrive> nagibTetive, presek;
+    for (std::size_t j = 0; j < UzorakaKrive; ++j) {
         const Broj dx = u[j + 1].X - u[j].X;
-        return dx > 0 ? u[j].Z + (u[j + 1].Z - u[j].Z) * ((X - u[j].X) / dx)
-                      : std::max(u[j].Z, u[j + 1].Z);
+        nagibTetive[j] = dx > 0 ? (u[j + 1].Z - u[j].Z) / dx : 0;
+        const Broj razlika = u[j].nagib - u[j + 1].nagib;
+        presek[j] = razlika != 0 ? (u[j + 1].Z - u[j + 1].nagib * u[j + 1].X - u[j].Z +
+                                    u[j].nagib * u[j].X) /
+                                       razlika
+                                 : std::numeric_limits<Broj>::quiet_NaN();
+    }
+    const auto tetiva = [&](std::size_t j, Broj X) {
+        return std::max(u[j].Z + nagibTetive[j] * (X - u[j].X), std::min(u[j].Z, u[j + 1].Z));
     };
     // The bounds' rounding: the samples and the terrain to a few ulps of the elevations.
     const Broj rezerva =
@@ -248,14 +258,9 @@ RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTe
             const Broj P1 = std::max(X1, u[jj].X), P2 = std::min(X2, u[jj + 1].X);
             donja = std::min({donja, tangente(jj, P1) - KotaSegmenta(teren, i, P1),
                               tangente(jj, P2) - KotaSegmenta(teren, i, P2)});
-            const Broj razlika = u[jj].nagib - u[jj + 1].nagib;
-            if (razlika != 0) {
-                const Broj c = (u[jj + 1].Z - u[jj + 1].nagib * u[jj + 1].X - u[jj].Z +
-                                u[jj].nagib * u[jj].X) /
-                               razlika;
-                if (c > P1 && c < P2)
-                    donja = std::min(donja, tangente(jj, c) - KotaSegmenta(teren, i, c));
-            }
+            const Broj c = presek[jj];
+            if (c > P1 && c < P2)
+                donja = std::min(donja, tangente(jj, c) - KotaSegmenta(teren, i, c));
             if (jj + 1 >= UzorakaKrive || u[jj + 1].X >= X2)
                 break;
         }

@@ -273,8 +273,7 @@ struct EPrekidTrase {};
 // Computes the route (ProveriUlazTrase first). Throws EGreskaStanja (StanjeBezResenja naming the
 // section and the state when a state has no solution), and EPrekidTrase once `prekid` asks it to
 // stop (it looks before each state of each section); never returns a partial result.
-RezultatTrase RacunajTrasu(const UlazTrase& ulaz, char separator = '.',
-                           std::stop_token prekid = {});
+RezultatTrase RacunajTrasu(UlazTrase ulaz, char separator = '.', std::stop_token prekid = {});
 
 // The load cases of a route with the loads `o`: stringing at t_m, -20 degC, -5 degC with ice,
 // with wind (o.wVetar > 0) -5 degC with ice and wind, t_max, then the range's temperatures that

@@ -231,8 +231,8 @@ IzlazKomande IzvrsiTrasu(const Poziv& p)
             ulazi.push_back({"teren", std::string(*teren), ""});
         }
         izlaz.dokument.ulazi = ulazi; // a failure below keeps them
-        const UlazTrase u = vod::UlazTraseIzDatoteke(t, vod::UcitajKatalog());
-        const RezultatTrase r = RacunajTrasu(u, p.separator, p.prekid);
+        const RezultatTrase r = RacunajTrasu(
+            vod::UlazTraseIzDatoteke(std::move(t), vod::UcitajKatalog()), p.separator, p.prekid);
         // Only what is printed is built: the JSON or the report, the document for --pdf (the
         // window's: the profile on A3 sheets to scale, the verdict, the tables and the report),
         // the drawing for --svg and --dxf.

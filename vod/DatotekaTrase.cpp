@@ -245,7 +245,7 @@ std::string UpisiTrasu(const Trasa& t)
     return s;
 }
 
-UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
+UlazTrase UlazTraseIzDatoteke(Trasa t, const Katalog& katalog)
 {
     const ZastitaAritmetike zastita;
     UlazTrase u;
@@ -278,8 +278,8 @@ UlazTrase UlazTraseIzDatoteke(const Trasa& t, const Katalog& katalog)
                                       "): kota nije zadata, a teren ne pokriva njegovu stacionazu");
         st.kota = *kota;
     }
-    u.teren = t.teren;
-    u.objekti = t.objekti;
+    u.teren = std::move(t.teren);
+    u.objekti = std::move(t.objekti);
     return u;
 }
 

@@ -79,6 +79,6 @@ std::string UpisiTrasu(const Trasa& trasa);
 // kotaSaTerena put on the terrain (left at 0 on a terrain out of order, which ProveriUlazTrase
 // then names). Throws EGreskaPodataka (Sadrzaj) naming a support whose chainage the terrain does
 // not cover.
-UlazTrase UlazTraseIzDatoteke(const Trasa& trasa, const Katalog& katalog);
+UlazTrase UlazTraseIzDatoteke(Trasa trasa, const Katalog& katalog);
 
 } // namespace lancanica::vod

@@ -159,6 +159,8 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
     }
     const char separator = tabulator ? '\t' : tackaZarez ? ';' : ',';
     std::vector<TackaTerena> teren;
+    teren.reserve(std::min(najvise, static_cast<std::size_t>(
+                                        std::count(tekst.begin(), tekst.end(), '\n') + 1)));
     std::vector<std::string_view> polja;
     std::vector<std::string> rezerva;
     std::size_t kolonaX = 0, kolonaZ = 1;
@@ -176,7 +178,7 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
         if (BezBelina(linija).empty())
             continue;
         Polja(linija, separator, polja, rezerva);
-        const std::string gde = "red " + std::to_string(red);
+        const auto gde = [red] { return "red " + std::to_string(red); };
         if (prvi) {
             prvi = false;
             std::vector<std::size_t> brojevi;
@@ -197,7 +199,7 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
                     if (m == 0)
                         return std::nullopt;
                     if (std::count(ocene.begin(), ocene.end(), m) > 1)
-                        throw greska(gde + ": zaglavlje ima vise kolona koje mogu biti " + sta +
+                        throw greska(gde() + ": zaglavlje ima vise kolona koje mogu biti " + sta +
                                      ", nije jasno koja je");
                     return static_cast<std::size_t>(
                         std::find(ocene.begin(), ocene.end(), m) - ocene.begin());
@@ -208,13 +210,13 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
                     kolonaX = *kx;
                     kolonaZ = *kz;
                 } else if (kx || kz || polja.size() != 2) {
-                    throw greska(gde + ": zaglavlje ne imenuje kolone stacionaze i kote "
+                    throw greska(gde() + ": zaglavlje ne imenuje kolone stacionaze i kote "
                                        "(npr. \"stacionaza\" i \"kota\")");
                 }
                 continue;
             }
             if (brojevi.size() > 2)
-                throw greska(gde + ": red bez zaglavlja ima " + std::to_string(brojevi.size()) +
+                throw greska(gde() + ": red bez zaglavlja ima " + std::to_string(brojevi.size()) +
                              " broja; nije jasno koji su stacionaza i kota (dodajte zaglavlje "
                              "sa \"stacionaza\" i \"kota\")");
             if (brojevi.size() == 2) {
@@ -224,10 +226,10 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
         }
         const std::size_t poslednja = std::max(kolonaX, kolonaZ);
         if (polja.size() <= poslednja)
-            throw greska(gde + ": red mora imati " + std::to_string(poslednja + 1) +
+            throw greska(gde() + ": red mora imati " + std::to_string(poslednja + 1) +
                          " polja, sa stacionazom i kotom");
         const auto nijeBroj = [&](std::size_t kolona) {
-            return greska(gde + ", kolona " + std::to_string(kolona + 1) + ": \"" +
+            return greska(gde() + ", kolona " + std::to_string(kolona + 1) + ": \"" +
                           SkraceniPrikaz(polja[kolona]) + "\" nije broj");
         };
         const std::optional<Broj> x = Stacionaza(polja[kolonaX]);
@@ -237,11 +239,11 @@ std::vector<TackaTerena> CitajTerenCsv(std::string_view tekst, std::string_view 
         if (!z)
             throw nijeBroj(kolonaZ);
         if (!teren.empty() && !(*x > teren.back().stacionaza))
-            throw greska(gde + ": stacionaza " + UpisiBrojTacno(*x, '.') +
+            throw greska(gde() + ": stacionaza " + UpisiBrojTacno(*x, '.') +
                          " mora biti veca od stacionaze u redu " + std::to_string(redPrethodne) +
                          " (" + UpisiBrojTacno(teren.back().stacionaza, '.') + ")");
         if (teren.size() == najvise)
-            throw greska(gde + ": teren moze imati najvise " + std::to_string(najvise) +
+            throw greska(gde() + ": teren moze imati najvise " + std::to_string(najvise) +
                          " tacaka");
         teren.push_back({*x, *z});
         redPrethodne = red;

@@ -24,6 +24,11 @@ std::string Spojeno(const std::vector<std::string>& kolone)
 
 } // namespace
 
+std::string OznakaStuba(const UlazTrase& u, std::size_t j)
+{
+    return "Stub " + std::to_string(j + 1) + " (" + u.stubovi[j].ime + ")";
+}
+
 std::string ImeRasponaTrase(const UlazTrase& u, const PoljeTrase& p, std::size_t i)
 {
     return u.stubovi[p.stubovi[i]].ime + " - " + u.stubovi[p.stubovi[i + 1]].ime;

@@ -33,11 +33,6 @@ constexpr Broj NajveciUgao = 1.5L;
     throw EGreskaStanja(kod, poruka);
 }
 
-std::string Stub_(const UlazTrase& u, std::size_t j)
-{
-    return "Stub " + std::to_string(j + 1) + " (" + u.stubovi[j].ime + ")";
-}
-
 void Konacno(Broj v, const std::string& gde, const char* polje, char sep)
 {
     if (!std::isfinite(v))
@@ -162,7 +157,7 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
 
     for (std::size_t j = 0; j < n; ++j) {
         const Stub& s = u.stubovi[j];
-        const std::string gde = Stub_(u, j);
+        const std::string gde = OznakaStuba(u, j);
         UOpsegu(s.stacionaza, -NajvecaStacionaza, NajvecaStacionaza, gde, "stacionaza", "m", sep);
         UOpsegu(s.kota, NajnizaKota, NajvisaKota, gde, "kota", "m", sep);
         Konacno(s.visina, gde, "visina", sep);
@@ -204,10 +199,10 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
     }
     if (u.stubovi.front().tip != TipStuba::Zatezni)
         Greska(KodGreskeStanja::NeispravnaVrednost,
-               Stub_(u, 0) + ": prvi stub trase mora biti zatezni (zatezno polje nema kraj)");
+               OznakaStuba(u, 0) + ": prvi stub trase mora biti zatezni (zatezno polje nema kraj)");
     if (u.stubovi.back().tip != TipStuba::Zatezni)
         Greska(KodGreskeStanja::NeispravnaVrednost,
-               Stub_(u, n - 1) + ": poslednji stub trase mora biti zatezni (zatezno polje nema kraj)");
+               OznakaStuba(u, n - 1) + ": poslednji stub trase mora biti zatezni (zatezno polje nema kraj)");
 
     for (std::size_t j = 0; j + 1 < n; ++j) {
         const Stub& a = u.stubovi[j];

@@ -9,11 +9,6 @@
 namespace lancanica {
 namespace {
 
-std::string ImeStuba(const UlazTrase& u, std::size_t j)
-{
-    return "Stub " + std::to_string(j + 1) + " (" + u.stubovi[j].ime + ")";
-}
-
 // Calls f(section index, state index, state) for every state of every section.
 template <class F>
 void SvakoStanje(const RezultatTrase& r, F f)
@@ -55,7 +50,7 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
         if (std::fabs(razlika) > u.tolerancijaKote)
             upozorenja.push_back(
                 {VrstaUpozorenja::KotaStuba,
-                 ImeStuba(u, j) + ": kota " + N(s.kota) + " [m] je " + N(std::fabs(razlika)) +
+                 OznakaStuba(u, j) + ": kota " + N(s.kota) + " [m] je " + N(std::fabs(razlika)) +
                      " [m] " + (razlika > 0 ? "iznad" : "ispod") + " terena (" + N(teren) +
                      " [m] na stacionazi " + N(s.stacionaza) + " [m]), vise od tolerancije " +
                      N(u.tolerancijaKote) + " [m]",
@@ -69,7 +64,7 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
             if (u.stubovi[op.stub].tip == TipStuba::Nosni && op.V < 0)
                 upozorenja.push_back(
                     {VrstaUpozorenja::Podizanje,
-                     ImeStuba(u, op.stub) + ": podizanje u stanju " + stanje(k) + ": V=" +
+                     OznakaStuba(u, op.stub) + ": podizanje u stanju " + stanje(k) + ": V=" +
                          N(op.V) + " [N], tezinski raspon " + N(op.tezinskiRaspon) + " [m]",
                      op.stub, pi, std::nullopt, k});
     });
@@ -79,7 +74,7 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
             if (l.izvrnut)
                 upozorenja.push_back(
                     {VrstaUpozorenja::IzvrtanjeLanca,
-                     ImeStuba(u, l.stub) + ": lanac je izvrnut u stanju " + stanje(k) +
+                     OznakaStuba(u, l.stub) + ": lanac je izvrnut u stanju " + stanje(k) +
                          ": V + G/2=" + N(l.opterecenje) + " [N], ugao od vertikale " +
                          N(std::fabs(l.ugaoPoprecni)) + " [stepeni]",
                      l.stub, pi, std::nullopt, k});

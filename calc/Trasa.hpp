@@ -309,6 +309,9 @@ struct RazmakMontaze {
 };
 RazmakMontaze NajmanjiRazmakMontaze(const RezultatTrase& rezultat);
 
+// Support j of the route as messages name it: "Stub 2 (N1)", its number from 1 and its name.
+std::string OznakaStuba(const UlazTrase& ulaz, std::size_t j);
+
 // The name of span `raspon` of section `p`: "A - B", its supports' names.
 std::string ImeRasponaTrase(const UlazTrase& ulaz, const PoljeTrase& p, std::size_t raspon);
 

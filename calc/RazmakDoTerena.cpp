@@ -211,8 +211,8 @@ RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTe
         return std::max(u[j].Z + u[j].nagib * (X - u[j].X),
                         u[j + 1].Z + u[j + 1].nagib * (X - u[j + 1].X));
     };
-    // Per sample interval: its chord's slope, and where its two tangents cross (NaN where they
-    // are parallel).
+    // Per sample interval: its chord's slope, and where its two tangents cross (at its left end
+    // where they are parallel: no point inside).
     std::array<Broj, UzorakaKrive> nagibTetive, presek;
     for (std::size_t j = 0; j < UzorakaKrive; ++j) {
         const Broj dx = u[j + 1].X - u[j].X;
@@ -221,7 +221,7 @@ RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTe
         presek[j] = razlika != 0 ? (u[j + 1].Z - u[j + 1].nagib * u[j + 1].X - u[j].Z +
                                     u[j].nagib * u[j].X) /
                                        razlika
-                                 : std::numeric_limits<Broj>::quiet_NaN();
+                                 : u[j].X;
     }
     const auto tetiva = [&](std::size_t j, Broj X) {
         return std::max(u[j].Z + nagibTetive[j] * (X - u[j].X), std::min(u[j].Z, u[j + 1].Z));

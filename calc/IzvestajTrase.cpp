@@ -76,6 +76,10 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
     lista.push_back("Opterecenja: w=" + N(o.w) + " [N/m], w_led=" + N(o.wLed) + " [N/m] (k=" +
                     N(u.k) + ")" + (o.wVetar > 0 ? ", w_v=" + N(o.wVetar) + " [N/m]" : ""));
     lista.push_back("Sigurnosna visina: " + N(u.sigurnosnaVisina) + " [m]");
+    if (u.puzanje)
+        lista.push_back("Puzanje: deformacija=" + N(*u.puzanje) + " (deltaT=" +
+                        N(*u.puzanje / u.provodnik.alfa) +
+                        " [C]); konacna stanja posle puzanja za razmake i ocenu");
     for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
         const PoljeTrase& p = r.polja[pi];
         lista.push_back("");

@@ -151,6 +151,8 @@ void ProveriUlazTrase(const UlazTrase& u, char sep)
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Tolerancija kote [m] mora biti konacan broj ne manji od nule (zadato: " +
                    N(u.tolerancijaKote) + ")");
+    if (u.puzanje)
+        UOpsegu(*u.puzanje, 0, NajvecePuzanje, "Provodnik", "puzanje (deformacija)", "1", sep);
     if (!std::isfinite(u.sigurnost) || !(u.sigurnost > 0))
         Greska(KodGreskeStanja::NeispravnaVrednost,
                "Sigurnost mora biti konacan broj veci od nule (zadato: " + N(u.sigurnost) + ")");
@@ -478,7 +480,7 @@ ResenoStanje ResiBezVetra(const Polje& p, const SlucajOpterecenja& st,
                           const std::vector<ElasticnaLancanica>& pocetak)
 {
     const std::size_t n = p.n;
-    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
+    const Broj f = FaktorSlucaja(p.alfa, st, p.sep);
     SistemPolja sistem{p, st, std::vector<Broj>(n), std::vector<Broj>(n), std::vector<Broj>(n)};
     NepoznatePolja x{std::vector<Broj>(n), std::vector<Broj>(n), std::vector<Broj>(n + 1, 0)};
     ResenoStanje r;
@@ -559,7 +561,7 @@ ResenoStanje ResiBezVetra(const Polje& p, const SlucajOpterecenja& st,
 ResenoStanje ResiSaVetrom(const Polje& p, const SlucajOpterecenja& st,
                           const ResenoStanje& bezVetra)
 {
-    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
+    const Broj f = FaktorSlucaja(p.alfa, st, p.sep);
     const Broj g = st.Uspravno(), q = st.q, wv = st.wVetar;
     ResenoStanje r;
     r.theta = bezVetra.theta;
@@ -604,7 +606,7 @@ struct Montaza {
 Montaza Razvuci(Polje& p, PoljeTrase& polje, const RezultatStanja& rs, const SlucajOpterecenja& m)
 {
     const Broj Hm = polje.montaznaSila;
-    const Broj fm = FaktorDuzine(p.alfa, m.t, p.sep);
+    const Broj fm = FaktorSlucaja(p.alfa, m, p.sep);
     Montaza r;
     r.rasponi.resize(p.n);
     r.tetive.resize(p.n);
@@ -630,7 +632,7 @@ Montaza Razvuci(Polje& p, PoljeTrase& polje, const RezultatStanja& rs, const Slu
 StanjeTrase StanjePolja(const Polje& p, const PoljeTrase& polje, const Montaza& m,
                         const SlucajOpterecenja& st, const ResenoStanje& r)
 {
-    const Broj f = FaktorDuzine(p.alfa, st.t, p.sep);
+    const Broj f = FaktorSlucaja(p.alfa, st, p.sep);
     StanjeTrase s;
     s.slucaj = st;
     // The ideal span's H in this state, and its sag on each span.
@@ -749,7 +751,7 @@ PoljeTrase ResiPolje(const UlazTrase& u, const std::vector<SlucajOpterecenja>& s
         }
         polje.stanja.push_back(StanjePolja(p, polje, m, st, r));
         const std::size_t k = polje.stanja.size() - 1;
-        for (std::size_t i = 0; i < p.n; ++i) {
+        for (std::size_t i = 0; i < p.n && !st.konacno; ++i) {
             const RasponTrase& rt = polje.stanja[k].rasponi[i];
             const Broj T = std::fmax(rt.TA, rt.TB);
             if (T > polje.najvecaSila.T)
@@ -957,6 +959,11 @@ std::vector<SlucajOpterecenja> SlucajeviTrase(const UlazTrase& u, const Opterece
             if (t != TemperaturaMin && t != u.tMax)
                 s.push_back(SlucajTemperature(t, o));
         }
+    }
+    if (u.puzanje) {
+        const std::size_t pocetnih = s.size();
+        for (std::size_t k = 1; k < pocetnih; ++k)
+            s.push_back(KonacnoStanje(s[k], *u.puzanje));
     }
     return s;
 }

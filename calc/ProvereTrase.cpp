@@ -60,6 +60,8 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
     // Uplift: the conductor lifts a suspension support (its V, the string's weight included, is
     // upward).
     SvakoStanje(r, [&](std::size_t pi, std::size_t k, const StanjeTrase& s) {
+        if (s.slucaj.konacno)
+            return; // the checks of forces are the initial states'
         for (const OpterecenjeStuba& op : s.stubovi)
             if (u.stubovi[op.stub].tip == TipStuba::Nosni && op.V < 0)
                 upozorenja.push_back(
@@ -70,6 +72,8 @@ std::vector<UpozorenjeTrase> UpozorenjaTrase(const RezultatTrase& r, char separa
     });
     // A string whose load points up is balanced upside down: it cannot hang so.
     SvakoStanje(r, [&](std::size_t pi, std::size_t k, const StanjeTrase& s) {
+        if (s.slucaj.konacno)
+            return;
         for (const LanacTrase& l : s.lanci)
             if (l.izvrnut)
                 upozorenja.push_back(

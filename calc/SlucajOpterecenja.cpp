@@ -27,7 +27,16 @@ SlucajOpterecenja SlucajLedaIVetra(const Opterecenja& o)
     return {VrstaSlucaja::LedIVetar, TemperaturaLeda, o.w, o.wLed, o.wVetar, o.qLed};
 }
 
-std::string ImeSlucaja(const SlucajOpterecenja& s, char separator)
+SlucajOpterecenja KonacnoStanje(SlucajOpterecenja s, Broj puzanje)
+{
+    s.konacno = true;
+    s.puzanje = puzanje;
+    return s;
+}
+
+namespace {
+
+std::string ImePocetnog(const SlucajOpterecenja& s, char separator)
 {
     const std::string t = UpisiBroj(s.t, separator);
     switch (s.vrsta) {
@@ -41,6 +50,13 @@ std::string ImeSlucaja(const SlucajOpterecenja& s, char separator)
         return t + " C + led + vetar";
     }
     return t + " C";
+}
+
+} // namespace
+
+std::string ImeSlucaja(const SlucajOpterecenja& s, char separator)
+{
+    return s.konacno ? ImePocetnog(s, separator) + ", konacno" : ImePocetnog(s, separator);
 }
 
 Raspon RavanSlucaja(const Raspon& r, const SlucajOpterecenja& s)
@@ -58,6 +74,16 @@ Broj FaktorDuzine(Broj alfa, Broj t, char separator)
         throw EGreskaStanja(KodGreskeStanja::PritisnutoStanje,
                             "Stanje na " + UpisiBroj(t, separator) +
                                 " [C] nema neistegnute duzine (1 + alfa (t - 20) <= 0)");
+    return faktor;
+}
+
+Broj FaktorSlucaja(Broj alfa, const SlucajOpterecenja& s, char separator)
+{
+    const Broj faktor = FaktorDuzine(alfa, s.t, separator) + s.puzanje;
+    if (!(faktor > 0))
+        throw EGreskaStanja(KodGreskeStanja::PritisnutoStanje,
+                            "Stanje " + ImeSlucaja(s, separator) +
+                                " nema neistegnute duzine (1 + alfa (t - 20) + puzanje <= 0)");
     return faktor;
 }
 

@@ -28,7 +28,10 @@
 //    the same H_m (the section's exact change of state for its ideal span at t_m, as RacunajStanja
 //    computes it, or the force given); this fixes each L0_i.
 //  - the load cases (SlucajOpterecenja.hpp): stringing, -20 degC, -5 degC with ice, with wind
-//    also -5 degC with ice and wind, t_max and the range; each is named by ImeSlucaja alone.
+//    also -5 degC with ice and wind, t_max and the range; each is named by ImeSlucaja alone. With
+//    the conductor's creep (eps_c) each but the stringing state is solved again as a final state,
+//    on the unstretched lengths L0_i (1 + alfa (t - 20) + eps_c): the clearances and the verdict
+//    take every state, initial and final; the checks of tension and uplift the initial ones.
 //  - every other state without wind: the end conditions of every span and the moment of every
 //    string about its P (the two spans' forces at the clamp, G at lambda / 2) are zero; unknowns
 //    theta_j and each span's (H, Tv), Tv the vertical tension at the left clamp (positive where the
@@ -84,6 +87,7 @@ inline constexpr Broj NajvisaKota = 9000;              // [m]: above the highest
 inline constexpr Broj NajvecaVisinaStuba = 300;        // attachment height [m]
 inline constexpr Broj NajvecaTezinaLanca = 1e6L;       // [N]: 1 MN
 inline constexpr Broj NajvecaSigurnosnaVisina = 100;   // required clearance [m]
+inline constexpr Broj NajvecePuzanje = 0.01L;          // creep strain [1]: ten times any conductor's
 inline constexpr Broj PodrazumevanaTemperaturaMontaze = 15; // [degC]
 // How far a support's given elevation may stand from the terrain's at its chainage before the
 // check kotaStuba warns [m]: a survey's points and a support's pegged elevation agree to
@@ -136,6 +140,9 @@ struct UlazTrase {
     Broj sigurnosnaVisina = 0;        // the required clearance above the ground [m]
     Broj tolerancijaKote = PodrazumevanaTolerancijaKote; // kotaStuba's tolerance [m]
     Broj sigurnost = PodrazumevanaSigurnost; // the required Fp / T at every clamp
+    // The conductor's creep as its strain eps_c (= alfa dT_c): with it every state is solved also
+    // final, after creep (KonacnoStanje); without it, initial states only.
+    std::optional<Broj> puzanje;
     std::optional<OpsegTemperatura> opseg;
     std::vector<Stub> stubovi;
     std::vector<TackaTerena> teren;
@@ -199,8 +206,8 @@ struct PoljeTrase {
     Broj montaznaSila = 0;            // H_m [N]
     std::vector<Broj> L0;             // each span's unstretched length at 20 degC [m]
     std::vector<StanjeTrase> stanja;  // one per load case of RezultatTrase::slucajevi, in order
-    // The largest tension at the section's clamps over its states, where it is (the span in the
-    // section, the state in RezultatTrase::slucajevi), and its stress T / S [N/mm^2].
+    // The largest tension at the section's clamps over its initial states, where it is (the span
+    // in the section, the state in RezultatTrase::slucajevi), and its stress T / S [N/mm^2].
     NajvecaSilaPolja najvecaSila;
 };
 
@@ -277,7 +284,8 @@ RezultatTrase RacunajTrasu(UlazTrase ulaz, char separator = '.', std::stop_token
 
 // The load cases of a route with the loads `o`: stringing at t_m, -20 degC, -5 degC with ice,
 // with wind (o.wVetar > 0) -5 degC with ice and wind, t_max, then the range's temperatures that
-// are not already one of these.
+// are not already one of these; with creep (puzanje) then each of these but the stringing state
+// again as a final state, in the same order.
 std::vector<SlucajOpterecenja> SlucajeviTrase(const UlazTrase& ulaz, const Opterecenja& o);
 
 // The design checks of a computed route, in the order of VrstaUpozorenja, each naming what it

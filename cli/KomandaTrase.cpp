@@ -68,7 +68,8 @@ std::string JsonStanja(const StanjeTrase& s)
     const SlucajOpterecenja& sl = s.slucaj;
     std::string o = "{\"stanje\": " + ImeUJson(sl) + ", \"t\": " + Broj17(sl.t) +
                     ", \"led\": " + Da(sl.SaLedom()) + ", \"vetar\": " + Da(sl.SaVetrom()) +
-                    ", \"montazno\": " + Da(sl.Montazno()) + ", \"q\": " + Broj17(sl.q) +
+                    ", \"montazno\": " + Da(sl.Montazno()) + ", \"konacno\": " + Da(sl.konacno) +
+                    ", \"q\": " + Broj17(sl.q) +
                     ", \"idealniH\": " + Broj17(s.idealniH) + ", \"rasponi\": [";
     for (std::size_t i = 0; i < s.rasponi.size(); ++i) {
         const RasponTrase& r = s.rasponi[i];

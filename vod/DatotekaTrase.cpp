@@ -120,6 +120,13 @@ Trasa CitajTrasu(std::string_view tekst, std::string_view ime)
     t.tolerancijaKote = detalj::NeobavezanBroj(koren, "tolerancijaKote", ime, "")
                             .value_or(PodrazumevanaTolerancijaKote);
     t.sigurnost = detalj::NeobavezanBroj(koren, "sigurnost", ime, "").value_or(PodrazumevanaSigurnost);
+    if (const auto it = koren.find("puzanje"); it != koren.end() && !it->is_null()) {
+        const Json& o = detalj::Objekat(koren, "puzanje", ime);
+        t.puzanjeDeltaT = detalj::NeobavezanBroj(o, "deltaT", ime, "puzanje");
+        t.puzanjeDeformacija = detalj::NeobavezanBroj(o, "deformacija", ime, "puzanje");
+        if (t.puzanjeDeltaT.has_value() == t.puzanjeDeformacija.has_value())
+            detalj::Sadrzaj(ime, "puzanje", "zadaje se jedno od deltaT [C] i deformacija");
+    }
     if (const auto it = koren.find("temperature"); it != koren.end() && !it->is_null()) {
         const Json& o = detalj::Objekat(koren, "temperature", ime);
         t.opseg = OpsegTemperatura{detalj::ObavezanBroj(o, "od", ime, "temperature"),
@@ -207,6 +214,10 @@ std::string UpisiTrasu(const Trasa& t)
         s += "  \"tolerancijaKote\": " + JsonBroj(t.tolerancijaKote) + ",\n";
     if (t.sigurnost != PodrazumevanaSigurnost)
         s += "  \"sigurnost\": " + JsonBroj(t.sigurnost) + ",\n";
+    if (t.puzanjeDeltaT)
+        s += "  \"puzanje\": {\"deltaT\": " + JsonBroj(*t.puzanjeDeltaT) + "},\n";
+    if (t.puzanjeDeformacija)
+        s += "  \"puzanje\": {\"deformacija\": " + JsonBroj(*t.puzanjeDeformacija) + "},\n";
     if (t.opseg)
         s += "  \"temperature\": {\"od\": " + JsonBroj(t.opseg->od) + ", \"do\": " +
              JsonBroj(t.opseg->doT) + ", \"korak\": " + JsonBroj(t.opseg->korak) + "},\n";
@@ -259,6 +270,10 @@ UlazTrase UlazTraseIzDatoteke(Trasa t, const Katalog& katalog)
     u.sigurnosnaVisina = t.sigurnosnaVisina;
     u.tolerancijaKote = t.tolerancijaKote;
     u.sigurnost = t.sigurnost;
+    if (t.puzanjeDeformacija)
+        u.puzanje = *t.puzanjeDeformacija;
+    else if (t.puzanjeDeltaT)
+        u.puzanje = u.provodnik.alfa * *t.puzanjeDeltaT;
     u.opseg = t.opseg;
     u.stubovi = t.stubovi;
     // On a terrain out of order the supports keep no elevation: the check of the route names

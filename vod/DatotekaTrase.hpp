@@ -32,6 +32,8 @@ struct Trasa {
     Broj sigurnosnaVisina = 0;                       // [m]
     Broj tolerancijaKote = PodrazumevanaTolerancijaKote; // [m]
     Broj sigurnost = PodrazumevanaSigurnost;         // the required Fp / T at the clamps
+    // puzanje {deltaT} [K] or {deformacija} [1], at most one of them: the conductor's creep.
+    std::optional<Broj> puzanjeDeltaT, puzanjeDeformacija;
     std::optional<OpsegTemperatura> opseg;           // temperature {od, do, korak}
     std::vector<Stub> stubovi;
     // The supports, by index in stubovi and in increasing order, whose ground elevation the file
@@ -51,7 +53,8 @@ std::string_view ImeTipaStuba(TipStuba tip);
 // with ime, stacionaza, visina, tip, and for "nosni" lanac {duzina, tezina}; kota and ugao
 // optional, a support without kota standing on the terrain);
 // optional: led (1), vetar (0), temperaturaMontaze (15), montaznaSila, najvecaTemperatura (40),
-// tolerancijaKote (PodrazumevanaTolerancijaKote), sigurnost (PodrazumevanaSigurnost),
+// tolerancijaKote (PodrazumevanaTolerancijaKote), sigurnost (PodrazumevanaSigurnost), puzanje
+// ({deltaT} or {deformacija}),
 // temperature {od, do, korak}, teren ([[stacionaza, kota], ...]; empty when the terrain comes
 // from elsewhere), objekti ([{opis, stacionaza, kota, sigurnosnaVisina}]). Only the kinds of the
 // fields are checked here (and at most NajviseStubova supports and NajviseTacakaTerena terrain
@@ -76,7 +79,7 @@ std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja);
 std::string UpisiTrasu(const Trasa& trasa);
 
 // The input of the calculation (SastaviProvodnik for its conductor), the supports of
-// kotaSaTerena put on the terrain (left at 0 on a terrain out of order, which ProveriUlazTrase
+// kotaSaTerena put on the terrain, the creep as its strain (deformacija, or alfa deltaT), (left at 0 on a terrain out of order, which ProveriUlazTrase
 // then names). Throws EGreskaPodataka (Sadrzaj) naming a support whose chainage the terrain does
 // not cover.
 UlazTrase UlazTraseIzDatoteke(Trasa trasa, const Katalog& katalog);

@@ -563,6 +563,54 @@ TEST(ProvereTrase, ObaStanjaLedaSaVetrom)
     EXPECT_EQ(r.najmanji.razmak, najmanji);
 }
 
+// Creep: every state but the stringing one is solved again as final, on lengths longer by eps_c;
+// a final state at t is the initial state at t + dT_c (eps_c = alfa dT_c), to the rounding of
+// the length factor. The checks of forces take the initial states only.
+TEST(ProvereTrase, KonacnaStanjaPoslePuzanja)
+{
+    for (bool vetar : {false, true}) {
+        SCOPED_TRACE(vetar ? "vetar" : "bez vetra");
+        UlazTrase u = Nepravilna(vetar);
+        const Broj deltaT = 15;
+        u.puzanje = u.provodnik.alfa * deltaT;
+        u.opseg = OpsegTemperatura{25, 55, 30}; // 55 C = t_max + dT_c, initial
+        const RezultatTrase r = RacunajTrasu(u);
+        const std::size_t pocetnih = vetar ? 7 : 6;
+        ASSERT_EQ(r.slucajevi.size(), 2 * pocetnih - 1);
+        for (std::size_t k = 1; k < pocetnih; ++k) {
+            EXPECT_TRUE(r.slucajevi[pocetnih - 1 + k].konacno);
+            EXPECT_EQ(ImeSlucaja(r.slucajevi[pocetnih - 1 + k], '.'),
+                      ImeSlucaja(r.slucajevi[k], '.') + ", konacno");
+        }
+        const auto nadji = [&](const std::string& ime) {
+            for (std::size_t k = 0; k < r.slucajevi.size(); ++k)
+                if (ImeSlucaja(r.slucajevi[k], '.') == ime)
+                    return k;
+            ADD_FAILURE() << "nema stanja " << ime;
+            return std::size_t{0};
+        };
+        const std::size_t konacno40 = nadji("40 C, konacno"), pocetno55 = nadji("55 C");
+        for (const PoljeTrase& p : r.polja)
+            for (std::size_t i = 0; i < p.stanja[konacno40].rasponi.size(); ++i) {
+                const RasponTrase& a = p.stanja[konacno40].rasponi[i];
+                const RasponTrase& b = p.stanja[pocetno55].rasponi[i];
+                EXPECT_BLIZU(a.H / b.H, 1, 1e-15L);
+                EXPECT_BLIZU(a.strela / b.strela, 1, 1e-15L);
+                EXPECT_BLIZU(a.razmak - b.razmak, 0, 1e-15L * (b.zA + b.zB));
+            }
+        // Final states hang lower than the initial ones at the same temperature.
+        const std::size_t pocetno40 = nadji("40 C");
+        for (const PoljeTrase& p : r.polja)
+            for (std::size_t i = 0; i < p.stanja[konacno40].rasponi.size(); ++i)
+                EXPECT_GT(p.stanja[konacno40].rasponi[i].strela,
+                          p.stanja[pocetno40].rasponi[i].strela);
+        for (const UpozorenjeTrase& w : r.upozorenja)
+            if (w.stanje) {
+                EXPECT_FALSE(r.slucajevi[*w.stanje].konacno) << w.poruka;
+            }
+    }
+}
+
 // The envelope holds each support's extreme loads over the per-state rows, with their states.
 TEST(ProvereTrase, AnvelopaStubova)
 {

@@ -57,7 +57,13 @@ TEST(DatotekaTrase, CitaSvaPolja)
 TEST(DatotekaTrase, UpisPaCitanjeIstiBitovi)
 {
     std::vector<Trasa> trase{UcitajTrasu(fiksture / "trasa.lanc"),
-                             UcitajTrasu(fiksture / "trasa-dolina.lanc")};
+                             UcitajTrasu(fiksture / "trasa-dolina.lanc"),
+                             UcitajTrasu(fiksture / "trasa-puzanje.lanc")};
+    EXPECT_EQ(trase[2].puzanjeDeltaT, 15);
+    Trasa deformacija = trase[2];
+    deformacija.puzanjeDeltaT.reset();
+    deformacija.puzanjeDeformacija = 2.835e-4L;
+    trase.push_back(deformacija);
     // The checks' own tolerance and safety factor are read, and written only when not the defaults.
     EXPECT_EQ(trase[1].tolerancijaKote, 1);
     EXPECT_EQ(trase[1].sigurnost, 2);
@@ -120,6 +126,10 @@ TEST(DatotekaTrase, LosaDatotekaSvojaPoruka)
          "t.lanc: stub 2 (N1): polje stacionaza mora biti broj"},
         {zameni("\"sigurnosnaVisina\": 6,", ""), KodGreskePodataka::NeispravanSadrzaj,
          "t.lanc: nedostaje polje sigurnosnaVisina"},
+        {zameni("\"sigurnosnaVisina\": 6,",
+                              "\"sigurnosnaVisina\": 6, \"puzanje\": {\"deltaT\": 15, \"deformacija\": 0},"),
+         KodGreskePodataka::NeispravanSadrzaj,
+         "t.lanc: puzanje: zadaje se jedno od deltaT [C] i deformacija"},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.poruka);

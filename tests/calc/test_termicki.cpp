@@ -236,6 +236,41 @@ TEST(Termicki, DanUGodini)
     EXPECT_EQ(DanUGodini(2026, 4, 31), std::nullopt);
 }
 
+// The date and the solar time as the window and the command line read them: only the exact
+// forms GGGG-MM-DD and SS:MM, a date that exists, a time within the day.
+TEST(Termicki, DatumIVreme)
+{
+    const std::pair<const char*, std::optional<int>> datumi[] = {
+        {"2026-06-10", 161}, {"2024-12-31", 366}, {"2026-02-29", std::nullopt},
+        {"2026-6-10", std::nullopt}, {"2026-06-1x", std::nullopt}, {"+026-06-10", std::nullopt},
+        {"2026/06/10", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [tekst, dan] : datumi)
+        EXPECT_EQ(DanDatuma(tekst), dan) << tekst;
+    const std::pair<const char*, std::optional<Broj>> vremena[] = {
+        {"11:00", 11}, {"00:00", 0}, {"24:00", 24}, {"13:30", 13.5L}, {"24:01", std::nullopt},
+        {"12:60", std::nullopt}, {"9:00", std::nullopt}, {"12-00", std::nullopt},
+        {"1a:00", std::nullopt}};
+    for (const auto& [tekst, sati] : vremena)
+        EXPECT_EQ(SatiVremena(tekst), sati) << tekst;
+}
+
+// A transient asked to stop ends at its next whole minute with the minutes before it, as the
+// same transient computed to its end has them.
+TEST(Termicki, PrelazPrekinut)
+{
+    const UslovPrelaza uslovi[] = {{0, 800, 40, 0.61L, 90}, {30, 1200, 40, 0.61L, 90}};
+    const auto ceo = PrelazTemperature(Drake(), uslovi, maseDrake, {}, '.');
+    ASSERT_EQ(ceo.size(), 31u);
+    std::stop_source zaustavi;
+    zaustavi.request_stop();
+    OpcijePrelaza o;
+    o.prekid = zaustavi.get_token();
+    const auto prekinut = PrelazTemperature(Drake(), uslovi, maseDrake, o, '.');
+    ASSERT_EQ(prekinut.size(), 1u);
+    EXPECT_EQ(prekinut[0].minuta, 0);
+    EXPECT_EQ(prekinut[0].T, ceo[0].T);
+}
+
 // Every case of the 50-digit reference (tools/referenca-termicki.py: both methods, both
 // directions, every regime of convection, the sun by day and night) to 1e-12 in every term and
 // every intermediate value.

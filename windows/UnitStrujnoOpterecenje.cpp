@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -208,6 +209,8 @@ void TFormStrujnoOpterecenje::createRaspored()
                               std::initializer_list<std::pair<const char*, QWidget*>> polja) {
         auto* g = new QGroupBox(QLatin1String(naslov), this);
         auto* m = new QGridLayout(g);
+        m->setContentsMargins(6, 4, 6, 4);
+        m->setVerticalSpacing(3);
         int i = 0;
         for (const auto& [labela, polje] : polja) {
             auto* l = new QLabel(QLatin1String(labela), g);
@@ -225,7 +228,7 @@ void TFormStrujnoOpterecenje::createRaspored()
                                 {"d zi&ce [mm]:", EditPrecnikZice},
                                 {"&emisivnost:", EditEmisivnost},
                                 {"apsorpci&ja:", EditApsorpcija}});
-    QGroupBox* vreme = grupa("Vreme", {{"&T_a [C]:", EditAmbijent},
+    QGroupBox* vreme = grupa("Vazduh i vetar", {{"&T_a [C]:", EditAmbijent},
                                        {"&brzina vetra [m/s]:", EditBrzinaVetra},
                                        {"&ugao vetra [st]:", EditUgaoVetra},
                                        {"visina &H [m]:", EditVisina},
@@ -304,6 +307,9 @@ void TFormStrujnoOpterecenje::createRaspored()
     auto* unosIPlatno = new QHBoxLayout(strana);
     unosIPlatno->addLayout(unos);
     unosIPlatno->addWidget(PlatnoPrelaza, 1);
+    // The five columns share the table's width, each as wide as its caption at least.
+    TabelaPrelaza->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TabelaPrelaza->setMinimumWidth(320);
     TabelaPrelaza->setMaximumWidth(420);
     TabRezultati->addTab(strana, QStringLiteral("Prelaz"));
 

@@ -2,6 +2,7 @@
 // The thermal rating: IEEE 738-2012's published Drake case, both directions of the balance for
 // both methods, their agreement, the transient (accurate and TB 601's explicit steps) and the
 // messages of inputs without a solution.
+#include "PrimerTermicki.hpp"
 #include "Termicki.hpp"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,9 @@
 #include <vector>
 
 using namespace lancanica;
+using lancanica::test::Drake;
 
 namespace {
-
-// IEEE 738-2012's example: Drake 795 kcmil 26/7 ACSR, 40 degC air, 0.61 m/s across the line
-// (east-west), sea level, 30 deg N, 10 June (day 161) at 11:00 solar time, clear atmosphere.
-UlazTermicki Drake(MetodaTermicka metoda = MetodaTermicka::Ieee)
-{
-    UlazTermicki u;
-    u.metoda = metoda;
-    u.D = 28.14L;
-    u.d = 4.44L; // the outer aluminium wires (0.1749 in), for CIGRE's roughness
-    u.R25 = 7.283e-2L;
-    u.R75 = 8.688e-2L;
-    u.emisivnost = 0.8L;
-    u.apsorpcija = 0.8L;
-    u.Ta = 40;
-    u.V = 0.61L;
-    u.ugaoVetra = 90;
-    u.visina = 0;
-    u.sirina = 30;
-    u.dan = 161;
-    u.vreme = 11;
-    u.azimutVoda = 90;
-    return u;
-}
 
 // Drake's aluminium and steel per metre (1.116 and 0.512 kg/m of its 1.628).
 constexpr MaseProvodnika maseDrake{1.116L, 0.512L};

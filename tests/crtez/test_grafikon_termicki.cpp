@@ -4,6 +4,7 @@
 // the transient's minutes and its current as steps; the pages that only say why.
 
 #include "GrafikonTermicki.hpp"
+#include "../calc/PrimerTermicki.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,7 @@
 #include <vector>
 
 using namespace lancanica;
-
-namespace {
-
-// IEEE 738-2012's example: Drake in 40 C air, 0.61 m/s across an east-west line, 30 N, 10 June
-// at 11:00 solar time.
-UlazTermicki Drake()
-{
-    UlazTermicki u;
-    u.D = 28.14L;
-    u.R25 = 7.283e-2L;
-    u.R75 = 8.688e-2L;
-    u.emisivnost = 0.8L;
-    u.apsorpcija = 0.8L;
-    u.Ta = 40;
-    u.V = 0.61L;
-    u.sirina = 30;
-    u.dan = 161;
-    u.vreme = 11;
-    return u;
-}
-
-} // namespace
+using lancanica::test::Drake;
 
 // Each point of the curve is StrujaZaTemperaturu at its temperature, to the bit; the curve runs
 // from T_a to T_a + 1.5 (T_c - T_a); at night every temperature has its point, under the sun of

@@ -270,8 +270,11 @@ void TFormStrujnoOpterecenje::createRaspored()
     TabRezultati->setObjectName(QStringLiteral("TabRezultati"));
     MemoRezultat = new QPlainTextEdit;
     MemoRezultat->setObjectName(QStringLiteral("MemoRezultat"));
+    // As the result box of the other windows: read-only, unwrapped, Tab leaves it.
     MemoRezultat->setReadOnly(true);
+    MemoRezultat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoRezultat->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoRezultat->setTabChangesFocus(true);
     TabRezultati->addTab(MemoRezultat, QStringLiteral("Izvestaj"));
     PlatnoStruje = new TPlatnoGrafikona;
     PlatnoStruje->setObjectName(QStringLiteral("PlatnoStruje"));

@@ -583,10 +583,11 @@ Dokument TFormStrujnoOpterecenje::NapraviDokument() const
         return d;
     d.ulazi = ulaziRezultata_;
     d.separator = separatorRezultata_;
+    // The transient's plot only beside its minutes in the report (not while it is computed).
     for (const TPlatnoGrafikona* p : {PlatnoStruje, PlatnoPrelaza})
         if (std::string svg = p->Svg(velicinaCrtezaUDokumentu.width(),
                                      velicinaCrtezaUDokumentu.height());
-            !svg.empty())
+            !svg.empty() && (p == PlatnoStruje || !izvestajPrelaza_.empty()))
             d.crteziSvg.push_back(std::move(svg));
     return DokumentSaIzvestajem(std::move(d), MemoRezultat);
 }

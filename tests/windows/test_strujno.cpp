@@ -431,6 +431,17 @@ private slots:
         const std::string tekst = TekstDokumenta(d);
         QVERIFY(tekst.find("Struja I=1025.36014271423 [A]") != std::string::npos);
         QVERIFY(tekst.find("Prelaz temperature provodnika: IEEE Std 738-2012") != std::string::npos);
+
+        // While the transient of a new input is computed, its old plot stays out of the document
+        // as its minutes stay out of the box.
+        Upisi(forma, "EditAmbijent", QStringLiteral("35"));
+        QVERIFY(forma->PrelazUToku());
+        const Dokument tokom = forma->NapraviDokument();
+        QCOMPARE(tokom.crteziSvg.size(), std::size_t(1));
+        QVERIFY(std::find(tokom.izvestaj.begin(), tokom.izvestaj.end(), "minuta  T_c [C]") ==
+                tokom.izvestaj.end());
+        QTRY_VERIFY_WITH_TIMEOUT(!forma->PrelazUToku(), 60000);
+        QCOMPARE(forma->NapraviDokument().crteziSvg.size(), std::size_t(2));
     }
 };
 

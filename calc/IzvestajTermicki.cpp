@@ -39,4 +39,21 @@ void IzvestajTermicki(const RezultatTermicki& r, char sep, ListaRezultata& lista
     lista.push_back("  Dzulova toplota " + Red("I^2 R", r.qj, "W/m", sep));
 }
 
+void IzvestajPrelaza(std::span<const TackaPrelaza> tacke, MetodaTermicka metoda,
+                     const OpcijePrelaza& o, char sep, ListaRezultata& lista)
+{
+    lista.push_back("Prelaz temperature provodnika: " + std::string(NaslovMetodeTermicke(metoda)));
+    lista.push_back(
+        o.eksplicitniKorak
+            ? "Eksplicitni koraci (Ojler) od " + UpisiBroj(*o.eksplicitniKorak, sep) + " [s]"
+            : "Tacna integracija (Runge-Kutta 4. reda, korak " + UpisiBroj(o.korakTacnog, sep) +
+                  " [s])");
+    lista.push_back("minuta  T_c [C]");
+    for (const TackaPrelaza& t : tacke) {
+        const std::string minuta = std::to_string(t.minuta);
+        lista.push_back(std::string(minuta.size() < 6 ? 6 - minuta.size() : 0, ' ') + minuta +
+                        "  " + UpisiBroj(t.T, sep));
+    }
+}
+
 } // namespace lancanica

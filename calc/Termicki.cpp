@@ -390,6 +390,8 @@ std::vector<TackaPrelaza> PrelazTemperature(const UlazTermicki& u0,
             const Broj I = uslovi[i].I;
             const auto f = [&](Broj t) { return Izvod(u, mase, t, I); };
             for (long k = 0; k < static_cast<long>(uslovi[i].minuta); ++k) {
+                if (o.prekid.stop_requested())
+                    return tacke;
                 for (long s = 0; s < koraci; ++s) {
                     if (eksplicitno) {
                         T += h * f(T); // TB 601: explicit Euler, the rates at the step's start
@@ -417,6 +419,42 @@ std::vector<TackaPrelaza> PrelazTemperature(const UlazTermicki& u0,
         throw Greska("Proracun prelaza je van opsega brojeva");
     }
     return tacke;
+}
+
+namespace {
+
+// The number of the digits tekst[od, od + n); nullopt when one of them is not a digit.
+std::optional<int> Cifre(std::string_view tekst, std::size_t od, std::size_t n)
+{
+    int v = 0;
+    for (std::size_t i = od; i < od + n; ++i) {
+        if (tekst[i] < '0' || tekst[i] > '9')
+            return std::nullopt;
+        v = v * 10 + (tekst[i] - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+std::optional<int> DanDatuma(std::string_view tekst)
+{
+    if (tekst.size() != 10 || tekst[4] != '-' || tekst[7] != '-')
+        return std::nullopt;
+    const auto g = Cifre(tekst, 0, 4), m = Cifre(tekst, 5, 2), d = Cifre(tekst, 8, 2);
+    if (!g || !m || !d)
+        return std::nullopt;
+    return DanUGodini(*g, *m, *d);
+}
+
+std::optional<Broj> SatiVremena(std::string_view tekst)
+{
+    if (tekst.size() != 5 || tekst[2] != ':')
+        return std::nullopt;
+    const auto s = Cifre(tekst, 0, 2), m = Cifre(tekst, 3, 2);
+    if (!s || !m || *m > 59 || *s * 60 + *m > 24 * 60)
+        return std::nullopt;
+    return static_cast<Broj>(*s) + static_cast<Broj>(*m) / 60;
 }
 
 std::optional<int> DanUGodini(int godina, int mesec, int dan)

@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +150,9 @@ struct OpcijePrelaza {
     // TB 601's explicit Euler step [s] (a divisor of 60 s); nullopt: the accurate integration.
     std::optional<Broj> eksplicitniKorak;
     Broj korakTacnog = KorakTacnogPrelaza; // [s], a divisor of 60 s
+    // Asked to stop, the integration ends at the next whole minute and returns the minutes
+    // computed up to there (a window that needs another transient before this one is done).
+    std::stop_token prekid;
 };
 
 struct TackaPrelaza {
@@ -169,11 +173,26 @@ std::vector<TackaPrelaza> PrelazTemperature(const UlazTermicki& u,
 
 // The day of the year (1..366) of a Gregorian date; nullopt when the date does not exist.
 std::optional<int> DanUGodini(int godina, int mesec, int danUMesecu);
+// The day of the year of a date written "GGGG-MM-DD" (digits only, a date that exists); nullopt
+// for any other text.
+std::optional<int> DanDatuma(std::string_view tekst);
+// The hours of a solar time written "SS:MM" (digits only, 00:00 to 24:00); nullopt for any
+// other text.
+std::optional<Broj> SatiVremena(std::string_view tekst);
+
+// The title of the calculation in documents and windows.
+inline constexpr std::string_view NaslovStrujnogOpterecenja = "Strujno opterecenje provodnika";
 
 // The text report of a steady state: the method, the inputs' result (T_c and I), the resistance,
 // every intermediate value and every term of the balance with its unit, each number by
 // UpisiBroj with `separator`. Appends to `lista`.
 void IzvestajTermicki(const RezultatTermicki& r, char separator, ListaRezultata& lista);
+
+// The text report of a transient: the method, the integration (`opcije`: explicit steps or the
+// accurate one) and a line "minuta  T_c [C]" followed by one line per point, the minute right-
+// aligned in six places and the temperature by UpisiBroj with `separator`. Appends to `lista`.
+void IzvestajPrelaza(std::span<const TackaPrelaza> tacke, MetodaTermicka metoda,
+                     const OpcijePrelaza& opcije, char separator, ListaRezultata& lista);
 
 // The name of the method as the command line takes it ("ieee", "cigre").
 std::string_view ImeMetodeTermicke(MetodaTermicka m);

@@ -11,7 +11,6 @@
 #include "Termicki.hpp"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -80,41 +79,6 @@ std::optional<MetodaTermicka> MetodaPoImenu(std::string_view ime)
     if (ime == "cigre")
         return MetodaTermicka::Cigre;
     return std::nullopt;
-}
-
-// The whole number `tekst` (digits only), nullopt otherwise.
-std::optional<int> CeoBroj(std::string_view tekst)
-{
-    int v = 0;
-    const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), v);
-    if (greska != std::errc{} || kraj != tekst.data() + tekst.size() || tekst.empty() ||
-        tekst.front() == '-')
-        return std::nullopt;
-    return v;
-}
-
-// The day of the year of "GGGG-MM-DD", nullopt for a text that is not a date.
-std::optional<int> DanDatuma(std::string_view tekst)
-{
-    const std::vector<std::string_view> d = Podeli(tekst, '-');
-    if (d.size() != 3 || d[0].size() != 4 || d[1].size() != 2 || d[2].size() != 2)
-        return std::nullopt;
-    const auto g = CeoBroj(d[0]), m = CeoBroj(d[1]), n = CeoBroj(d[2]);
-    if (!g || !m || !n)
-        return std::nullopt;
-    return DanUGodini(*g, *m, *n);
-}
-
-// The hours of "SS:MM" (00:00 to 24:00), nullopt otherwise.
-std::optional<Broj> SatiVremena(std::string_view tekst)
-{
-    const std::vector<std::string_view> v = Podeli(tekst, ':');
-    if (v.size() != 2 || v[0].size() != 2 || v[1].size() != 2)
-        return std::nullopt;
-    const auto s = CeoBroj(v[0]), m = CeoBroj(v[1]);
-    if (!s || !m || *m > 59 || *s * 60 + *m > 24 * 60)
-        return std::nullopt;
-    return static_cast<Broj>(*s) + static_cast<Broj>(*m) / 60;
 }
 
 // The conductor and the weather the options describe (the numbers read; ranges are the core's).
@@ -227,25 +191,14 @@ void Prelaz(const Poziv& p, const UlazTermicki& u, IzlazKomande& izlaz)
     if (const auto k = p.Opcija("--eksplicitniKorak"))
         o.eksplicitniKorak = BrojOpcije(*k, "eksplicitniKorak", sep);
     const std::vector<TackaPrelaza> tacke = PrelazTemperature(u, uslovi, mase, o, sep);
-    izlaz.lista.push_back("Prelaz temperature provodnika: " +
-                          std::string(NaslovMetodeTermicke(u.metoda)));
-    izlaz.lista.push_back(
-        o.eksplicitniKorak
-            ? "Eksplicitni koraci (Ojler) od " + UpisiBroj(*o.eksplicitniKorak, sep) + " [s]"
-            : "Tacna integracija (Runge-Kutta 4. reda, korak " + UpisiBroj(o.korakTacnog, sep) +
-                  " [s])");
-    izlaz.lista.push_back("minuta  T_c [C]");
+    IzvestajPrelaza(tacke, u.metoda, o, sep, izlaz.lista);
     std::string json = "{\"metoda\": " + json::Tekst(ImeMetodeTermicke(u.metoda)) +
                        ", \"eksplicitniKorak\": " +
                        (o.eksplicitniKorak ? json::Broj17(*o.eksplicitniKorak) : "null") +
                        ", \"prelaz\": [";
-    for (std::size_t i = 0; i < tacke.size(); ++i) {
-        const std::string minuta = std::to_string(tacke[i].minuta);
-        izlaz.lista.push_back(std::string(minuta.size() < 6 ? 6 - minuta.size() : 0, ' ') +
-                              minuta + "  " + UpisiBroj(tacke[i].T, sep));
-        json += std::string(i ? ", " : "") + "{\"minuta\": " + minuta +
+    for (std::size_t i = 0; i < tacke.size(); ++i)
+        json += std::string(i ? ", " : "") + "{\"minuta\": " + std::to_string(tacke[i].minuta) +
                 ", \"temperatura\": " + json::Broj17(tacke[i].T) + "}";
-    }
     izlaz.json = json + "]}";
 }
 
@@ -289,7 +242,7 @@ std::string ProveriTermicki(const Poziv& p)
 IzlazKomande IzvrsiTermicki(const Poziv& p)
 {
     IzlazKomande izlaz;
-    izlaz.dokument.naslov = "Strujno opterecenje provodnika";
+    izlaz.dokument.naslov = NaslovStrujnogOpterecenja;
     izlaz.dokument.datum = DanasnjiDatum();
     izlaz.dokument.separator = p.separator;
     try {

@@ -22,6 +22,7 @@
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
 #include "PlatnoTrase.hpp"
+#include "UnitStrujnoOpterecenje.hpp"
 #include "UnitTrasaVoda.hpp"
 
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QTabWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -145,6 +147,26 @@ QPixmap SnimakTrase(TFormGlavnaForma* glavna)
     return slika.isNull() ? glavna->grab() : slika;
 }
 
+// The thermal rating window at its opening size in the frame on IEEE 738's example (Drake at
+// 100 C), the plot of the temperature against the current in front.
+QPixmap SnimakStrujnog(TFormGlavnaForma* glavna)
+{
+    glavna->findChild<QAction*>(QStringLiteral("Strujnoopterecenje1"))->trigger();
+    auto* forma = glavna->findChild<TFormStrujnoOpterecenje*>();
+    Podprozor(forma)->move(0, 0);
+    const std::pair<const char*, const char*> polja[] = {
+        {"EditPrecnik", "28.14"},   {"EditOtpor25", "0.07283"}, {"EditOtpor75", "0.08688"},
+        {"EditEmisivnost", "0.8"},  {"EditApsorpcija", "0.8"},  {"EditAmbijent", "40"},
+        {"EditBrzinaVetra", "0.61"}, {"EditSirina", "30"},      {"EditDatum", "2026-06-10"},
+        {"EditVreme", "11:00"},     {"EditZadato", "100"}};
+    for (const auto& [ime, tekst] : polja)
+        forma->findChild<QLineEdit*>(QLatin1String(ime))->setText(QLatin1String(tekst));
+    forma->findChild<QTabWidget*>(QStringLiteral("TabRezultati"))->setCurrentIndex(1);
+    Sacekaj(500);
+    QPixmap slika = QGuiApplication::primaryScreen()->grabWindow(glavna->winId());
+    return slika.isNull() ? glavna->grab() : slika;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -155,7 +177,7 @@ int main(int argc, char* argv[])
     if (argc < 2) {
         std::fprintf(stderr, "upotreba: %s IZLAZ.png "
                              "[oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|"
-                             "tacna|tacna-malo|mehanicki|trasa]\n",
+                             "tacna|tacna-malo|mehanicki|trasa|strujno]\n",
                      argv[0]);
         return 64;
     }
@@ -172,6 +194,12 @@ int main(int argc, char* argv[])
         const bool sacuvano = SnimakMehanickog(glavna).save(izlaz, "PNG");
         glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
         glavna->Mehanicki()->ZameniPitanje([](const QString&) { return QMessageBox::No; });
+        delete glavna;
+        return sacuvano ? 0 : 1;
+    }
+    if (varijanta == QLatin1String("strujno")) {
+        const bool sacuvano = SnimakStrujnog(glavna).save(izlaz, "PNG");
+        glavna->ZameniPitanje([](const QString&) { return QMessageBox::Yes; });
         delete glavna;
         return sacuvano ? 0 : 1;
     }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshot of Lancanica for the documentation, taken under Xvfb at 96 dpi:
 #   tools/snimak-ekrana.sh [IZLAZ.png] [oba|pretpostavljeno|parabolicna-max|obicna-max|meni|trazenje|
-#                                      tacna|tacna-malo|mehanicki|trasa]
+#                                      tacna|tacna-malo|mehanicki|trasa|strujno]
 # Needs xvfb, xauth and imagemagick (not part of the build): apt-get install xvfb xauth imagemagick
 # Writes docs/snimak-ekrana.png unless told otherwise; the exact catenary window for the README is
 #   tools/snimak-ekrana.sh docs/tacna-lancanica.png tacna
@@ -10,6 +10,8 @@
 #   EKRAN=1366x768 tools/snimak-ekrana.sh docs/mehanicki-proracun.png mehanicki
 # and the line window on docs/primer-trasa.lanc:
 #   EKRAN=1366x768 tools/snimak-ekrana.sh docs/trasa-voda.png trasa
+# and the thermal rating window on IEEE 738's example:
+#   EKRAN=1366x768 tools/snimak-ekrana.sh docs/strujno-opterecenje.png strujno
 set -euo pipefail
 koren="$(cd "$(dirname "$0")/.." && pwd)"
 izlaz="${1:-$koren/docs/snimak-ekrana.png}"

@@ -75,7 +75,7 @@ QLineEdit* NovoPolje(QWidget* roditelj, const char* ime, const char* savet)
 }
 
 TPanelProvodnika::TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separator,
-                                   QWidget* roditelj)
+                                   QWidget* roditelj, bool saUslovima)
     : QWidget(roditelj), katalog_(std::move(katalog)), separator_(std::move(separator))
 {
     setObjectName(QStringLiteral("PanelProvodnika"));
@@ -105,11 +105,7 @@ TPanelProvodnika::TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separat
     EditModul = NovoPolje(this, "EditModul", "modul elasticnosti E [N/mm2]");
     EditAlfa = NovoPolje(this, "EditAlfa", "koeficijent toplotnog sirenja alfa [1/C]");
     EditPrekidna = NovoPolje(this, "EditPrekidna", "prekidna sila Fp [kN]; prazno: bez sigurnosti");
-    EditNaprezanje = NovoPolje(this, "EditNaprezanje", "normalno dozvoljeno naprezanje [N/mm2]");
-    EditLed = NovoPolje(this, "EditLed", "koeficijent dodatnog opterecenja od leda, k >= 1");
-    EditVetar = NovoPolje(this, "EditVetar", "pritisak vetra [N/m2]; prazno: bez vetra");
-    for (QLineEdit* e : {EditPresek, EditPrecnik, EditMasa, EditModul, EditAlfa, EditPrekidna,
-                         EditNaprezanje, EditLed, EditVetar}) {
+    for (QLineEdit* e : {EditPresek, EditPrecnik, EditMasa, EditModul, EditAlfa, EditPrekidna}) {
         connect(e, &QLineEdit::textChanged, this, &TPanelProvodnika::PoljeChange);
         connect(e, &QLineEdit::returnPressed, this, &TPanelProvodnika::Potvrdjen);
     }
@@ -132,6 +128,30 @@ TPanelProvodnika::TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separat
     p->addWidget(Labela("Fp [kN]:", EditPrekidna), 3, 2);
     p->addWidget(EditPrekidna, 3, 3);
 
+    auto* raspored = new QVBoxLayout(this);
+    raspored->setContentsMargins(0, 0, 0, 0);
+    raspored->addWidget(provodnik);
+
+    setTabOrder(ComboBoxProvodnik, EditPresek);
+    setTabOrder(EditPresek, EditPrecnik);
+    setTabOrder(EditPrecnik, EditMasa);
+    setTabOrder(EditMasa, EditModul);
+    setTabOrder(EditModul, EditAlfa);
+    setTabOrder(EditAlfa, EditPrekidna);
+    if (saUslovima)
+        createUslovi(raspored);
+}
+
+void TPanelProvodnika::createUslovi(QVBoxLayout* raspored)
+{
+    EditNaprezanje = NovoPolje(this, "EditNaprezanje", "normalno dozvoljeno naprezanje [N/mm2]");
+    EditLed = NovoPolje(this, "EditLed", "koeficijent dodatnog opterecenja od leda, k >= 1");
+    EditVetar = NovoPolje(this, "EditVetar", "pritisak vetra [N/m2]; prazno: bez vetra");
+    for (QLineEdit* e : {EditNaprezanje, EditLed, EditVetar}) {
+        connect(e, &QLineEdit::textChanged, this, &TPanelProvodnika::PoljeChange);
+        connect(e, &QLineEdit::returnPressed, this, &TPanelProvodnika::Potvrdjen);
+    }
+
     auto* uslovi = new QGroupBox(QStringLiteral("Uslovi"), this);
     mrezaUslova_ = new QGridLayout(uslovi);
     mrezaUslova_->addWidget(Labela("si&gma_m [N/mm2]:", EditNaprezanje), 0, 0);
@@ -140,18 +160,8 @@ TPanelProvodnika::TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separat
     mrezaUslova_->addWidget(EditLed, 0, 3);
     mrezaUslova_->addWidget(Labela("&vetar p [N/m2]:", EditVetar), 1, 0);
     mrezaUslova_->addWidget(EditVetar, 1, 1);
-
-    auto* raspored = new QVBoxLayout(this);
-    raspored->setContentsMargins(0, 0, 0, 0);
-    raspored->addWidget(provodnik);
     raspored->addWidget(uslovi);
 
-    setTabOrder(ComboBoxProvodnik, EditPresek);
-    setTabOrder(EditPresek, EditPrecnik);
-    setTabOrder(EditPrecnik, EditMasa);
-    setTabOrder(EditMasa, EditModul);
-    setTabOrder(EditModul, EditAlfa);
-    setTabOrder(EditAlfa, EditPrekidna);
     setTabOrder(EditPrekidna, EditNaprezanje);
     setTabOrder(EditNaprezanje, EditLed);
     setTabOrder(EditLed, EditVetar);
@@ -171,7 +181,7 @@ QWidget* TPanelProvodnika::PrvaKontrola() const
 
 QWidget* TPanelProvodnika::PoslednjaKontrola() const
 {
-    return EditVetar;
+    return EditVetar != nullptr ? static_cast<QWidget*>(EditVetar) : EditPrekidna;
 }
 
 void TPanelProvodnika::PostaviPocetne()
@@ -184,8 +194,10 @@ void TPanelProvodnika::PostaviPocetne()
         ComboBoxProvodnik->setCurrentText(UQString(prvi->provodnik.ime));
         PrikaziProvodnik(prvi->provodnik);
     }
-    EditNaprezanje->setText(QStringLiteral("90"));
-    EditLed->setText(QStringLiteral("1.6"));
+    if (mrezaUslova_ != nullptr) {
+        EditNaprezanje->setText(QStringLiteral("90"));
+        EditLed->setText(QStringLiteral("1.6"));
+    }
     punim_ = false;
 }
 
@@ -283,6 +295,8 @@ void TPanelProvodnika::Citaj(Provodnik& p, UsloviProvodnika& u, QString& g) cons
     p.Fp = broj(EditPrekidna, imePrekidne, true);
     if (!g.isEmpty() && !ime.isEmpty() && katalog_.Nadji(UStdString(ime)) == nullptr)
         g = QStringLiteral("nepoznat provodnik %1 (nema ga u katalogu); %2").arg(ime, g);
+    if (mrezaUslova_ == nullptr)
+        return;
     u.sigmaM = broj(EditNaprezanje, imeNaprezanja).value_or(0);
     u.k = broj(EditLed, imeLeda).value_or(0);
     u.p = broj(EditVetar, imeVetra, true).value_or(0);
@@ -332,9 +346,11 @@ void TPanelProvodnika::Postavi(const vod::OpisProvodnika& o, const UsloviProvodn
         postavi(EditAlfa, o.alfa);
         postavi(EditPrekidna, o.Fp);
     }
-    EditNaprezanje->setText(TekstPolja(u.sigmaM, sep));
-    EditLed->setText(TekstPolja(u.k, sep));
-    EditVetar->setText(u.p > 0 ? TekstPolja(u.p, sep) : QString());
+    if (mrezaUslova_ != nullptr) {
+        EditNaprezanje->setText(TekstPolja(u.sigmaM, sep));
+        EditLed->setText(TekstPolja(u.k, sep));
+        EditVetar->setText(u.p > 0 ? TekstPolja(u.p, sep) : QString());
+    }
     punim_ = punim;
 }
 
@@ -359,6 +375,8 @@ void TPanelProvodnika::DodajUlaze(std::vector<UlazDokumenta>& ulazi) const
     ulaz("Koeficijent sirenja alfa", EditAlfa->text(), "1/C");
     if (!EditPrekidna->text().trimmed().isEmpty())
         ulaz("Prekidna sila Fp", EditPrekidna->text(), "kN");
+    if (mrezaUslova_ == nullptr)
+        return;
     ulaz("Dozvoljeno naprezanje sigma_m", EditNaprezanje->text(), "N/mm2");
     ulaz("Koeficijent leda k", EditLed->text(), "");
     if (!EditVetar->text().trimmed().isEmpty())

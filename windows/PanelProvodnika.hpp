@@ -21,6 +21,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace lancanica {
 
@@ -46,8 +47,11 @@ class TPanelProvodnika : public QWidget {
 
 public:
     // `katalog` is the conductor catalogue offered; `separator` gives the decimal separator at
-    // the moment of each reading or filling.
-    TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj = nullptr);
+    // the moment of each reading or filling. Without `saUslovima` the panel is the "Provodnik"
+    // box alone (a window whose conditions are not sigma_m, ice and wind): MrezaUslova is null,
+    // and reading, filling and the document leave the conditions out.
+    TPanelProvodnika(vod::Katalog katalog, IzvorSeparatora separator, QWidget* roditelj = nullptr,
+                     bool saUslovima = true);
 
     const vod::Katalog& Katalog() const { return katalog_; }
 
@@ -93,6 +97,7 @@ private slots:
     void PoljeChange();
 
 private:
+    void createUslovi(QVBoxLayout* raspored);
     void PrikaziProvodnik(const Provodnik& p);
 
     QComboBox* ComboBoxProvodnik = nullptr;

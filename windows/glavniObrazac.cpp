@@ -13,6 +13,7 @@
 #include "UnitObicnaLancanica.hpp"
 #include "UnitParabolicnaLancanica.hpp"
 #include "UnitTacnaLancanica.hpp"
+#include "UnitStrujnoOpterecenje.hpp"
 #include "UnitTrasaVoda.hpp"
 #include "UpisDatoteke.hpp"
 
@@ -103,9 +104,11 @@ QString DopunaPoruke(int tema)
     return QStringLiteral("Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, "
                           "Tacna lancanica (lancanica resena po parametru c, sa crtezom u "
                           "razmeri), Mehanicki proracun provodnika (jednacina stanja zateznog "
-                          "polja, montazna tablica, dijagram i profil) i Trasa voda (stubovi, "
+                          "polja, montazna tablica, dijagram i profil), Trasa voda (stubovi, "
                           "teren i objekti, uzduzni profil sa sigurnosnim visinama i "
-                          "opterecenja stubova).\nVerzija %1")
+                          "opterecenja stubova) i Strujno opterecenje provodnika (struja za "
+                          "temperaturu i temperatura za struju po IEEE 738 i CIGRE TB 601, "
+                          "prelaz temperature).\nVerzija %1")
         .arg(QStringLiteral(LANCANICA_VERZIJA));
 }
 
@@ -250,6 +253,8 @@ void TFormGlavnaForma::createMeni()
     Mehanickiproracun1 = stavka(Proracun1, "Mehanickiproracun1", "Mehanicki proracun provodnika",
                                 &TFormGlavnaForma::Mehanickiproracun1Click);
     Trasavoda1 = stavka(Proracun1, "Trasavoda1", "Trasa voda", &TFormGlavnaForma::Trasavoda1Click);
+    stavka(Proracun1, "Strujnoopterecenje1", "Strujno opterecenje provodnika",
+           &TFormGlavnaForma::Strujnoopterecenje1Click);
     Standardniraspored1 = stavka(Prozori1, "Standardniraspored1", "Standardni raspored",
                                  &TFormGlavnaForma::Standardniraspored1Click);
     Oprogramu2 = stavka(Oprogramu1, "Oprogramu2", "O programu", &TFormGlavnaForma::Oprogramu2Click);
@@ -456,6 +461,13 @@ TFormTrasa* TFormGlavnaForma::NovaTrasa()
 void TFormGlavnaForma::Trasavoda1Click()
 {
     NovaTrasa();
+}
+
+void TFormGlavnaForma::Strujnoopterecenje1Click()
+{
+    auto* forma = new TFormStrujnoOpterecenje(KatalogZaProzor(), IzvorSeparatoraOkvira());
+    forma->setAttribute(Qt::WA_DeleteOnClose);
+    DodajProzor(forma, true);
 }
 
 TProzorUlaza* TFormGlavnaForma::AktivniUlaz() const

@@ -3,7 +3,7 @@
 // How the program fits together:
 //  main.cpp sets the font and shows TFormGlavnaForma, a multiple-document frame with the menu.
 //  The menu opens calculation windows (UnitParabolicnaLancanica, UnitObicnaLancanica,
-//  UnitTacnaLancanica, UnitMehanickiProracun, UnitTrasaVoda) in the frame; a .lanc file opens in
+//  UnitTacnaLancanica, UnitMehanickiProracun, UnitTrasaVoda, UnitStrujnoOpterecenje) in the frame; a .lanc file opens in
 //  the window of its kind (a tension section or a route), told by its "format" (vod::UcitajLanc).
 //  A window's "Proracun" hands its field texts, through Konverzija, to the core in calc/ and shows
 //  the core's lines; the frame supplies the regional decimal separator in force at that moment.
@@ -111,6 +111,7 @@ private slots:
     void Tacnalancanica1Click();
     void Mehanickiproracun1Click();
     void Trasavoda1Click();
+    void Strujnoopterecenje1Click();
     void Otvori1Click();
     void Sacuvajulaz1Click();
     void Sacuvajulazkao1Click();

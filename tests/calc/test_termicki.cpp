@@ -2,6 +2,7 @@
 // The thermal rating: IEEE 738-2012's published Drake case, both directions of the balance for
 // both methods, their agreement, the transient (accurate and TB 601's explicit steps) and the
 // messages of inputs without a solution.
+#include "PrimerTermicki.hpp"
 #include "Termicki.hpp"
 
 #include <gtest/gtest.h>
@@ -14,31 +15,9 @@
 #include <vector>
 
 using namespace lancanica;
+using lancanica::test::Drake;
 
 namespace {
-
-// IEEE 738-2012's example: Drake 795 kcmil 26/7 ACSR, 40 degC air, 0.61 m/s across the line
-// (east-west), sea level, 30 deg N, 10 June (day 161) at 11:00 solar time, clear atmosphere.
-UlazTermicki Drake(MetodaTermicka metoda = MetodaTermicka::Ieee)
-{
-    UlazTermicki u;
-    u.metoda = metoda;
-    u.D = 28.14L;
-    u.d = 4.44L; // the outer aluminium wires (0.1749 in), for CIGRE's roughness
-    u.R25 = 7.283e-2L;
-    u.R75 = 8.688e-2L;
-    u.emisivnost = 0.8L;
-    u.apsorpcija = 0.8L;
-    u.Ta = 40;
-    u.V = 0.61L;
-    u.ugaoVetra = 90;
-    u.visina = 0;
-    u.sirina = 30;
-    u.dan = 161;
-    u.vreme = 11;
-    u.azimutVoda = 90;
-    return u;
-}
 
 // Drake's aluminium and steel per metre (1.116 and 0.512 kg/m of its 1.628).
 constexpr MaseProvodnika maseDrake{1.116L, 0.512L};
@@ -234,6 +213,41 @@ TEST(Termicki, DanUGodini)
     EXPECT_EQ(DanUGodini(1900, 2, 29), std::nullopt);
     EXPECT_EQ(DanUGodini(2026, 13, 1), std::nullopt);
     EXPECT_EQ(DanUGodini(2026, 4, 31), std::nullopt);
+}
+
+// The date and the solar time as the window and the command line read them: only the exact
+// forms GGGG-MM-DD and SS:MM, a date that exists, a time within the day.
+TEST(Termicki, DatumIVreme)
+{
+    const std::pair<const char*, std::optional<int>> datumi[] = {
+        {"2026-06-10", 161}, {"2024-12-31", 366}, {"2026-02-29", std::nullopt},
+        {"2026-6-10", std::nullopt}, {"2026-06-1x", std::nullopt}, {"+026-06-10", std::nullopt},
+        {"2026/06/10", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [tekst, dan] : datumi)
+        EXPECT_EQ(DanDatuma(tekst), dan) << tekst;
+    const std::pair<const char*, std::optional<Broj>> vremena[] = {
+        {"11:00", 11}, {"00:00", 0}, {"24:00", 24}, {"13:30", 13.5L}, {"24:01", std::nullopt},
+        {"12:60", std::nullopt}, {"9:00", std::nullopt}, {"12-00", std::nullopt},
+        {"1a:00", std::nullopt}};
+    for (const auto& [tekst, sati] : vremena)
+        EXPECT_EQ(SatiVremena(tekst), sati) << tekst;
+}
+
+// A transient asked to stop ends at its next whole minute with the minutes before it, as the
+// same transient computed to its end has them.
+TEST(Termicki, PrelazPrekinut)
+{
+    const UslovPrelaza uslovi[] = {{0, 800, 40, 0.61L, 90}, {30, 1200, 40, 0.61L, 90}};
+    const auto ceo = PrelazTemperature(Drake(), uslovi, maseDrake, {}, '.');
+    ASSERT_EQ(ceo.size(), 31u);
+    std::stop_source zaustavi;
+    zaustavi.request_stop();
+    OpcijePrelaza o;
+    o.prekid = zaustavi.get_token();
+    const auto prekinut = PrelazTemperature(Drake(), uslovi, maseDrake, o, '.');
+    ASSERT_EQ(prekinut.size(), 1u);
+    EXPECT_EQ(prekinut[0].minuta, 0);
+    EXPECT_EQ(prekinut[0].T, ceo[0].T);
 }
 
 // Every case of the 50-digit reference (tools/referenca-termicki.py: both methods, both

@@ -134,7 +134,8 @@ private slots:
                            "Proracun1=Proracun: Parabolicnalancanica1=Parabolicna lancanica, "
                            "Obicnalancanica1=Obicna lancanica, Tacnalancanica1=Tacna lancanica, "
                            "Mehanickiproracun1=Mehanicki proracun provodnika, "
-                           "Trasavoda1=Trasa voda",
+                           "Trasavoda1=Trasa voda, "
+                           "Strujnoopterecenje1=Strujno opterecenje provodnika",
                            "Prozori1=Prozori: Standardniraspored1=Standardni raspored",
                            "Oprogramu1=O programu: Oprogramu2=O programu, "
                            "Pomoc1=Pomoc - Parabolicna lancanica, "
@@ -269,8 +270,10 @@ private slots:
                "Prozori (meni Proracun): Parabolicna lancanica, Obicna lancanica, Tacna "
                "lancanica (lancanica resena po parametru c, sa crtezom u razmeri), Mehanicki "
                "proracun provodnika (jednacina stanja zateznog polja, montazna tablica, dijagram "
-               "i profil) i Trasa voda (stubovi, teren i objekti, uzduzni profil sa sigurnosnim "
-               "visinama i opterecenja stubova).\nVerzija " +
+               "i profil), Trasa voda (stubovi, teren i objekti, uzduzni profil sa sigurnosnim "
+               "visinama i opterecenja stubova) i Strujno opterecenje provodnika (struja za "
+               "temperaturu i temperatura za struju po IEEE 738 i CIGRE TB 601, prelaz "
+               "temperature).\nVerzija " +
                    QStringLiteral(LANCANICA_VERZIJA_TESTA);
         QTest::newRow("Pomoc - Parabolicna lancanica")
             << QByteArray("Pomoc1")

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 namespace lancanica {
@@ -784,8 +785,13 @@ std::vector<PoljeTrase> ResiPolja(const UlazTrase& u, const std::vector<SlucajOp
     const std::size_t jezgra = std::max(1u, std::thread::hardware_concurrency());
     {
         std::vector<std::jthread> niti;
-        for (std::size_t n = 1; n < std::min(jezgra, polja.size()); ++n)
-            niti.emplace_back(radi);
+        for (std::size_t n = 1; n < std::min(jezgra, polja.size()); ++n) {
+            try {
+                niti.emplace_back(radi);
+            } catch (const std::system_error&) {
+                break; // no thread to be had: the threads there are do the rest
+            }
+        }
         radi();
     }
     if (prekid.stop_requested())

@@ -419,6 +419,34 @@ TEST(Trasa, LosUlazSvakoPoljeSvojaPoruka)
     }
 }
 
+// The sections are solved on several threads: each is the same, bit for bit, as the route made
+// of that section alone (computed on one thread).
+TEST(Trasa, PoljaNezavisnaOdNiti)
+{
+    for (bool vetar : {false, true}) {
+        const UlazTrase u = Nepravilna(vetar);
+        const RezultatTrase r = RacunajTrasu(u);
+        ASSERT_EQ(r.polja.size(), 2u);
+        for (std::size_t pi = 0; pi < 2; ++pi) {
+            UlazTrase jedno = u;
+            const std::vector<std::size_t>& stubovi = r.polja[pi].stubovi;
+            jedno.stubovi.assign(u.stubovi.begin() + static_cast<std::ptrdiff_t>(stubovi.front()),
+                                 u.stubovi.begin() + static_cast<std::ptrdiff_t>(stubovi.back()) + 1);
+            jedno.objekti.clear();
+            const RezultatTrase samo = RacunajTrasu(jedno);
+            ASSERT_EQ(samo.polja.size(), 1u);
+            for (std::size_t k = 0; k < r.slucajevi.size(); ++k)
+                for (std::size_t i = 0; i < samo.polja[0].stanja[k].rasponi.size(); ++i) {
+                    const RasponTrase& a = r.polja[pi].stanja[k].rasponi[i];
+                    const RasponTrase& b = samo.polja[0].stanja[k].rasponi[i];
+                    EXPECT_EQ(a.H, b.H);
+                    EXPECT_EQ(a.Tv, b.Tv);
+                    EXPECT_EQ(a.razmak, b.razmak);
+                }
+        }
+    }
+}
+
 // ---- The design checks ----
 
 // The warnings of a result of one kind, in order.

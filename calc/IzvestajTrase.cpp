@@ -76,6 +76,11 @@ void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista
     lista.push_back("Opterecenja: w=" + N(o.w) + " [N/m], w_led=" + N(o.wLed) + " [N/m] (k=" +
                     N(u.k) + ")" + (o.wVetar > 0 ? ", w_v=" + N(o.wVetar) + " [N/m]" : ""));
     lista.push_back("Sigurnosna visina: " + N(u.sigurnosnaVisina) + " [m]");
+    if (r.toplo)
+        lista.push_back("Struja: I=" + N(r.toplo->I) + " [A] (" +
+                        (r.toplo->metoda == MetodaTermicka::Ieee ? "IEEE 738" : "CIGRE TB 601") +
+                        "), ambijent " + N(r.toplo->Ta) +
+                        " [C]: najveca temperatura provodnika " + N(r.toplo->Tc) + " [C]");
     if (u.puzanje)
         lista.push_back("Puzanje: deformacija=" + N(*u.puzanje) + " (deltaT=" +
                         N(*u.puzanje / u.provodnik.alfa) +

@@ -992,6 +992,22 @@ RezultatTrase RacunajTrasu(UlazTrase ulaz, char sep, std::stop_token prekid)
     const ZastitaAritmetike zastita;
     RezultatTrase rez;
     rez.ulaz = std::move(ulaz); // a survey's terrain is not copied again
+    if (rez.ulaz.struja) {
+        // The hot state: the conductor's steady temperature at the design current.
+        try {
+            rez.toplo = TemperaturaZaStruju(rez.ulaz.struja->ulaz, rez.ulaz.struja->I, sep);
+        } catch (const EGreskaTermicka& e) {
+            Greska(e.Kod() == KodGreskeTermicke::BezResenja ? KodGreskeStanja::StanjeBezResenja
+                                                            : KodGreskeStanja::NeispravnaVrednost,
+                   "Struja " + UpisiBroj(rez.ulaz.struja->I, sep) + " [A]: " + e.what());
+        }
+        if (!(rez.toplo->Tc <= NajvisaTemperatura))
+            Greska(KodGreskeStanja::OpsegTemperatura,
+                   "Struja " + UpisiBroj(rez.ulaz.struja->I, sep) +
+                       " [A] greje provodnik na " + UpisiBroj(rez.toplo->Tc, sep) +
+                       " [C], iznad " + UpisiBroj(NajvisaTemperatura, sep) + " [C]");
+        rez.ulaz.tMax = rez.toplo->Tc;
+    }
     const UlazTrase& u = rez.ulaz;
     rez.opterecenja = RacunajOpterecenja(u.provodnik, u.k, u.p);
     rez.slucajevi = SlucajeviTrase(u, rez.opterecenja);

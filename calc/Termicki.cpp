@@ -482,4 +482,22 @@ std::string_view NaslovMetodeTermicke(MetodaTermicka m)
     return m == MetodaTermicka::Ieee ? "IEEE Std 738-2012" : "CIGRE TB 601 (2014)";
 }
 
+std::optional<MetodaTermicka> MetodaTermickaPoImenu(std::string_view ime)
+{
+    if (ime == "ieee")
+        return MetodaTermicka::Ieee;
+    if (ime == "cigre")
+        return MetodaTermicka::Cigre;
+    return std::nullopt;
+}
+
+std::optional<Atmosfera> AtmosferaPoImenu(std::string_view ime)
+{
+    if (ime == "cista")
+        return Atmosfera::Cista;
+    if (ime == "industrijska")
+        return Atmosfera::Industrijska;
+    return std::nullopt;
+}
+
 } // namespace lancanica

@@ -115,6 +115,11 @@ private:
 // `separator`) for any input out of its range; otherwise does nothing.
 void ProveriUlazTermicki(const UlazTermicki& u, char separator);
 
+// The method and the atmosphere by their names ("ieee", "cigre"; "cista", "industrijska"), as the
+// command line and the route file write them; nullopt for any other text.
+std::optional<MetodaTermicka> MetodaTermickaPoImenu(std::string_view ime);
+std::optional<Atmosfera> AtmosferaPoImenu(std::string_view ime);
+
 // The current that holds the conductor at Tc: I = sqrt((q_c + q_r - q_s) / R(Tc)) with every
 // term. Tc must lie from Ta to NajvisaTemperaturaProvodnika. Throws EGreskaTermicka: the input's
 // (NeispravnaVrednost), or BezResenja when q_c + q_r < q_s (the sun alone holds it hotter).

@@ -66,6 +66,7 @@
 #include "RazmakDoTerena.hpp"
 #include "Rezultati.hpp"
 #include "SlucajOpterecenja.hpp"
+#include "Termicki.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -129,6 +130,12 @@ struct OpsegTemperatura {
     friend bool operator==(const OpsegTemperatura&, const OpsegTemperatura&) = default;
 };
 
+// The hot state's current and the heat balance's input for it.
+struct StrujaOpterecenja {
+    Broj I = 0;        // [A]
+    UlazTermicki ulaz; // the conductor's diameter, resistances and surface, the weather
+};
+
 struct UlazTrase {
     Provodnik provodnik;
     Broj sigmaM = 0; // normal allowed stress [N/mm^2]
@@ -143,6 +150,9 @@ struct UlazTrase {
     // The conductor's creep as its strain eps_c (= alfa dT_c): with it every state is solved also
     // final, after creep (KonacnoStanje); without it, initial states only.
     std::optional<Broj> puzanje;
+    // The design current I [A] and its weather: the hot state at the conductor's steady
+    // temperature at I (TemperaturaZaStruju) instead of tMax.
+    std::optional<StrujaOpterecenja> struja;
     std::optional<OpsegTemperatura> opseg;
     std::vector<Stub> stubovi;
     std::vector<TackaTerena> teren;
@@ -262,6 +272,8 @@ struct RezultatTrase {
     bool zadovoljava = false; // every clearance to the ground and to every object as required
     std::vector<UpozorenjeTrase> upozorenja;
     std::vector<AnvelopaStuba> anvelopa; // one per support of the route, in order
+    // With a design current: its heat balance at the hot state's temperature (ulaz.tMax is it).
+    std::optional<RezultatTermicki> toplo;
 };
 
 // Checks every field of the route: 2..NajviseStubova supports with finite values, chainages
@@ -277,8 +289,9 @@ void ProveriUlazTrase(const UlazTrase& ulaz, char separator = '.');
 // Thrown by RacunajTrasu when its stop token asks it to stop.
 struct EPrekidTrase {};
 
-// Computes the route (ProveriUlazTrase first). Throws EGreskaStanja (StanjeBezResenja naming the
-// section and the state when a state has no solution), and EPrekidTrase once `prekid` asks it to
+// Computes the route (ProveriUlazTrase first; with a design current the hot state's temperature
+// from it, TemperaturaZaStruju, its failure an EGreskaStanja naming the current). Throws
+// EGreskaStanja (StanjeBezResenja naming the section and the state when a state has no solution), and EPrekidTrase once `prekid` asks it to
 // stop (it looks before each state of each section); never returns a partial result.
 RezultatTrase RacunajTrasu(UlazTrase ulaz, char separator = '.', std::stop_token prekid = {});
 

@@ -74,11 +74,7 @@ constexpr std::array opcije{
 // The method by its name on the command line.
 std::optional<MetodaTermicka> MetodaPoImenu(std::string_view ime)
 {
-    if (ime == "ieee")
-        return MetodaTermicka::Ieee;
-    if (ime == "cigre")
-        return MetodaTermicka::Cigre;
-    return std::nullopt;
+    return MetodaTermickaPoImenu(ime);
 }
 
 // The conductor and the weather the options describe (the numbers read; ranges are the core's).
@@ -120,7 +116,7 @@ UlazTermicki UlazIzOpcija(const Poziv& p)
     if (const auto v = p.Opcija("--vreme"))
         u.vreme = *SatiVremena(*v);
     if (const auto a = p.Opcija("--atmosfera"))
-        u.atmosfera = *a == "industrijska" ? Atmosfera::Industrijska : Atmosfera::Cista;
+        u.atmosfera = AtmosferaPoImenu(*a).value_or(Atmosfera::Cista);
     return u;
 }
 
@@ -230,7 +226,7 @@ std::string ProveriTermicki(const Poziv& p)
             return std::string(o) + " ide samo uz --prelaz";
     if (prelaz && (!p.Opcija("--masaCelika") || !p.Opcija("--masaAluminijuma")))
         return "--prelaz trazi --masaCelika KG/M i --masaAluminijuma KG/M";
-    if (const auto a = p.Opcija("--atmosfera"); a && *a != "cista" && *a != "industrijska")
+    if (const auto a = p.Opcija("--atmosfera"); a && !AtmosferaPoImenu(*a))
         return "--atmosfera mora biti cista ili industrijska, ne " + SkraceniPrikaz(*a);
     if (const auto d = p.Opcija("--datum"); d && !DanDatuma(*d))
         return "--datum trazi postojeci datum GGGG-MM-DD, ne " + SkraceniPrikaz(*d);

@@ -187,8 +187,12 @@ std::string JsonTrase(const RezultatTrase& r)
          ", \"raspon\": " + std::to_string(n.raspon) + "}, \"sigurnosnaVisina\": " +
          Broj17(r.ulaz.sigurnosnaVisina) +
          ", \"zadovoljava\": " + (r.zadovoljava ? "true" : "false") +
-         ", \"upozorenja\": " + JsonUpozorenja(r) + ", \"anvelopaStubova\": " + JsonAnvelope(r) +
-         "}";
+         ", \"upozorenja\": " + JsonUpozorenja(r) + ", \"anvelopaStubova\": " + JsonAnvelope(r);
+    if (r.toplo)
+        o += ", \"struja\": {\"I\": " + Broj17(r.toplo->I) + ", \"temperatura\": " +
+             Broj17(r.toplo->Tc) + ", \"metoda\": " +
+             json::Tekst(r.toplo->metoda == MetodaTermicka::Ieee ? "ieee" : "cigre") + "}";
+    o += "}";
     return o;
 }
 

@@ -2,15 +2,86 @@
 #include "DatotekaTrase.hpp"
 
 #include "Aritmetika.hpp"
+#include "CitanjeDatoteke.hpp"
 #include "JsonPomoc.hpp"
 #include "ProvodnikJson.hpp"
+#include "Termicki.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 namespace lancanica::vod {
+
+namespace {
+
+// The keys of a route's "struja" besides I and metoda: termicki's options, numbers and texts.
+constexpr std::array<std::string_view, 15> BrojeviStruje{
+    "otpor25", "otpor75",   "otpor20",         "precnikZice", "emisivnost",
+    "apsorpcija", "ambijent", "brzinaVetra",   "ugaoVetra",   "nadmorskaVisina",
+    "nagib",   "sirina",    "azimutVoda",      "albedo",      "vedrina"};
+constexpr std::array<std::string_view, 3> TekstoviStruje{"datum", "vreme", "atmosfera"};
+
+// The heat balance's input of a route's current: its numbers by their options' names, the
+// conductor's diameter D. Throws EGreskaPodataka naming a text that is not a method, a date, a
+// time or an atmosphere.
+StrujaOpterecenja UlazStruje(const StrujaTrase& s, Broj D)
+{
+    const auto los = [](const std::string& sta) {
+        throw EGreskaPodataka(KodGreskePodataka::NeispravanSadrzaj, "struja: " + sta);
+    };
+    StrujaOpterecenja r;
+    r.I = s.I;
+    UlazTermicki& u = r.ulaz;
+    const std::optional<MetodaTermicka> metoda = MetodaTermickaPoImenu(s.metoda);
+    if (!metoda)
+        los("metoda mora biti ieee ili cigre (zadato: \"" + SkraceniPrikaz(s.metoda) + "\")");
+    u.metoda = *metoda;
+    u.D = D;
+    const auto broj = [&](std::string_view kljuc) -> std::optional<Broj> {
+        const auto it = s.brojevi.find(kljuc);
+        return it == s.brojevi.end() ? std::nullopt : std::optional<Broj>(it->second);
+    };
+    u.d = broj("precnikZice");
+    u.R25 = broj("otpor25");
+    u.R75 = broj("otpor75");
+    u.R20 = broj("otpor20");
+    u.emisivnost = broj("emisivnost").value_or(u.emisivnost);
+    u.apsorpcija = broj("apsorpcija").value_or(u.apsorpcija);
+    u.Ta = broj("ambijent").value_or(u.Ta);
+    u.V = broj("brzinaVetra").value_or(u.V);
+    u.ugaoVetra = broj("ugaoVetra").value_or(u.ugaoVetra);
+    u.visina = broj("nadmorskaVisina").value_or(u.visina);
+    u.nagib = broj("nagib").value_or(u.nagib);
+    u.sirina = broj("sirina").value_or(u.sirina);
+    u.azimutVoda = broj("azimutVoda").value_or(u.azimutVoda);
+    u.albedo = broj("albedo").value_or(u.albedo);
+    u.vedrina = broj("vedrina").value_or(u.vedrina);
+    if (const auto it = s.tekstovi.find("datum"); it != s.tekstovi.end()) {
+        const std::optional<int> dan = DanDatuma(it->second);
+        if (!dan)
+            los("datum mora biti GGGG-MM-DD (zadato: \"" + SkraceniPrikaz(it->second) + "\")");
+        u.dan = *dan;
+    }
+    if (const auto it = s.tekstovi.find("vreme"); it != s.tekstovi.end()) {
+        const std::optional<Broj> sati = SatiVremena(it->second);
+        if (!sati)
+            los("vreme mora biti SS:MM (zadato: \"" + SkraceniPrikaz(it->second) + "\")");
+        u.vreme = *sati;
+    }
+    if (const auto it = s.tekstovi.find("atmosfera"); it != s.tekstovi.end()) {
+        const std::optional<Atmosfera> a = AtmosferaPoImenu(it->second);
+        if (!a)
+            los("atmosfera mora biti cista ili industrijska (zadato: \"" +
+                SkraceniPrikaz(it->second) + "\")");
+        u.atmosfera = *a;
+    }
+    return r;
+}
+
+} // namespace
 namespace {
 
 using detalj::Json;
@@ -120,6 +191,26 @@ Trasa CitajTrasu(std::string_view tekst, std::string_view ime)
     t.tolerancijaKote = detalj::NeobavezanBroj(koren, "tolerancijaKote", ime, "")
                             .value_or(PodrazumevanaTolerancijaKote);
     t.sigurnost = detalj::NeobavezanBroj(koren, "sigurnost", ime, "").value_or(PodrazumevanaSigurnost);
+    if (const auto it = koren.find("struja"); it != koren.end() && !it->is_null()) {
+        const Json& o = detalj::Objekat(koren, "struja", ime);
+        StrujaTrase s;
+        s.I = detalj::ObavezanBroj(o, "I", ime, "struja");
+        s.metoda = detalj::Tekst(o, "metoda", ime, "struja").value_or("");
+        for (auto p = o.begin(); p != o.end(); ++p) {
+            const std::string& kljuc = p.key();
+            if (kljuc == "I" || kljuc == "metoda")
+                continue;
+            if (std::find(TekstoviStruje.begin(), TekstoviStruje.end(), kljuc) !=
+                TekstoviStruje.end())
+                s.tekstovi[kljuc] = *detalj::Tekst(o, kljuc, ime, "struja");
+            else if (std::find(BrojeviStruje.begin(), BrojeviStruje.end(), kljuc) !=
+                     BrojeviStruje.end())
+                s.brojevi[kljuc] = detalj::ObavezanBroj(o, kljuc, ime, "struja");
+            else
+                detalj::Sadrzaj(ime, "struja", "nepoznato polje " + SkraceniPrikaz(kljuc));
+        }
+        t.struja = std::move(s);
+    }
     if (const auto it = koren.find("puzanje"); it != koren.end() && !it->is_null()) {
         const Json& o = detalj::Objekat(koren, "puzanje", ime);
         t.puzanjeDeltaT = detalj::NeobavezanBroj(o, "deltaT", ime, "puzanje");
@@ -214,6 +305,15 @@ std::string UpisiTrasu(const Trasa& t)
         s += "  \"tolerancijaKote\": " + JsonBroj(t.tolerancijaKote) + ",\n";
     if (t.sigurnost != PodrazumevanaSigurnost)
         s += "  \"sigurnost\": " + JsonBroj(t.sigurnost) + ",\n";
+    if (t.struja) {
+        s += "  \"struja\": {\"I\": " + JsonBroj(t.struja->I) +
+             ", \"metoda\": " + JsonTekst(t.struja->metoda);
+        for (const auto& [kljuc, v] : t.struja->brojevi)
+            s += ", " + JsonTekst(kljuc) + ": " + JsonBroj(v);
+        for (const auto& [kljuc, v] : t.struja->tekstovi)
+            s += ", " + JsonTekst(kljuc) + ": " + JsonTekst(v);
+        s += "},\n";
+    }
     if (t.puzanjeDeltaT)
         s += "  \"puzanje\": {\"deltaT\": " + JsonBroj(*t.puzanjeDeltaT) + "},\n";
     if (t.puzanjeDeformacija)
@@ -270,6 +370,8 @@ UlazTrase UlazTraseIzDatoteke(Trasa t, const Katalog& katalog)
     u.sigurnosnaVisina = t.sigurnosnaVisina;
     u.tolerancijaKote = t.tolerancijaKote;
     u.sigurnost = t.sigurnost;
+    if (t.struja)
+        u.struja = UlazStruje(*t.struja, u.provodnik.d);
     if (t.puzanjeDeformacija)
         u.puzanje = *t.puzanjeDeformacija;
     else if (t.puzanjeDeltaT)

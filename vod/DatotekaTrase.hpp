@@ -10,6 +10,7 @@
 #include "ZateznoPolje.hpp"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,17 @@ namespace lancanica::vod {
 
 inline constexpr std::string_view FormatTrase = "lancanica-trasa";
 inline constexpr int VerzijaTrase = 1;
+
+// The design current and weather of the hot state ("struja"): the current I [A], the method
+// ("ieee" or "cigre") and termicki's options by their names without "--": the numbers (otpor25,
+// ambijent, brzinaVetra, ...) and the texts datum, vreme and atmosfera.
+struct StrujaTrase {
+    Broj I = 0;
+    std::string metoda;
+    std::map<std::string, Broj, std::less<>> brojevi;
+    std::map<std::string, std::string, std::less<>> tekstovi;
+    friend bool operator==(const StrujaTrase&, const StrujaTrase&) = default;
+};
 
 struct Trasa {
     OpisProvodnika provodnik;
@@ -34,6 +46,8 @@ struct Trasa {
     Broj sigurnost = PodrazumevanaSigurnost;         // the required Fp / T at the clamps
     // puzanje {deltaT} [K] or {deformacija} [1], at most one of them: the conductor's creep.
     std::optional<Broj> puzanjeDeltaT, puzanjeDeformacija;
+    // struja: the hot state's temperature from the current instead of najvecaTemperatura.
+    std::optional<StrujaTrase> struja;
     std::optional<OpsegTemperatura> opseg;           // temperature {od, do, korak}
     std::vector<Stub> stubovi;
     // The supports, by index in stubovi and in increasing order, whose ground elevation the file
@@ -54,7 +68,7 @@ std::string_view ImeTipaStuba(TipStuba tip);
 // optional, a support without kota standing on the terrain);
 // optional: led (1), vetar (0), temperaturaMontaze (15), montaznaSila, najvecaTemperatura (40),
 // tolerancijaKote (PodrazumevanaTolerancijaKote), sigurnost (PodrazumevanaSigurnost), puzanje
-// ({deltaT} or {deformacija}),
+// ({deltaT} or {deformacija}), struja (StrujaTrase),
 // temperature {od, do, korak}, teren ([[stacionaza, kota], ...]; empty when the terrain comes
 // from elsewhere), objekti ([{opis, stacionaza, kota, sigurnosnaVisina}]). Only the kinds of the
 // fields are checked here (and at most NajviseStubova supports and NajviseTacakaTerena terrain
@@ -79,7 +93,9 @@ std::string SadrzajUlazneDatoteke(const std::filesystem::path& putanja);
 std::string UpisiTrasu(const Trasa& trasa);
 
 // The input of the calculation (SastaviProvodnik for its conductor), the supports of
-// kotaSaTerena put on the terrain, the creep as its strain (deformacija, or alfa deltaT), (left at 0 on a terrain out of order, which ProveriUlazTrase
+// kotaSaTerena put on the terrain, the creep as its strain (deformacija, or alfa deltaT), the
+// current's conductor and weather (its diameter the conductor's; a bad date, time, method or
+// atmosphere named), (left at 0 on a terrain out of order, which ProveriUlazTrase
 // then names). Throws EGreskaPodataka (Sadrzaj) naming a support whose chainage the terrain does
 // not cover.
 UlazTrase UlazTraseIzDatoteke(Trasa trasa, const Katalog& katalog);

@@ -58,7 +58,11 @@ TEST(DatotekaTrase, UpisPaCitanjeIstiBitovi)
 {
     std::vector<Trasa> trase{UcitajTrasu(fiksture / "trasa.lanc"),
                              UcitajTrasu(fiksture / "trasa-dolina.lanc"),
-                             UcitajTrasu(fiksture / "trasa-puzanje.lanc")};
+                             UcitajTrasu(fiksture / "trasa-puzanje.lanc"),
+                             UcitajTrasu(fiksture / "trasa-struja.lanc")};
+    ASSERT_TRUE(trase[3].struja);
+    EXPECT_EQ(trase[3].struja->tekstovi.at("datum"), "2026-07-15");
+    EXPECT_EQ(trase[3].struja->brojevi.at("otpor75"), ProcitajBroj("0.236", '.'));
     EXPECT_EQ(trase[2].puzanjeDeltaT, 15);
     Trasa deformacija = trase[2];
     deformacija.puzanjeDeltaT.reset();
@@ -126,6 +130,9 @@ TEST(DatotekaTrase, LosaDatotekaSvojaPoruka)
          "t.lanc: stub 2 (N1): polje stacionaza mora biti broj"},
         {zameni("\"sigurnosnaVisina\": 6,", ""), KodGreskePodataka::NeispravanSadrzaj,
          "t.lanc: nedostaje polje sigurnosnaVisina"},
+        {zameni("\"sigurnosnaVisina\": 6,",
+                "\"sigurnosnaVisina\": 6, \"struja\": {\"I\": 400, \"metoda\": \"ieee\", \"vetar\": 1},"),
+         KodGreskePodataka::NeispravanSadrzaj, "t.lanc: struja: nepoznato polje vetar"},
         {zameni("\"sigurnosnaVisina\": 6,",
                               "\"sigurnosnaVisina\": 6, \"puzanje\": {\"deltaT\": 15, \"deformacija\": 0},"),
          KodGreskePodataka::NeispravanSadrzaj,

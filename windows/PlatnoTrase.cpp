@@ -177,6 +177,17 @@ void TPlatnoTrase::Uklopi()
     Uvecaj(UklopljenoUvecanje(), QPointF(0, 0));
 }
 
+void TPlatnoTrase::UvecajKorakom(int koraka)
+{
+    double z = uvecanje_;
+    for (; koraka > 0; --koraka)
+        z *= KorakUvecanja;
+    for (; koraka < 0; ++koraka)
+        z /= KorakUvecanja;
+    rucno_ = true;
+    Uvecaj(z, QRectF(viewport()->rect()).center());
+}
+
 QPointF TPlatnoTrase::UPogled(Tacka piksel) const
 {
     return {piksel.x * uvecanje_ - horizontalScrollBar()->value(),
@@ -275,8 +286,20 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
             slikar.drawEllipse(provodnik, poluprecnikOznake, poluprecnikOznake);
         }
     }
-    // In the view, not on the page: the hint stays in sight wherever the page is scrolled.
-    NacrtajNapomenu(slikar, viewport()->rect(), !profil_, zastarelo_, palette());
+    // In the view, not on the page: the hint stays in sight wherever the page is scrolled. A
+    // stale profile's line sits over the drawing, in the middle of what the view shows of the
+    // profile's area, never on the band.
+    if (!zastarelo_) {
+        NacrtajNapomenu(slikar, viewport()->rect(), !profil_, false, palette());
+        return;
+    }
+    const QRect pogled = viewport()->rect();
+    const double gore = std::max<double>(pogled.top(), UPogled(Tacka{0, slika_.gore}).y());
+    const double dole = std::min<double>(pogled.bottom(), UPogled(Tacka{0, slika_.dole}).y());
+    const QRect mesto = dole > gore ? QRect(pogled.left(), qRound(gore), pogled.width(),
+                                            qRound(dole - gore))
+                                    : pogled;
+    NacrtajVeo(slikar, pogled, mesto, QLatin1String(HintZastareleTrase), palette());
 }
 
 void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)
@@ -329,7 +352,6 @@ void TPlatnoTrase::wheelEvent(QWheelEvent* dogadjaj)
 
 void TPlatnoTrase::keyPressEvent(QKeyEvent* dogadjaj)
 {
-    const QPointF sredina = QRectF(viewport()->rect()).center();
     if (dogadjaj->modifiers() & Qt::ControlModifier) {
         switch (dogadjaj->key()) {
         case Qt::Key_0:
@@ -337,12 +359,10 @@ void TPlatnoTrase::keyPressEvent(QKeyEvent* dogadjaj)
             return;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            rucno_ = true;
-            Uvecaj(uvecanje_ * KorakUvecanja, sredina);
+            UvecajKorakom(1);
             return;
         case Qt::Key_Minus:
-            rucno_ = true;
-            Uvecaj(uvecanje_ / KorakUvecanja, sredina);
+            UvecajKorakom(-1);
             return;
         default:
             break;

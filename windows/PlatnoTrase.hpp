@@ -20,6 +20,11 @@
 
 namespace lancanica {
 
+// The line over a stale profile: it is what the last good input gave; the input is fixed in the
+// fields, not by a button.
+inline constexpr char HintZastareleTrase[] =
+    "Zastarelo: profil je za poslednji ispravan unos; ispravite gresku u ulaznim podacima";
+
 // The zoom's bounds and its step per notch of the wheel or press of Ctrl++ / Ctrl+-.
 inline constexpr double NajmanjeUvecanje = 0.05, NajveceUvecanje = 8, KorakUvecanja = 1.25;
 
@@ -37,8 +42,8 @@ public:
     // Shows the white page with the hint of what to do (HintPraznog).
     void Obrisi();
     bool Prazno() const;
-    // Greys what is shown, with a line saying it belongs to the previous input (HintZastarelog),
-    // until the next Prikazi or Obrisi; or shows it as new again.
+    // Greys what is shown, with a line over the profile saying it belongs to the last good input
+    // (HintZastareleTrase), until the next Prikazi or Obrisi; or shows it as new again.
     void OznaciZastarelo(bool zastarelo);
     bool Zastarelo() const;
 
@@ -53,6 +58,9 @@ public:
     void PostaviUvecanje(double uvecanje);
     // Back to the zoom that fits the page's height, or the whole page (Ctrl+0).
     void Uklopi();
+    // Zooms by `koraka` steps of KorakUvecanja (negative: out) about the middle of the view, as
+    // Ctrl++ and Ctrl+- do.
+    void UvecajKorakom(int koraka);
 
     // The point of the page (pixels of SlikaProfila) and of the profile (chainage, elevation [m])
     // in the view's pixels, and the chainage at a view column, at the current zoom and scroll.

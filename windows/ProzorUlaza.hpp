@@ -76,9 +76,11 @@ protected:
     // read in `greska`.
     virtual std::optional<std::string> TekstDatoteke(QString& greska) const = 0;
 
-    // The input changed: the title marks it.
+    // The input changed: the title marks it, unless the input is again as ZaboraviIzmenu last
+    // found it (a change undone).
     void OznaciIzmenu();
-    // The input is as its file holds it (just opened): the mark goes.
+    // The input is as its file holds it (just opened or saved, or a new window): the mark goes,
+    // and the text of the input is remembered for OznaciIzmenu.
     void ZaboraviIzmenu();
     void OsveziNaslov();
     // Tells the user (the box, or what a test put in its place).
@@ -92,6 +94,7 @@ private:
     VelicinaProzora velicina_;
     QString putanja_;
     bool izmenjen_ = false;
+    std::optional<std::string> sacuvano_; // the file's text when the mark last went
     Pitanje pitanje_;
     IzborDatoteke izbor_;
     Poruka poruka_;

@@ -6,6 +6,7 @@
 #include "PlatnoTrase.hpp"
 #include "TabelaUnosa.hpp"
 #include "TabeleRezultata.hpp"
+#include "Tastatura.hpp"
 #include "TerenCsv.hpp"
 #include "UzduzniProfil.hpp"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -145,7 +147,7 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
     EditSigurnosnaVisina->setText(QStringLiteral("7"));
     PostaviTabele(pocetniStubovi, pocetniTeren, {});
     punim_ = false;
-    OsveziNaslov();
+    ZaboraviIzmenu();
     Preracunaj();
 }
 
@@ -192,13 +194,13 @@ void TFormTrasa::createTabele()
 
     TabUlazi = new QTabWidget(this);
     TabUlazi->setObjectName(QStringLiteral("TabUlazi"));
-    TabUlazi->addTab(TabelaStubova, QStringLiteral("Stubovi"));
+    TabUlazi->addTab(TabelaStubova, QStringLiteral("St&ubovi"));
     TabUlazi->addTab(TabelaTerena, QStringLiteral("&Teren"));
     TabUlazi->addTab(TabelaObjekata, QStringLiteral("Ob&jekti"));
 
     ButtonDodajRed = new QPushButton(QStringLiteral("Dod&aj red"), this);
     ButtonDodajRed->setObjectName(QStringLiteral("ButtonDodajRed"));
-    ButtonUkloniRed = new QPushButton(QStringLiteral("&Ukloni red"), this);
+    ButtonUkloniRed = new QPushButton(QStringLiteral("U&kloni red"), this);
     ButtonUkloniRed->setObjectName(QStringLiteral("ButtonUkloniRed"));
     ButtonUveziTeren = new QPushButton(QStringLiteral("Uve&zi teren..."), this);
     ButtonUveziTeren->setObjectName(QStringLiteral("ButtonUveziTeren"));
@@ -249,15 +251,18 @@ void TFormTrasa::createRezultati()
     auto* p = new QVBoxLayout(profil);
     p->addWidget(PlatnoTrase, 1);
     p->addWidget(LabelTacka);
+    profil->setFocusProxy(PlatnoTrase);
     TabRezultati->addTab(profil, QStringLiteral("Pro&fil"));
 
     const auto strana = [this](QTableWidget*& tabela, const char* ime, const char* naslov) {
         auto* s = new QWidget;
         tabela = TabelaRezultata(s, ime);
+        IzlazIzTabeleCtrlTab(tabela);
         (new QVBoxLayout(s))->addWidget(tabela);
+        s->setFocusProxy(tabela);
         TabRezultati->addTab(s, QLatin1String(naslov));
     };
-    strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Raspo&ni");
+    strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Rasponi");
     strana(TabelaStubovaTrase, "TabelaStubovaTrase", "Stu&bovi");
     strana(TabelaObjekataTrase, "TabelaObjekataTrase", "Obj&ekti");
 }
@@ -267,13 +272,13 @@ void TFormTrasa::createRaspored()
     QGridLayout* u = PanelProvodnika->MrezaUslova();
     u->addWidget(PanelProvodnika->Labela("t &montaze [C]:", EditTemperaturaMontaze), 1, 2);
     u->addWidget(EditTemperaturaMontaze, 1, 3);
-    u->addWidget(PanelProvodnika->Labela("H montaze [N]:", EditMontaznaSila), 2, 0);
+    u->addWidget(PanelProvodnika->Labela("H montaze [&N]:", EditMontaznaSila), 2, 0);
     u->addWidget(EditMontaznaSila, 2, 1);
     u->addWidget(PanelProvodnika->Labela("t ma&x [C]:", EditTemperaturaMax), 2, 2);
     u->addWidget(EditTemperaturaMax, 2, 3);
     u->addWidget(PanelProvodnika->Labela("sigurnosna &h [m]:", EditSigurnosnaVisina), 3, 0);
     u->addWidget(EditSigurnosnaVisina, 3, 1);
-    u->addWidget(PanelProvodnika->Labela("opseg t [C]:", EditOpseg), 3, 2);
+    u->addWidget(PanelProvodnika->Labela("opseg t [&C]:", EditOpseg), 3, 2);
     u->addWidget(EditOpseg, 3, 3);
 
     auto* ulazi = new QWidget(this);
@@ -323,6 +328,58 @@ void TFormTrasa::createRaspored()
     setTabOrder(ButtonUkloniRed, ButtonUveziTeren);
     setTabOrder(ButtonUveziTeren, ButtonStampaj);
     setTabOrder(ButtonStampaj, TabRezultati);
+
+    // What Tab walks, top to bottom and left to right: the panel's controls in their order, the
+    // fields, the inputs' tab bar and the table shown, the buttons, the results' tab bar and the
+    // page shown (focusNextPrevChild).
+    for (QWidget* w = PanelProvodnika->PrvaKontrola(); w != nullptr; w = w->nextInFocusChain()) {
+        if (PanelProvodnika->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->focusProxy() == nullptr)
+            redosledFokusa_.push_back(w);
+        if (w == PanelProvodnika->PoslednjaKontrola())
+            break;
+    }
+    redosledFokusa_.insert(redosledFokusa_.end(),
+                           {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax,
+                            EditSigurnosnaVisina, EditOpseg, TabUlazi->tabBar(), TabelaStubova,
+                            TabelaTerena, TabelaObjekata, ButtonDodajRed, ButtonUkloniRed,
+                            ButtonUveziTeren, ButtonStampaj, TabRezultati->tabBar(),
+                            PlatnoTrase, TabelaRasponaTrase, TabelaStubovaTrase,
+                            TabelaObjekataTrase});
+    for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
+        IzlazIzTabeleCtrlTab(t);
+    FokusUStranuTaba(TabUlazi);
+    FokusUStranuTaba(TabRezultati);
+
+    // The zoom of the profile from anywhere in the results, the profile shown.
+    const auto precica = [](QWidget* gde, QKeySequence taster, auto radnja) {
+        auto* s = new QShortcut(taster, gde);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, gde, radnja);
+    };
+    const auto uvecaj = [this](int koraka) {
+        return [this, koraka] {
+            TabRezultati->setCurrentWidget(PlatnoTrase->parentWidget());
+            PlatnoTrase->UvecajKorakom(koraka);
+        };
+    };
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+        TabRezultati->setCurrentWidget(PlatnoTrase->parentWidget());
+        PlatnoTrase->Uklopi();
+    });
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Plus), uvecaj(1));
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Equal), uvecaj(1));
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Minus), uvecaj(-1));
+    ZatvaranjeCtrlF4(this);
+}
+
+bool TFormTrasa::focusNextPrevChild(bool napred)
+{
+    QWidget* sledeci = SledeciURedosledu(redosledFokusa_, focusWidget(), napred, this);
+    if (sledeci == nullptr)
+        return TProzorUlaza::focusNextPrevChild(napred);
+    sledeci->setFocus(napred ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TFormTrasa::PoljeChange()
@@ -535,7 +592,12 @@ void TFormTrasa::PrikaziGresku(const QString& poruka)
     LabelGreska->setText(poruka);
     if (!rezultat_)
         OcistiRezultat(); // no good result of this input yet: nothing to grey
+    // The verdict of the last good input stays, grey, saying it is stale and why.
     LabelOcena->setEnabled(false);
+    if (rezultat_) {
+        LabelOcena->setText(QStringLiteral("zastarelo (%1): %2").arg(poruka, ocena_));
+        LabelOcena->setStyleSheet(QStringLiteral("color: #808080"));
+    }
     PlatnoTrase->OznaciZastarelo(rezultat_.has_value());
     for (int i = 1; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(false);
@@ -561,7 +623,8 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
     greska_.clear();
     LabelGreska->clear();
     LabelOcena->setEnabled(true);
-    LabelOcena->setText(UQString(OcenaTrase(r, sep)));
+    ocena_ = UQString(OcenaTrase(r, sep));
+    LabelOcena->setText(ocena_);
     LabelOcena->setStyleSheet(r.zadovoljava ? QStringLiteral("color: #006000; font-weight: bold")
                                             : QStringLiteral("color: #b00000; font-weight: bold"));
     for (int i = 0; i < TabRezultati->count(); ++i)

@@ -81,6 +81,8 @@ signals:
 protected:
     // The route as the .lanc file writes it.
     std::optional<std::string> TekstDatoteke(QString& greska) const override;
+    // Tab and Shift+Tab walk redosledFokusa_.
+    bool focusNextPrevChild(bool napred) override;
 
 private slots:
     void PoljeChange();
@@ -132,10 +134,12 @@ private:
     IzvorSeparatora separator_;
     std::optional<RezultatTrase> rezultat_;
     QString greska_;
+    QString ocena_; // the verdict of rezultat_
     std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
     char separatorRezultata_ = '.';
     bool punim_ = false; // fields being filled by the program: no recalculation per field
     IzborDatoteke izborTerena_;
+    std::vector<QWidget*> redosledFokusa_; // every control Tab reaches, in its order
 };
 
 // The file dialog of the route files, for opening (sacuvaj false) or saving; empty when the user

@@ -312,6 +312,48 @@ private slots:
         QCOMPARE(javljeno.size(), 2);
     }
 
+    // The line of a stale profile sits over the drawing, within the profile's rows and never on
+    // the band, whatever the zoom; it names no button (the window has none to press).
+    void ZastareloNaCrtezu_data()
+    {
+        QTest::addColumn<double>("uvecanje");
+        QTest::newRow("uklopljeno") << 0.0;
+        QTest::newRow("uvecano") << 2.0;
+    }
+
+    void ZastareloNaCrtezu()
+    {
+        QFETCH(double, uvecanje);
+        TPlatnoTrase& platno = *platno_;
+        platno.Prikazi(ProfilUdzbenika());
+        if (uvecanje > 0)
+            platno.PostaviUvecanje(uvecanje);
+        const QImage novo = platno.viewport()->grab().toImage();
+        platno.OznaciZastarelo(true);
+        const QImage staro = platno.viewport()->grab().toImage();
+        // Under the veil of white a pixel of value c shows 170 + c / 3; where the stale view is
+        // anything else, the line is painted.
+        int prvi = -1, poslednji = -1;
+        for (int y = 0; y < staro.height(); ++y)
+            for (int x = 0; x < staro.width(); ++x) {
+                const QRgb n = novo.pixel(x, y), s = staro.pixel(x, y);
+                const auto pod = [](int c) { return 170 + c / 3; };
+                if (std::abs(qRed(s) - pod(qRed(n))) > 8 || std::abs(qGreen(s) - pod(qGreen(n))) > 8 ||
+                    std::abs(qBlue(s) - pod(qBlue(n))) > 8) {
+                    prvi = prvi < 0 ? y : prvi;
+                    poslednji = y;
+                }
+            }
+        const SlikaProfila& s = *platno.Raspored();
+        const double gore = std::max(0.0, platno.UPogled(Tacka{0, s.gore}).y());
+        const double traka = platno.UPogled(Tacka{0, s.trakaGore}).y();
+        QVERIFY(prvi >= 0);
+        QVERIFY2(prvi >= gore && poslednji < traka,
+                 qPrintable(QStringLiteral("%1..%2 izvan %3..%4").arg(prvi).arg(poslednji)
+                                .arg(gore).arg(traka)));
+        QVERIFY(!QLatin1String(HintZastareleTrase).contains(QLatin1String("Proracun")));
+    }
+
 private:
     std::unique_ptr<TPlatnoTrase> platno_;
 };

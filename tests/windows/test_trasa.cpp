@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -54,6 +56,37 @@ class TestTrasa : public QObject {
             pitanja.append(t);
             return QMessageBox::No;
         });
+    }
+
+    // The window active in the frame, as the user has it, so that keys reach its controls.
+    void AktivirajProzor()
+    {
+        glavna->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(glavna));
+        Podprozor(forma)->setFocus();
+    }
+
+    // The name of the control with the focus; a tab widget's bar by its tab widget's name.
+    static QString ImeFokusa()
+    {
+        const QWidget* w = QApplication::focusWidget();
+        if (w == nullptr)
+            return QString();
+        if (qobject_cast<const QTabBar*>(w) != nullptr)
+            w = w->parentWidget();
+        return w->objectName();
+    }
+
+    // The controls Tab (or Shift+Tab, `nazad`) reaches from the focused one on, `koliko` of them.
+    static QStringList Tabom(int koliko, bool nazad = false)
+    {
+        QStringList redosled;
+        for (int i = 0; i < koliko; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), nazad ? Qt::Key_Backtab : Qt::Key_Tab,
+                            nazad ? Qt::ShiftModifier : Qt::NoModifier);
+            redosled.append(ImeFokusa());
+        }
+        return redosled;
     }
 
     void Otvori(const QString& putanja)
@@ -101,7 +134,8 @@ private slots:
     }
 
     // Every Alt key of the window leads to one control and none to a menu of the frame (D, P,
-    // R, O); Tab walks the inputs top to bottom.
+    // R, O), and each lands in its field, or in the page of its tab; Tab walks the inputs top
+    // to bottom.
     void trasaTastatura()
     {
         QString greska;
@@ -110,6 +144,24 @@ private slots:
         QVERIFY2(greska.isEmpty(), qPrintable(greska));
         for (const char* meni : {"Alt+D", "Alt+P", "Alt+R", "Alt+O"})
             QVERIFY2(!precice.contains(QLatin1String(meni)), qPrintable(precice.value(meni)));
+        // Every field of the window's own and every input tab has its key.
+        const QMap<QString, const char*> cilj{
+            {"Alt+M", "EditTemperaturaMontaze"}, {"Alt+N", "EditMontaznaSila"},
+            {"Alt+X", "EditTemperaturaMax"},     {"Alt+H", "EditSigurnosnaVisina"},
+            {"Alt+C", "EditOpseg"},              {"Alt+U", "TabelaStubova"},
+            {"Alt+T", "TabelaTerena"},           {"Alt+J", "TabelaObjekata"},
+            {"Alt+F", "PlatnoTrase"},            {"Alt+B", "TabelaStubovaTrase"},
+            {"Alt+E", "TabelaObjekataTrase"},    {"Alt+I", "ComboBoxProvodnik"},
+            {"Alt+G", "EditNaprezanje"},         {"Alt+L", "EditLed"},
+            {"Alt+V", "EditVetar"}};
+        AktivirajProzor();
+        for (auto i = cilj.begin(); i != cilj.end(); ++i) {
+            Kontrola(forma, "EditTemperaturaMontaze")->setFocus();
+            const QKeySequence taster(i.key());
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taster[0].key()),
+                            taster[0].keyboardModifiers());
+            QCOMPARE(ImeFokusa(), QString::fromLatin1(i.value()));
+        }
 
         const QStringList redosled = RedosledFokusa(forma, "ComboBoxProvodnik", 16);
         QCOMPARE(redosled,
@@ -118,6 +170,74 @@ private slots:
                               "EditVetar", "EditTemperaturaMontaze", "EditMontaznaSila",
                               "EditTemperaturaMax", "EditSigurnosnaVisina", "EditOpseg",
                               "TabUlazi"}));
+
+
+        // Tab reaches every control and the table of each side shown, round to the first;
+        // Shift+Tab comes back the same way.
+        Kontrola(forma, "EditOpseg")->setFocus();
+        const QStringList napred{"TabUlazi",     "TabelaStubova",    "ButtonDodajRed",
+                                 "ButtonUkloniRed", "ButtonUveziTeren", "ButtonStampaj",
+                                 "TabRezultati", "PlatnoTrase",      "ComboBoxProvodnik"};
+        QCOMPARE(Tabom(static_cast<int>(napred.size())), napred);
+        QStringList nazad(napred.rbegin() + 1, napred.rend());
+        nazad.append(QStringLiteral("EditOpseg"));
+        QCOMPARE(Tabom(static_cast<int>(nazad.size()), true), nazad);
+
+        // A table is left with Ctrl+Tab and Ctrl+Shift+Tab as well, not switching the tabs.
+        const auto ctrlTab = [](bool unazad) {
+            QTest::keyClick(QApplication::focusWidget(), unazad ? Qt::Key_Backtab : Qt::Key_Tab,
+                            unazad ? Qt::ControlModifier | Qt::ShiftModifier
+                                   : Qt::ControlModifier);
+            return ImeFokusa();
+        };
+        Kontrola(forma, "EditOpseg")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ctrlTab(false), QStringLiteral("ButtonDodajRed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaTerena"));
+        QCOMPARE(ctrlTab(true), QStringLiteral("TabUlazi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(ctrlTab(false), QStringLiteral("ComboBoxProvodnik"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaStubovaTrase"));
+        QCOMPARE(ctrlTab(true), QStringLiteral("TabRezultati"));
+        QCOMPARE(Kontrola<QTabWidget>(forma, "TabUlazi")->currentWidget(), Tabela("TabelaTerena"));
+        QCOMPARE(Kontrola<QTabWidget>(forma, "TabRezultati")->currentIndex(), 2);
+    }
+
+    // Ctrl++, Ctrl+- and Ctrl+0 zoom the profile from anywhere in the results, showing it;
+    // Ctrl+F4 closes the window.
+    void trasaPreciceRezultata()
+    {
+        AktivirajProzor();
+        auto* platno = Kontrola<TPlatnoTrase>(forma, "PlatnoTrase");
+        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
+        const double uklopljeno = platno->Uvecanje();
+        Kontrola(forma, "TabelaStubovaTrase")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaStubovaTrase"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(tabovi->currentIndex(), 0);
+        QCOMPARE(platno->Uvecanje(), uklopljeno * KorakUvecanja);
+        Kontrola(forma, "ButtonStampaj")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(platno->Uvecanje(), uklopljeno / KorakUvecanja);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(platno->Uvecanje(), uklopljeno);
+
+        // With another window open in the frame, too.
+        TFormTrasa* prvi = forma;
+        Akcija(glavna, "Trasavoda1")->trigger();
+        QVERIFY(glavna->Trasa() != prvi);
+        const QPointer<QMdiSubWindow> drugi = Podprozor(glavna->Trasa());
+        const QPointer<QMdiSubWindow> okvir = Podprozor(prvi);
+        okvir->setFocus();
+        Kontrola(prvi, "EditOpseg")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(okvir.isNull() || !okvir->isVisible());
+        QVERIFY(!drugi.isNull() && drugi->isVisible());
+        QVERIFY(pitanja.isEmpty());
     }
 
     // The textbook route: a 300 m span, towers 30 m high on a 1:20 slope, strung at 15 C. The
@@ -213,6 +333,61 @@ private slots:
         QCOMPARE(t->Tekstovi(), QList<QStringList>{QStringList(t->columnCount())});
     }
 
+    // A number typed into a cell with the decimal comma is taken as a paste takes it; a name
+    // keeps its comma, and a number that may be grouped in thousands stays as typed.
+    void trasaUpisanZarez_data()
+    {
+        QTest::addColumn<int>("kolona");
+        QTest::addColumn<QString>("upisano");
+        QTest::addColumn<QString>("procitano");
+        QTest::newRow("visina") << 3 << QStringLiteral("18,5") << QStringLiteral("18.5");
+        QTest::newRow("ime") << 0 << QStringLiteral("A,1") << QStringLiteral("A,1");
+        QTest::newRow("hiljade") << 3 << QStringLiteral("1,250") << QStringLiteral("1,250");
+    }
+
+    void trasaUpisanZarez()
+    {
+        QFETCH(int, kolona);
+        QFETCH(QString, upisano);
+        QFETCH(QString, procitano);
+        Otvori(udzbenik);
+        AktivirajProzor();
+        TTabelaUnosa* t = Tabela("TabelaStubova");
+        t->setFocus();
+        t->setCurrentCell(1, kolona);
+        t->editItem(t->item(1, kolona));
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), upisano);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits the editor queued
+        QCOMPARE(t->Tekstovi()[1][kolona], procitano);
+    }
+
+    // Undoing back to what the file holds takes the "*" away; so does typing a field back.
+    void trasaPonistenaIzmena()
+    {
+        Otvori(udzbenik);
+        TTabelaUnosa* t = Tabela("TabelaStubova");
+        auto stubovi = t->Tekstovi();
+        stubovi[1][3] = QStringLiteral("28");
+        t->PostaviTekstove(stubovi);
+        QVERIFY(forma->Izmenjen());
+        QVERIFY(forma->isWindowModified());
+        QVERIFY(t->Ponisti());
+        QVERIFY(!forma->Izmenjen());
+        QVERIFY(!forma->isWindowModified());
+        QVERIFY(t->Ponovi());
+        QVERIFY(forma->Izmenjen());
+        QVERIFY(t->Ponisti());
+
+        const QString bilo = Kontrola<QLineEdit>(forma, "EditSigurnosnaVisina")->text();
+        Upisi(forma, "EditSigurnosnaVisina", QStringLiteral("x"));
+        QVERIFY(forma->Izmenjen());
+        Upisi(forma, "EditSigurnosnaVisina", bilo);
+        QVERIFY(!forma->Izmenjen());
+    }
+
     // Every problem of a table names the table, the row as numbered on screen and the column.
     void trasaGreske_data()
     {
@@ -252,12 +427,16 @@ private slots:
         QFETCH(QList<QStringList>, redovi);
         QFETCH(QString, poruka);
         Otvori(udzbenik);
+        const QString dobraOcena = Ocena();
         Tabela(tabela.constData())->PostaviTekstove(redovi);
         QCOMPARE(GreskaUlaza(), poruka);
         QCOMPARE(forma->Greska(), poruka);
-        // The last good result stays, greyed.
+        // The last good result stays, greyed; the verdict says it is stale and why.
         QVERIFY(forma->Rezultat().has_value());
-        QVERIFY(!Kontrola<QLabel>(forma, "LabelOcena")->isEnabled());
+        auto* ocena = Kontrola<QLabel>(forma, "LabelOcena");
+        QVERIFY(!ocena->isEnabled());
+        QCOMPARE(Ocena(), QStringLiteral("zastarelo (%1): %2").arg(poruka, dobraOcena));
+        QCOMPARE(ocena->styleSheet(), QStringLiteral("color: #808080"));
         QVERIFY(Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Zastarelo());
     }
 

@@ -77,19 +77,29 @@ long long Razmera(long long od, double metara, double mm)
 
 } // namespace
 
-std::string BrojCm(Broj vrednost, char separator)
+std::string BrojDecimala(Broj vrednost, int decimala, char separator)
 {
-    if (!(vrednost > -1e12L && vrednost < 1e12L))
+    if (!(vrednost > -1e12L && vrednost < 1e12L) || decimala < 0 || decimala > 6)
         return UpisiBroj(vrednost, separator);
-    const Broj c = vrednost * 100;
+    long long faktor = 1;
+    for (int i = 0; i < decimala; ++i)
+        faktor *= 10;
+    const Broj c = vrednost * faktor;
     long long n = static_cast<long long>(c >= 0 ? c + 0.5L : c - 0.5L);
     std::string s = n < 0 ? "-" : "";
     n = std::llabs(n);
-    s += std::to_string(n / 100);
-    s += separator;
-    s += static_cast<char>('0' + n % 100 / 10);
-    s += static_cast<char>('0' + n % 10);
+    s += std::to_string(n / faktor);
+    if (decimala > 0) {
+        const std::string ostatak = std::to_string(n % faktor);
+        s += separator;
+        s += std::string(static_cast<std::size_t>(decimala) - ostatak.size(), '0') + ostatak;
+    }
     return s;
+}
+
+std::string BrojCm(Broj vrednost, char separator)
+{
+    return BrojDecimala(vrednost, 2, separator);
 }
 
 UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)

@@ -118,7 +118,10 @@ inline constexpr double SirinaListaMm = 420, VisinaListaMm = 297, MarginaListaMm
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
                                         const std::string& datum);
 
-// The texts of a drawing's numbers in centimetres: "24.00", "-0.50" (UpisiBroj beyond 1e12).
+// A number rounded half away from zero to `decimala` (0..6) decimals: "535", "24.00", "-0.50"
+// (UpisiBroj beyond 1e12 in size); no "-" before a zero.
+std::string BrojDecimala(Broj vrednost, int decimala, char separator);
+// The texts of a drawing's numbers in centimetres: BrojDecimala to 2 decimals.
 std::string BrojCm(Broj vrednost, char separator);
 
 } // namespace lancanica

@@ -38,9 +38,19 @@ std::vector<std::string> SaStanjem(std::vector<std::string> kolone, const std::s
 
 } // namespace
 
-TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
+PisacKolone PisacTabele(ZapisTabele zapis, char separator)
+{
+    if (zapis == ZapisTabele::Pun)
+        return PunZapis(separator);
+    return [separator](Broj v, VelicinaKolone velicina) {
+        return BrojDecimala(v, velicina == VelicinaKolone::Sila ? 0 : 2, separator);
+    };
+}
+
+TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator, ZapisTabele zapis)
 {
     const RezimRacunanja rezim;
+    const PisacKolone upisi = PisacTabele(zapis, separator);
     TabelaDokumenta t{"Rasponi",
                       {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]",
                        "razlika [m]", "razmak [m]", "na stacionazi [m]", "TA [N]", "TB [N]"},
@@ -48,50 +58,75 @@ TabelaDokumenta TabelaRasponaTrase(const RezultatTrase& r, char separator)
     PoStanjima(r, separator, [&](const PoljeTrase& p, const StanjeTrase& s,
                                  const std::string& stanje) {
         for (std::size_t i = 0; i < s.rasponi.size(); ++i)
-            t.redovi.push_back(SaStanjem(KoloneRasponaTrase(r, p, s, i, separator), stanje));
+            t.redovi.push_back(
+                SaStanjem(KoloneRasponaTrase(r, p, s, i, separator, upisi), stanje));
     });
     return t;
 }
 
-TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator)
+TabelaDokumenta TabelaStubovaTrase(const RezultatTrase& r, char separator, ZapisTabele zapis)
 {
     const RezimRacunanja rezim;
+    const PisacKolone upisi = PisacTabele(zapis, separator);
     TabelaDokumenta t{"Stubovi",
                       {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
-                       "vetrovni raspon [m]", "ugao lanca [stepeni]"},
+                       "vetrovni raspon [m]", "ugao lanca [stepeni]",
+                       "ugao poprecno [stepeni]"},
                       {}};
     PoStanjima(r, separator, [&](const PoljeTrase&, const StanjeTrase& s,
                                  const std::string& stanje) {
-        std::map<std::size_t, Broj> uglovi;
+        std::map<std::size_t, const LanacTrase*> lanci;
         for (const LanacTrase& l : s.lanci)
-            uglovi[l.stub] = l.ugao;
+            lanci[l.stub] = &l;
         for (const OpterecenjeStuba& op : s.stubovi) {
-            const auto ugao = uglovi.find(op.stub);
-            std::vector<std::string> red = SaStanjem(KoloneStubaTrase(r, op, separator), stanje);
-            red.push_back(ugao == uglovi.end() ? std::string("-")
-                                               : UpisiBroj(ugao->second, separator));
+            const auto lanac = lanci.find(op.stub);
+            std::vector<std::string> red =
+                SaStanjem(KoloneStubaTrase(r, op, separator, upisi), stanje);
+            for (const Broj LanacTrase::*ugao : {&LanacTrase::ugao, &LanacTrase::ugaoPoprecni})
+                red.push_back(lanac == lanci.end()
+                                  ? std::string("-")
+                                  : upisi(lanac->second->*ugao, VelicinaKolone::Ugao));
             t.redovi.push_back(std::move(red));
         }
     });
     return t;
 }
 
-TabelaDokumenta TabelaAnvelopeTrase(const RezultatTrase& r, char separator)
+std::vector<std::string> UpozorenjaStubovaTrase(const RezultatTrase& r)
+{
+    std::vector<std::string> redovi;
+    for (const PoljeTrase& p : r.polja)
+        for (std::size_t k = 0; k < p.stanja.size(); ++k)
+            for (const OpterecenjeStuba& op : p.stanja[k].stubovi) {
+                std::string poruke;
+                for (const UpozorenjeTrase& u : r.upozorenja)
+                    if ((u.vrsta == VrstaUpozorenja::Podizanje ||
+                         u.vrsta == VrstaUpozorenja::IzvrtanjeLanca) &&
+                        u.stub == op.stub && u.stanje == k)
+                        poruke += (poruke.empty() ? "" : "\n") + u.poruka;
+                redovi.push_back(std::move(poruke));
+            }
+    return redovi;
+}
+
+TabelaDokumenta TabelaAnvelopeTrase(const RezultatTrase& r, char separator, ZapisTabele zapis)
 {
     const RezimRacunanja rezim;
+    const PisacKolone upisi = PisacTabele(zapis, separator);
     TabelaDokumenta t{"Anvelopa opterecenja stubova",
                       {"Stub", "Vmin [N]", "stanje", "Vmax [N]", "stanje", "|L|max [N]", "stanje",
                        "|T|max [N]", "stanje"},
                       {}};
     for (const AnvelopaStuba& a : r.anvelopa)
-        t.redovi.push_back(KoloneAnvelope(r, a, separator));
+        t.redovi.push_back(KoloneAnvelope(r, a, separator, upisi));
     return t;
 }
 
-TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator)
+TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator, ZapisTabele zapis)
 {
     const RezimRacunanja rezim;
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    const PisacKolone upisi = PisacTabele(zapis, separator);
+    const auto N = [&upisi](Broj v) { return upisi(v, VelicinaKolone::Duzina); };
     TabelaDokumenta t{
         "Objekti", {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"},
         {}};

@@ -258,6 +258,7 @@ void TFormTrasa::createRezultati()
         auto* s = new QWidget;
         tabela = TabelaRezultata(s, ime);
         IzlazIzTabeleCtrlTab(tabela);
+        KopiranjeCelija(tabela);
         (new QVBoxLayout(s))->addWidget(tabela);
         s->setFocusProxy(tabela);
         TabRezultati->addTab(s, QLatin1String(naslov));
@@ -635,18 +636,35 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
         t->clear();
         t->setRowCount(0);
     }
-    DodajTabelu(TabelaRasponaTrase, lancanica::TabelaRasponaTrase(r, sep));
-    DodajTabelu(TabelaStubovaTrase, lancanica::TabelaStubovaTrase(r, sep));
-    DodajTabelu(TabelaObjekataTrase, lancanica::TabelaObjekataTrase(r, sep));
-    // A crossing whose clearance fails, in red.
+    // The tables rounded as an engineer reads them, each number in full in its tooltip and in a
+    // copy.
+    const auto tabela = [sep](QTableWidget* w, auto napravi) {
+        const TabelaDokumenta puna = napravi(ZapisTabele::Pun);
+        DodajTabelu(w, napravi(ZapisTabele::Zaokruzen), QString(), &puna);
+    };
+    tabela(TabelaRasponaTrase, [&](ZapisTabele z) { return lancanica::TabelaRasponaTrase(r, sep, z); });
+    tabela(TabelaStubovaTrase, [&](ZapisTabele z) { return lancanica::TabelaStubovaTrase(r, sep, z); });
+    tabela(TabelaObjekataTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaObjekataTrase(r, sep, z); });
+    // A row where a check fails, in red: a crossing without its clearance, a support pulled up
+    // or its string turned over (the message in the row header's tooltip).
+    const auto crven = [](QTableWidget* t, int red, const QString& zasto) {
+        t->verticalHeaderItem(red)->setForeground(QColor(0xb0, 0, 0));
+        t->verticalHeaderItem(red)->setToolTip(zasto);
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (QTableWidgetItem* c = t->item(red, k))
+                c->setForeground(QColor(0xb0, 0, 0));
+    };
     for (int red = 0; red < TabelaObjekataTrase->rowCount(); ++red) {
         const auto i = static_cast<std::size_t>(red);
-        if (i >= r.objekti.size() || r.objekti[i].zadovoljava)
-            continue;
-        TabelaObjekataTrase->verticalHeaderItem(red)->setForeground(QColor(0xb0, 0, 0));
-        for (int k = 0; k < TabelaObjekataTrase->columnCount(); ++k)
-            if (QTableWidgetItem* c = TabelaObjekataTrase->item(red, k))
-                c->setForeground(QColor(0xb0, 0, 0));
+        if (i < r.objekti.size() && !r.objekti[i].zadovoljava)
+            crven(TabelaObjekataTrase, red, QString());
+    }
+    const std::vector<std::string> upozorenjaStubova = UpozorenjaStubovaTrase(r);
+    for (int red = 0; red < TabelaStubovaTrase->rowCount(); ++red) {
+        const auto i = static_cast<std::size_t>(red);
+        if (i < upozorenjaStubova.size() && !upozorenjaStubova[i].empty())
+            crven(TabelaStubovaTrase, red, UQString(upozorenjaStubova[i]));
     }
 
     ListaRezultata izvestaj;

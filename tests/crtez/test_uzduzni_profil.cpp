@@ -150,6 +150,21 @@ TEST(UzduzniProfil, BrojCmZaokruzujeNaCentimetre)
     EXPECT_EQ(BrojCm(2e12L, '.'), "2000000000000");
 }
 
+// The tables' writer at any number of decimals: whole newtons, the separator given, no "-0".
+TEST(UzduzniProfil, BrojDecimalaZaokruzuje)
+{
+    struct Red {
+        Broj v;
+        int decimala;
+        char separator;
+        const char* tekst;
+    };
+    for (const Red& r : {Red{535.472266392673L, 0, '.', "535"}, Red{-2450.5L, 0, '.', "-2451"},
+                         Red{-0.4L, 0, '.', "0"}, Red{930.007511958321L, 2, ',', "930,01"},
+                         Red{0.25L, 3, '.', "0.250"}, Red{-1e13L, 0, '.', "-10000000000000"}})
+        EXPECT_EQ(BrojDecimala(r.v, r.decimala, r.separator), r.tekst) << double(r.v);
+}
+
 // No text covers another; all of them lie on the page.
 TEST_P(Profili, NatpisiSeNePreklapaju)
 {

@@ -37,61 +37,76 @@ const std::vector<ObjekatTrase> objekti{{"put", 100, 5, 7}, {"dalekovod 10 kV", 
 
 } // namespace
 
-// The headers and the shape of the three tables, and one row each to the last digit.
+// The headers and the shape of the tables, and one row each as an engineer reads it (forces to
+// 1 N, lengths to 1 cm, angles to 0.01 degree) and in full to the last digit.
 TEST(DokumentTrase, TabeleUdzbenika)
 {
     const RezultatTrase r = Udzbenik(7, objekti);
     struct Slucaj {
-        TabelaDokumenta tabela;
+        TabelaDokumenta tabela, puna;
         std::vector<std::string> zaglavlje;
         std::size_t redova;
         std::size_t red;
-        std::vector<std::string> tekst; // of row `red`
+        std::vector<std::string> tekst, pun; // of row `red`
     };
+    const ZapisTabele P = ZapisTabele::Pun;
     const Slucaj slucajevi[] = {
         {TabelaRasponaTrase(r, '.'),
+         TabelaRasponaTrase(r, '.', P),
          {"Raspon", "Stanje", "H [N]", "sigma [N/mm2]", "f [m]", "f idealnog [m]", "razlika [m]",
           "razmak [m]", "na stacionazi [m]", "TA [N]", "TB [N]"},
          4,
          2,
+         {"A - B", "-5 C + led", "21510", "215.10", "7.49", "7.49", "0.00", "22.51", "150.12",
+          "21536", "21751"},
          {"A - B", "-5 C + led", "21509.5183072512", "215.095183072512", "7.49377422748646",
           "7.49377422748646", "0", "22.5062257725135", "150.123955744482", "21536.2107880629",
           "21750.6795397587"}},
         {TabelaStubovaTrase(r, '.'),
+         TabelaStubovaTrase(r, '.', P),
          {"Stub", "Stanje", "V [N]", "L [N]", "T [N]", "tezinski raspon [m]",
-          "vetrovni raspon [m]", "ugao lanca [stepeni]"},
+          "vetrovni raspon [m]", "ugao lanca [stepeni]", "ugao poprecno [stepeni]"},
          8,
          3,
+         {"B", "-20 C", "2044", "-17313", "0", "260.55", "150.00", "-", "-"},
          {"B", "-20 C", "2044.12308298758", "-17312.9681373427", "0", "260.553181130608", "150",
-          "-"}},
+          "-", "-"}},
         {TabelaObjekataTrase(r, '.'),
+         TabelaObjekataTrase(r, '.', P),
          {"Objekat", "stacionaza [m]", "potrebno [m]", "razmak [m]", "stanje", "ocena"},
          2,
          1,
+         {"dalekovod 10 kV", "150.00", "12.00", "10.01", "-5 C + led", "NE ZADOVOLJAVA"},
          {"dalekovod 10 kV", "150", "12", "10.0062308857234", "-5 C + led", "NE ZADOVOLJAVA"}},
         {TabelaAnvelopeTrase(r, '.'),
+         TabelaAnvelopeTrase(r, '.', P),
          {"Stub", "Vmin [N]", "stanje", "Vmax [N]", "stanje", "|L|max [N]", "stanje",
           "|T|max [N]", "stanje"},
          2,
          1,
+         {"B", "1838", "40 C", "3230", "-5 C + led", "21510", "-5 C + led", "0",
+          "montazno (15 C)"},
          {"B", "1838.28588474897", "40 C", "3229.96635141973", "-5 C + led", "21509.5183072512",
           "-5 C + led", "0", "montazno (15 C)"}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.tabela.naslov);
         EXPECT_EQ(s.tabela.zaglavlje, s.zaglavlje);
+        EXPECT_EQ(s.puna.zaglavlje, s.zaglavlje);
         ASSERT_EQ(s.tabela.redovi.size(), s.redova);
+        ASSERT_EQ(s.puna.redovi.size(), s.redova);
         for (const std::vector<std::string>& red : s.tabela.redovi)
             EXPECT_EQ(red.size(), s.zaglavlje.size());
+        EXPECT_EQ(s.tabela.redovi[s.red], s.tekst);
         if (osamdesetBita) {
-            EXPECT_EQ(s.tabela.redovi[s.red], s.tekst);
+            EXPECT_EQ(s.puna.redovi[s.red], s.pun);
         }
     }
     EXPECT_EQ(TabelaObjekataTrase(r, '.').redovi[0].back(), "ZADOVOLJAVA");
 }
 
-// Every row of the spans' and the supports' tables is a line of the text report with the state
-// left out (the report names it above its lines), the string's angle is the report's, and the
+// Every row of the spans' and the supports' tables in full is a line of the text report with the
+// state left out (the report names it above its lines), the string's angle is the report's, and the
 // decimal comma reaches every cell: for the textbook span and a route with a suspension support.
 TEST(DokumentTrase, TabeleKaoIzvestaj)
 {
@@ -114,18 +129,21 @@ TEST(DokumentTrase, TabeleKaoIzvestaj)
                     tekst += "; " + red[i];
                 return tekst;
             };
-            for (const std::vector<std::string>& red : TabelaRasponaTrase(r, sep).redovi)
+            const ZapisTabele P = ZapisTabele::Pun;
+            for (const std::vector<std::string>& red : TabelaRasponaTrase(r, sep, P).redovi)
                 EXPECT_TRUE(uIzvestaju(bezStanja(red, red.size()))) << bezStanja(red, red.size());
             std::size_t lanaca = 0;
-            for (const std::vector<std::string>& red : TabelaStubovaTrase(r, sep).redovi) {
+            for (const std::vector<std::string>& red : TabelaStubovaTrase(r, sep, P).redovi) {
                 EXPECT_TRUE(uIzvestaju(bezStanja(red, 7))) << bezStanja(red, 7);
                 if (red[7] == "-")
                     continue;
                 ++lanaca;
+                // The string's line in the report: its angle along, ..., its angle across.
                 const std::string lanac = red[0] + "; " + red[7] + "; ";
+                const std::string poprecno = "; " + red[8] + "; ";
                 EXPECT_TRUE(std::any_of(izvestaj.begin(), izvestaj.end(), [&](const auto& l) {
-                    return l.starts_with(lanac);
-                })) << lanac;
+                    return l.starts_with(lanac) && l.find(poprecno) != std::string::npos;
+                })) << lanac << poprecno;
             }
             EXPECT_EQ(lanaca > 0, std::string(ime) == "trasa.lanc");
         }

@@ -11,7 +11,9 @@
 #include "TabelaUnosa.hpp"
 #include "UnitTrasaVoda.hpp"
 
+#include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -279,6 +281,70 @@ private slots:
         const QString strana = QString::fromUtf8(tekst.readAllStandardOutput()).simplified();
         QVERIFY2(strana.contains(QStringLiteral("24.00 m na stacionazi 150.10 m")),
                  qPrintable(strana));
+    }
+
+    // The result tables as an engineer reads them: forces to 1 N, lengths to 1 cm, each number in
+    // full in its cell's tooltip and in a copy of the cells; the row headers' title fits.
+    void trasaTabeleZaokruzene()
+    {
+        Otvori(udzbenik);
+        AktivirajProzor();
+        auto* stubovi = Kontrola<QTableWidget>(forma, "TabelaStubovaTrase");
+        QStringList zaglavlje;
+        for (int k = 0; k < stubovi->columnCount(); ++k)
+            zaglavlje.append(stubovi->horizontalHeaderItem(k)->text());
+        QCOMPARE(zaglavlje, QStringList({"Stanje", "V [N]", "L [N]", "T [N]",
+                                         "tezinski raspon [m]", "vetrovni raspon [m]",
+                                         "ugao lanca [stepeni]", "ugao poprecno [stepeni]"}));
+        QStringList red;
+        for (int k = 0; k < stubovi->columnCount(); ++k)
+            red.append(stubovi->item(3, k)->text());
+        QCOMPARE(stubovi->verticalHeaderItem(3)->text(), QStringLiteral("B"));
+        QCOMPARE(red, QStringList({"-20 C", "2044", "-17313", "0", "260.55", "150.00", "-", "-"}));
+        if (osamdesetBita) {
+            QCOMPARE(stubovi->item(3, 1)->toolTip(), QStringLiteral("2044.12308298758"));
+            QCOMPARE(stubovi->item(3, 4)->toolTip(), QStringLiteral("260.553181130608"));
+        }
+        QCOMPARE(stubovi->item(3, 3)->toolTip(), QString()); // 0 is 0 in full
+        QCOMPARE(stubovi->item(3, 0)->toolTip(), QString());
+
+        stubovi->setFocus();
+        stubovi->clearSelection();
+        stubovi->setRangeSelected(QTableWidgetSelectionRange(3, 0, 3, 2), true);
+        QTest::keyClick(stubovi, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("-20 C\t%1\t%2").arg(stubovi->item(3, 1)->toolTip(),
+                                                     stubovi->item(3, 2)->toolTip()));
+
+        const QFontMetrics mera(stubovi->verticalHeader()->font());
+        QVERIFY(stubovi->verticalHeader()->width() > mera.horizontalAdvance(QStringLiteral("Stub")));
+    }
+
+    // A suspension support pulled up by its neighbours: its rows red in Stubovi, the message in
+    // the row's tooltip; the rows of the other supports as they were.
+    void trasaPodizanje()
+    {
+        Otvori(udzbenik);
+        Tabela("TabelaStubova")->PostaviTekstove({{"A", "0", "", "30", "zatezni"},
+                                                  {"N", "150", "", "5", "nosni", "1.5", "300"},
+                                                  {"B", "300", "", "30", "zatezni"}});
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        const RezultatTrase& r = *forma->Rezultat();
+        auto* stubovi = Kontrola<QTableWidget>(forma, "TabelaStubovaTrase");
+        int crvenih = 0;
+        for (int red = 0; red < stubovi->rowCount(); ++red) {
+            const bool nosni = stubovi->verticalHeaderItem(red)->text() == QStringLiteral("N");
+            const bool crven = stubovi->item(red, 1)->foreground().color() == QColor(0xb0, 0, 0);
+            const QString zasto = stubovi->verticalHeaderItem(red)->toolTip();
+            const bool vuce = nosni && stubovi->item(red, 1)->text().startsWith(QLatin1Char('-'));
+            QCOMPARE(crven, vuce);
+            QCOMPARE(!zasto.isEmpty(), vuce);
+            crvenih += crven;
+        }
+        QVERIFY(crvenih > 0);
+        QVERIFY(std::any_of(r.upozorenja.begin(), r.upozorenja.end(), [](const UpozorenjeTrase& u) {
+            return u.vrsta == VrstaUpozorenja::Podizanje;
+        }));
     }
 
     // A crossing the conductor clears by less than it must shows in red, and the verdict says so.

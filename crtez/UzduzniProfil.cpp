@@ -133,6 +133,15 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
                              s.tip == TipStuba::Nosni,
                              {double(s.stacionaza), double(s.kota + s.visina)}});
 
+    // The supports the checks find pulled up or with their string turned over, marked.
+    for (const UpozorenjeTrase& up : r.upozorenja)
+        if (up.stub && *up.stub < p.stubovi.size()) {
+            if (up.vrsta == VrstaUpozorenja::Podizanje)
+                p.stubovi[*up.stub].podignut = true;
+            else if (up.vrsta == VrstaUpozorenja::IzvrtanjeLanca)
+                p.stubovi[*up.stub].izvrnut = true;
+        }
+
     const Broj ukupno = xDo - xOd;
     for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
         const PoljeTrase& polje = r.polja[pi];
@@ -240,6 +249,9 @@ namespace {
 constexpr double levaMargina = 160, desnaMargina = 70, zaglavlje = 92, iznadStubova = 36;
 constexpr double redOsaX = 22, visinaRedaTrake = 22, donjaMargina = 12;
 constexpr double korakSrafure = 10, duzinaSrafure = 6;
+
+// The arrow of a support pulled up: half its length [px].
+constexpr double strelicaPodizanja = 14;
 
 Potez2D Duz(Tacka a, Tacka b, Vrsta vrsta, Potez potez = Potez::Puna)
 {
@@ -387,6 +399,24 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
                   o.opis + " (+" + BrojCm(Broj(o.potrebno - o.kota), p.separator) + " m)",
                   Sidro::DoleLevo, vrsta};
         if (slagac.Postavi(t, 80))
+            sl.tekstovi.push_back(std::move(t));
+    }
+
+    // A support pulled up: a red arrow upward beside its clamp, with what it is.
+    for (const StubProfila& st : p.stubovi) {
+        if (!st.podignut && !st.izvrnut)
+            continue;
+        const double x = X(st.x) + strelicaPodizanja / 2, dno = Y(st.stezaljka.y) + 6;
+        const double vrh = dno - strelicaPodizanja * 2;
+        sl.potezi.push_back(Duz({x, dno}, {x, vrh + 6}, Vrsta::Prekoracenje));
+        sl.potezi.push_back({{{x, vrh}, {x - 4, vrh + 8}, {x + 4, vrh + 8}},
+                             Potez::Puna,
+                             Vrsta::Prekoracenje,
+                             true});
+        slagac.DodajPrepreku({{x, dno}, {x, vrh}});
+        Tekst2D t{{x + 4, vrh}, st.izvrnut ? "izvrnut lanac" : "podizanje", Sidro::GoreLevo,
+                  Vrsta::Prekoracenje};
+        if (slagac.Postavi(t, 40))
             sl.tekstovi.push_back(std::move(t));
     }
 

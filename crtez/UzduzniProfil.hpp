@@ -40,6 +40,8 @@ struct StubProfila {
     double x = 0, kota = 0, vrh = 0;   // chainage, ground and suspension point [m]
     bool nosni = false;
     Tacka stezaljka;                   // the string's clamp in the state of the largest sag
+    bool podignut = false;             // pulled up in some state (V < 0): an upward arrow
+    bool izvrnut = false;              // its string turned over in some state
 };
 
 // A span's sag in the state of the largest sag and the sag its ideal span's H gives it: the

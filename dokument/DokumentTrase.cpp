@@ -164,6 +164,21 @@ std::string OcenaTrase(const RezultatTrase& r, char separator)
     return ocena;
 }
 
+std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r)
+{
+    std::vector<std::string> linije;
+    for (const UpozorenjeTrase& u : r.upozorenja)
+        linije.push_back("UPOZORENJE: " + u.poruka);
+    return linije;
+}
+
+std::string BrojUpozorenja(std::size_t n)
+{
+    // The Serbian noun after a number: upozorenje after 1, 21, 31, ... but not 11.
+    const bool jednina = n % 10 == 1 && n % 100 != 11;
+    return std::to_string(n) + (jednina ? " upozorenje" : " upozorenja");
+}
+
 Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
                        std::string datum, std::string projekat)
 {

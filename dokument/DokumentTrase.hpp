@@ -61,6 +61,11 @@ TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator,
 // that fail, if any.
 std::string OcenaTrase(const RezultatTrase& r, char separator);
 
+// The checks that fail, a line each as the report ends: "UPOZORENJE: " and the message.
+std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r);
+// Their number in words: "1 upozorenje", "3 upozorenja", "12 upozorenja".
+std::string BrojUpozorenja(std::size_t n);
+
 // The document of a route: the profile on A3 sheets (ListoviProfila, titled with `projekat` and
 // `datum`), the inputs as the window shows them, the verdict, the tables (spans, supports, the
 // support envelope, and the objects' when there are objects) and then the text report

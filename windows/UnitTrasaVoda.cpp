@@ -229,6 +229,12 @@ void TFormTrasa::createRezultati()
     LabelOcena->setObjectName(QStringLiteral("LabelOcena"));
     LabelOcena->setWordWrap(true);
     LabelOcena->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ButtonUpozorenja = new QPushButton(this);
+    ButtonUpozorenja->setObjectName(QStringLiteral("ButtonUpozorenja"));
+    ButtonUpozorenja->setToolTip(QStringLiteral("provere koje trasa ne zadovoljava"));
+    ButtonUpozorenja->setStyleSheet(QStringLiteral("color: #b00000"));
+    ButtonUpozorenja->hide();
+    connect(ButtonUpozorenja, &QPushButton::clicked, this, &TFormTrasa::ButtonUpozorenjaClick);
     ButtonStampaj = new QPushButton(QStringLiteral("&Stampaj..."), this);
     ButtonStampaj->setObjectName(QStringLiteral("ButtonStampaj"));
     ButtonStampaj->setToolTip(QStringLiteral(
@@ -301,6 +307,7 @@ void TFormTrasa::createRaspored()
     desno->setContentsMargins(0, 0, 0, 0);
     auto* ocena = new QHBoxLayout;
     ocena->addWidget(LabelOcena, 1);
+    ocena->addWidget(ButtonUpozorenja);
     ocena->addWidget(ButtonStampaj);
     desno->addLayout(ocena);
     desno->addWidget(TabRezultati, 1);
@@ -344,7 +351,8 @@ void TFormTrasa::createRaspored()
                            {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax,
                             EditSigurnosnaVisina, EditOpseg, TabUlazi->tabBar(), TabelaStubova,
                             TabelaTerena, TabelaObjekata, ButtonDodajRed, ButtonUkloniRed,
-                            ButtonUveziTeren, ButtonStampaj, TabRezultati->tabBar(),
+                            ButtonUveziTeren, ButtonUpozorenja, ButtonStampaj,
+                            TabRezultati->tabBar(),
                             PlatnoTrase, TabelaRasponaTrase, TabelaStubovaTrase,
                             TabelaObjekataTrase});
     for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
@@ -595,6 +603,7 @@ void TFormTrasa::PrikaziGresku(const QString& poruka)
         OcistiRezultat(); // no good result of this input yet: nothing to grey
     // The verdict of the last good input stays, grey, saying it is stale and why.
     LabelOcena->setEnabled(false);
+    ButtonUpozorenja->setEnabled(false);
     if (rezultat_) {
         LabelOcena->setText(QStringLiteral("zastarelo (%1): %2").arg(poruka, ocena_));
         LabelOcena->setStyleSheet(QStringLiteral("color: #808080"));
@@ -607,6 +616,7 @@ void TFormTrasa::PrikaziGresku(const QString& poruka)
 void TFormTrasa::OcistiRezultat()
 {
     LabelOcena->clear();
+    ButtonUpozorenja->hide();
     for (QTableWidget* t : {TabelaRasponaTrase, TabelaStubovaTrase, TabelaObjekataTrase}) {
         t->clear();
         t->setRowCount(0);
@@ -628,6 +638,10 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
     LabelOcena->setText(ocena_);
     LabelOcena->setStyleSheet(r.zadovoljava ? QStringLiteral("color: #006000; font-weight: bold")
                                             : QStringLiteral("color: #b00000; font-weight: bold"));
+    ButtonUpozorenja->setEnabled(true);
+    ButtonUpozorenja->setVisible(!r.upozorenja.empty());
+    ButtonUpozorenja->setText(UQString(BrojUpozorenja(r.upozorenja.size())) +
+                              QStringLiteral("..."));
     for (int i = 0; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(true);
 
@@ -708,6 +722,16 @@ void TFormTrasa::ButtonUkloniRedClick()
         t->UkloniRedove();
         t->setFocus();
     }
+}
+
+void TFormTrasa::ButtonUpozorenjaClick()
+{
+    if (!rezultat_)
+        return;
+    QStringList linije;
+    for (const std::string& l : LinijeUpozorenja(*rezultat_))
+        linije.append(UQString(l));
+    Poruci(linije.join(QLatin1Char('\n')));
 }
 
 void TFormTrasa::ButtonUveziTerenClick()

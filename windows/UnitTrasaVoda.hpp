@@ -90,6 +90,7 @@ private slots:
     void ButtonDodajRedClick();
     void ButtonUkloniRedClick();
     void ButtonUveziTerenClick();
+    void ButtonUpozorenjaClick();
 
 private:
     void createUslovi();
@@ -122,6 +123,7 @@ private:
     QPushButton* ButtonUveziTeren = nullptr;
     QLabel* LabelGreska = nullptr;
     QLabel* LabelOcena = nullptr; // the verdict, the least clearance and where
+    QPushButton* ButtonUpozorenja = nullptr; // on the verdict's line: how many checks fail
     QPushButton* ButtonStampaj = nullptr;
     QTabWidget* TabRezultati = nullptr;
     TPlatnoTrase* PlatnoTrase = nullptr;

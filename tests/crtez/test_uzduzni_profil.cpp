@@ -289,6 +289,37 @@ TEST(UzduzniProfil, CrvenoGdeRazmakNeZadovoljava)
     EXPECT_EQ(dalekovod, Vrsta::Prekoracenje);
 }
 
+// A suspension support low between two high ones is pulled up: an upward red arrow beside its
+// clamp (a closed head above its shaft) and its name; the supports that hold are not marked.
+TEST(UzduzniProfil, PodizanjeStrelicomNagore)
+{
+    UlazTrase u = Udzbenik();
+    u.montaznaSila.reset();
+    u.stubovi = {NoviStub("A", 0, 0, 30), NoviStub("N", 150, ProcitajBroj("7.5", '.'), 5, true),
+                 NoviStub("B", 300, 15, 30)};
+    const RezultatTrase r = RacunajTrasu(u);
+    const UzduzniProfil p = NacrtajUzduzniProfil(r, '.');
+    ASSERT_EQ(p.stubovi.size(), 3U);
+    EXPECT_FALSE(p.stubovi[0].podignut);
+    EXPECT_TRUE(p.stubovi[1].podignut);
+    EXPECT_FALSE(p.stubovi[2].podignut);
+    const SlikaProfila s = RasporediUzduzniProfil(p);
+    const double x = s.PikselX(150), y = s.PikselY(p.stubovi[1].stezaljka.y);
+    const auto glava = std::find_if(s.slika.potezi.begin(), s.slika.potezi.end(), [&](const Potez2D& l) {
+        return l.zatvoren && l.vrsta == Vrsta::Prekoracenje && l.tacke.size() == 3 &&
+               std::fabs(l.tacke[0].x - x) < 20;
+    });
+    ASSERT_NE(glava, s.slika.potezi.end());
+    // The head's tip above its base, all of it above the clamp.
+    EXPECT_LT(glava->tacke[0].y, glava->tacke[1].y);
+    EXPECT_LT(glava->tacke[0].y, y);
+    Vrsta vrsta{};
+    EXPECT_TRUE(Ima(s.slika, "podizanje", &vrsta) || Ima(s.slika, "izvrnut lanac", &vrsta));
+    EXPECT_EQ(vrsta, Vrsta::Prekoracenje);
+    const SlikaProfila bez = RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'));
+    EXPECT_FALSE(Ima(bez.slika, "podizanje"));
+}
+
 // The sheets of A3 to scale: as many as the profile's width needs, each with the next 400 mm of
 // it (a support drawn at its place less the sheets before), and the title block with the project,
 // the date, the scales and "List k od n".

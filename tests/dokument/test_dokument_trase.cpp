@@ -205,3 +205,15 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     const std::string csv = CsvDokumenta(d);
     EXPECT_NE(csv.find("\r\nRaspon,Stanje,H [N],"), std::string::npos);
 }
+
+// The number of the checks that fail, as the verdict's line says it.
+TEST(DokumentTrase, BrojUpozorenja)
+{
+    struct Red {
+        std::size_t n;
+        const char* tekst;
+    };
+    for (const Red& r : {Red{1, "1 upozorenje"}, Red{3, "3 upozorenja"}, Red{5, "5 upozorenja"},
+                         Red{11, "11 upozorenja"}, Red{21, "21 upozorenje"}})
+        EXPECT_EQ(BrojUpozorenja(r.n), r.tekst);
+}

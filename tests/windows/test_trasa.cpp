@@ -177,9 +177,11 @@ private slots:
         // Tab reaches every control and the table of each side shown, round to the first;
         // Shift+Tab comes back the same way.
         Kontrola(forma, "EditOpseg")->setFocus();
-        const QStringList napred{"TabUlazi",     "TabelaStubova",    "ButtonDodajRed",
-                                 "ButtonUkloniRed", "ButtonUveziTeren", "ButtonStampaj",
-                                 "TabRezultati", "PlatnoTrase",      "ComboBoxProvodnik"};
+        QVERIFY(Kontrola(forma, "ButtonUpozorenja")->isVisible());
+        const QStringList napred{
+            "TabUlazi",         "TabelaStubova", "ButtonDodajRed", "ButtonUkloniRed",
+            "ButtonUveziTeren", "ButtonUpozorenja", "ButtonStampaj", "TabRezultati",
+            "PlatnoTrase",      "ComboBoxProvodnik"};
         QCOMPARE(Tabom(static_cast<int>(napred.size())), napred);
         QStringList nazad(napred.rbegin() + 1, napred.rend());
         nazad.append(QStringLiteral("EditOpseg"));
@@ -345,6 +347,23 @@ private slots:
         QVERIFY(std::any_of(r.upozorenja.begin(), r.upozorenja.end(), [](const UpozorenjeTrase& u) {
             return u.vrsta == VrstaUpozorenja::Podizanje;
         }));
+        // On the verdict's line, their number; pressed, it lists them as the report ends.
+        auto* dugme = Kontrola<QPushButton>(forma, "ButtonUpozorenja");
+        QVERIFY(dugme->isVisible());
+        QCOMPARE(dugme->text(), QStringLiteral("%1 upozorenja...").arg(r.upozorenja.size()));
+        QStringList linije;
+        for (const UpozorenjeTrase& u : r.upozorenja)
+            linije.append(QStringLiteral("UPOZORENJE: ") + UQString(u.poruka));
+        Klikni(forma, "ButtonUpozorenja");
+        QCOMPARE(poruke, QStringList{linije.join(QLatin1Char('\n'))});
+        // The profile marks the support pulled up.
+        const UzduzniProfil* profil = Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Profil();
+        QVERIFY(profil->stubovi[1].podignut);
+        // Back to the textbook span, and a stress it allows: no check fails, no button.
+        QVERIFY(Tabela("TabelaStubova")->Ponisti());
+        Upisi(forma, "EditNaprezanje", QStringLiteral("300"));
+        QVERIFY(forma->Rezultat()->upozorenja.empty());
+        QVERIFY(!dugme->isVisible());
     }
 
     // A crossing the conductor clears by less than it must shows in red, and the verdict says so.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DokumentTrase.hpp"
 
+#include "DatotekaTrase.hpp"
+
 #include "RezimRacunanja.hpp"
 #include "UzduzniProfil.hpp"
 
@@ -164,6 +166,36 @@ std::string OcenaTrase(const RezultatTrase& r, char separator)
     return ocena;
 }
 
+TabelaDokumenta TabelaUlazaStubova(const UlazTrase& u, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    TabelaDokumenta t{"Stubovi (ulaz)",
+                      {"Stub", "stacionaza [m]", "kota [m]", "visina [m]", "tip", "lanac [m]",
+                       "tezina lanca [N]", "ugao [stepeni]"},
+                      {}};
+    for (const Stub& s : u.stubovi) {
+        const bool nosni = s.tip == TipStuba::Nosni;
+        t.redovi.push_back({s.ime, N(s.stacionaza), N(s.kota), N(s.visina),
+                            std::string(vod::ImeTipaStuba(s.tip)),
+                            nosni ? N(s.lanac.duzina) : "-", nosni ? N(s.lanac.tezina) : "-",
+                            s.ugao ? N(*s.ugao) : "-"});
+    }
+    return t;
+}
+
+TabelaDokumenta TabelaUlazaObjekata(const UlazTrase& u, char separator)
+{
+    const RezimRacunanja rezim;
+    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
+    TabelaDokumenta t{"Objekti (ulaz)",
+                      {"Objekat", "stacionaza [m]", "kota vrha [m]", "sigurnosna visina [m]"},
+                      {}};
+    for (const ObjekatTrase& o : u.objekti)
+        t.redovi.push_back({o.opis, N(o.stacionaza), N(o.kota), N(o.sigurnosnaVisina)});
+    return t;
+}
+
 std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r)
 {
     std::vector<std::string> linije;
@@ -189,7 +221,12 @@ Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r,
     d.separator = separator;
     d.listoviA3 = ListoviProfila(NacrtajUzduzniProfil(r, separator), projekat, d.datum);
     d.ulazi = std::move(ulazi);
+    d.tabeleUlaza.push_back(TabelaUlazaStubova(r.ulaz, separator));
+    if (!r.ulaz.objekti.empty())
+        d.tabeleUlaza.push_back(TabelaUlazaObjekata(r.ulaz, separator));
     d.izvestaj = {OcenaTrase(r, separator)};
+    for (std::string& l : LinijeUpozorenja(r))
+        d.izvestaj.push_back(std::move(l));
     d.izvestajRecenice = true;
     d.tabele.push_back(TabelaRasponaTrase(r, separator));
     d.tabele.push_back(TabelaStubovaTrase(r, separator));

@@ -61,15 +61,22 @@ TabelaDokumenta TabelaObjekataTrase(const RezultatTrase& r, char separator,
 // that fail, if any.
 std::string OcenaTrase(const RezultatTrase& r, char separator);
 
+// The inputs a checker verifies a design from, every number in full: a row per support (its
+// name, chainage, elevation as computed (from the terrain when not given), height, type, the
+// string's length and weight, the line's angle; "-" where it has none), and a row per object (its
+// description, chainage, top and required clearance).
+TabelaDokumenta TabelaUlazaStubova(const UlazTrase& u, char separator);
+TabelaDokumenta TabelaUlazaObjekata(const UlazTrase& u, char separator);
+
 // The checks that fail, a line each as the report ends: "UPOZORENJE: " and the message.
 std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r);
 // Their number in words: "1 upozorenje", "3 upozorenja", "12 upozorenja".
 std::string BrojUpozorenja(std::size_t n);
 
 // The document of a route: the profile on A3 sheets (ListoviProfila, titled with `projekat` and
-// `datum`), the inputs as the window shows them, the verdict, the tables (spans, supports, the
-// support envelope, and the objects' when there are objects) and then the text report
-// (IzvestajTrase).
+// `datum`), the inputs as the window shows them with the tables of the supports and the objects,
+// the verdict and the checks that fail, the tables (spans, supports, the support envelope, and
+// the objects' when there are objects) and then the text report (IzvestajTrase).
 Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
                        std::string datum, std::string projekat);
 

@@ -278,10 +278,14 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
             red += QStringLiteral(" [") + UQString(u.jedinica) + QLatin1Char(']');
         strana.Red(red, obican);
     }
+    const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
+    for (const TabelaDokumenta& t : d.tabeleUlaza) {
+        strana.Razmak(razmakMm);
+        strana.Tabela(t, podnaslov, tabela);
+    }
 
     Izvestaj(strana, d.izvestaj, d.izvestajRecenice, obican, uredjaj);
 
-    const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
     for (const TabelaDokumenta& t : d.tabele) {
         strana.Razmak(razmakMm);
         strana.Tabela(t, podnaslov, tabela);
@@ -308,7 +312,12 @@ void UsmeriStrane(const Dokument& d, QPagedPaintDevice& uredjaj)
     podebljan.setBold(true);
     const QFontMetricsF mere(font, &uredjaj), mereZaglavlja(podebljan, &uredjaj);
     const double razmak = 2 * razmakCelijeMm * uredjaj.logicalDpiX() / milimetaraUPalcu;
-    for (const TabelaDokumenta& t : d.tabele) {
+    std::vector<const TabelaDokumenta*> tabele;
+    for (const auto* grupa : {&d.tabeleUlaza, &d.tabele})
+        for (const TabelaDokumenta& t : *grupa)
+            tabele.push_back(&t);
+    for (const TabelaDokumenta* tt : tabele) {
+        const TabelaDokumenta& t = *tt;
         double ukupno = 0;
         for (std::size_t i = 0; i < t.zaglavlje.size(); ++i) {
             double sirina = mereZaglavlja.horizontalAdvance(UQString(t.zaglavlje[i]));
@@ -331,7 +340,7 @@ bool UpisiPdf(const Dokument& d, QIODevice& izlaz)
     pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                     QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter));
     pisac.setResolution(600);
-    if (!d.tabele.empty())
+    if (!d.tabele.empty() || !d.tabeleUlaza.empty())
         UsmeriStrane(d, pisac);
     pisac.setTitle(UQString(d.naslov));
     pisac.setCreator(QStringLiteral("Lancanica"));

@@ -40,6 +40,7 @@ constexpr char imeMontazneSile[] = "Montazna sila H [N]";
 constexpr char imeMax[] = "Najveca temperatura [C]";
 constexpr char imeSigurnosne[] = "Sigurnosna visina [m]";
 constexpr char imeOpsega[] = "Opseg temperatura";
+constexpr char imeIzvoraTerena[] = "Izvor terena"; // in the document's inputs
 
 // The tables' names in messages and on their pages, and their columns.
 constexpr char imeStubova[] = "Stubovi";
@@ -527,6 +528,7 @@ void TFormTrasa::PostaviTrasu(const vod::Trasa& t)
     punim_ = true;
     // The results of the window before belong to other input: nothing shows until this computes.
     rezultat_.reset();
+    izvorTerena_.clear();
     OcistiRezultat();
     PanelProvodnika->Postavi(t.provodnik, {t.sigmaM, t.k, t.p});
     const auto tekst = [sep](Broj v) { return TekstPolja(v, sep); };
@@ -699,6 +701,7 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
     if (!EditOpseg->text().trimmed().isEmpty())
         ulaz("Opseg temperatura", EditOpseg->text(), "C");
     ulaz("Stubova", QString::number(r.ulaz.stubovi.size()), "");
+    ulaz(imeIzvoraTerena, QString(), ""); // named when the document is made (IzvorTerena)
     ulaz("Tacaka terena", QString::number(r.ulaz.teren.size()), "");
     ulaz("Objekata", QString::number(r.ulaz.objekti.size()), "");
 }
@@ -758,6 +761,7 @@ bool TFormTrasa::UveziTeren(const QString& putanja)
     if (redovi.isEmpty())
         redovi.append(QStringList());
     TabUlazi->setCurrentWidget(TabelaTerena);
+    izvorTerena_ = QFileInfo(putanja).fileName();
     TabelaTerena->PostaviTekstove(redovi); // one change: Ctrl+Z takes the whole import back
     return true;
 }
@@ -779,8 +783,19 @@ Dokument TFormTrasa::NapraviDokument() const
     const std::string projekat = Putanja().isEmpty()
                                      ? std::string(NaslovProzoraTrase)
                                      : UStdString(QFileInfo(Putanja()).completeBaseName());
-    return DokumentTrase(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
+    std::vector<UlazDokumenta> ulazi = ulaziRezultata_;
+    for (UlazDokumenta& u : ulazi)
+        if (u.labela == imeIzvoraTerena)
+            u.tekst = UStdString(IzvorTerena());
+    return DokumentTrase(std::move(ulazi), *rezultat_, separatorRezultata_, DanasnjiDatum(),
                          projekat);
+}
+
+QString TFormTrasa::IzvorTerena() const
+{
+    if (!izvorTerena_.isEmpty())
+        return izvorTerena_ + QStringLiteral(" (uvezen)");
+    return Putanja().isEmpty() ? QStringLiteral("uneto u tabelu") : QFileInfo(Putanja()).fileName();
 }
 
 QPlainTextEdit* TFormTrasa::PoljeIzvestaja() const

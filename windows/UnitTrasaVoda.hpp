@@ -107,6 +107,8 @@ private:
     void PrikaziRezultat(const RezultatTrase& r);
     void PrikaziGresku(const QString& poruka);
     void OcistiRezultat();
+    // Where the terrain came from: the survey imported last, else the route's file, else typed.
+    QString IzvorTerena() const;
 
     TPanelProvodnika* PanelProvodnika = nullptr;
     QLineEdit* EditTemperaturaMontaze = nullptr;
@@ -141,6 +143,7 @@ private:
     char separatorRezultata_ = '.';
     bool punim_ = false; // fields being filled by the program: no recalculation per field
     IzborDatoteke izborTerena_;
+    QString izvorTerena_; // the name of the terrain's file imported last; empty: none
     std::vector<QWidget*> redosledFokusa_; // every control Tab reaches, in its order
 };
 

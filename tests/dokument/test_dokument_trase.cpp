@@ -169,8 +169,9 @@ TEST(DokumentTrase, Ocena)
                                   "potrebno 12.00 m)"));
 }
 
-// The document: the profile's sheets first, then the inputs, the verdict, the tables (the
-// objects' only when there are some) and the text report, in the text writer as well.
+// The document: the profile's sheets first, then the inputs with the supports and the objects
+// as tables, the verdict with the checks that fail after it, the tables (the objects' only when
+// there are some) and the text report, in the text writer as well.
 TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
 {
     const RezultatTrase r = Udzbenik(7, objekti);
@@ -180,7 +181,20 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     ASSERT_EQ(d.listoviA3.size(), 1u);
     EXPECT_NE(d.listoviA3[0].find(">Udzbenik<"), std::string::npos);
     EXPECT_NE(d.listoviA3[0].find(">Datum: 18.12.2026.<"), std::string::npos);
-    EXPECT_EQ(d.izvestaj, ListaRezultata{OcenaTrase(r, '.')});
+    ASSERT_FALSE(r.upozorenja.empty());
+    ListaRezultata saUpozorenjima{OcenaTrase(r, '.')};
+    for (const UpozorenjeTrase& u : r.upozorenja)
+        saUpozorenjima.push_back("UPOZORENJE: " + u.poruka);
+    EXPECT_EQ(d.izvestaj, saUpozorenjima);
+    ASSERT_EQ(d.tabeleUlaza.size(), 2u);
+    EXPECT_EQ(d.tabeleUlaza[0].naslov, "Stubovi (ulaz)");
+    EXPECT_EQ(d.tabeleUlaza[0].redovi,
+              (std::vector<std::vector<std::string>>{{"A", "0", "0", "30", "zatezni", "-", "-", "-"},
+                                                     {"B", "300", "15", "30", "zatezni", "-", "-",
+                                                      "-"}}));
+    EXPECT_EQ(d.tabeleUlaza[1].redovi,
+              (std::vector<std::vector<std::string>>{{"put", "100", "5", "7"},
+                                                     {"dalekovod 10 kV", "150", "20", "12"}}));
     std::vector<std::string> naslovi;
     for (const TabelaDokumenta& t : d.tabele)
         naslovi.push_back(t.naslov);
@@ -190,20 +204,26 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     IzvestajTrase(r, '.', izvestaj);
     EXPECT_EQ(d.izvestajPosleTabela, izvestaj);
     EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabele.size(), 3u);
+    EXPECT_EQ(DokumentTrase({}, Udzbenik(), '.', "", "").tabeleUlaza.size(), 1u);
 
     const std::string tekst = TekstDokumenta(d);
     const std::size_t ulaz = tekst.find("ulaz = udzbenik-trasa.lanc\n");
+    const std::size_t stubovi = tekst.find("\nStubovi (ulaz)\n");
     const std::size_t ocena = tekst.find("\nNE ZADOVOLJAVA: ");
+    const std::size_t upozorenje = tekst.find("\nUPOZORENJE: Raspon A - B: ");
     const std::size_t rasponi = tekst.find("\nRasponi\n");
     const std::size_t objekat = tekst.find("\nObjekti\n");
     const std::size_t polje = tekst.find("\nZatezno polje 1: ");
-    EXPECT_LT(ulaz, ocena);
-    EXPECT_LT(ocena, rasponi);
+    EXPECT_LT(ulaz, stubovi);
+    EXPECT_LT(stubovi, ocena);
+    EXPECT_LT(ocena, upozorenje);
+    EXPECT_LT(upozorenje, rasponi);
     EXPECT_LT(rasponi, objekat);
     EXPECT_LT(objekat, polje);
     EXPECT_NE(polje, std::string::npos);
     const std::string csv = CsvDokumenta(d);
     EXPECT_NE(csv.find("\r\nRaspon,Stanje,H [N],"), std::string::npos);
+    EXPECT_LT(csv.find("\r\nStub,stacionaza [m],kota [m],"), csv.find("\r\nRaspon,Stanje,"));
 }
 
 // The number of the checks that fail, as the verdict's line says it.

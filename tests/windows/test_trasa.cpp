@@ -283,6 +283,13 @@ private slots:
         const QString strana = QString::fromUtf8(tekst.readAllStandardOutput()).simplified();
         QVERIFY2(strana.contains(QStringLiteral("24.00 m na stacionazi 150.10 m")),
                  qPrintable(strana));
+        // The inputs a checker needs: the terrain's source and the supports' table; the checks
+        // that fail after the verdict.
+        for (const QString& deo :
+             {QStringLiteral("Izvor terena = udzbenik-trasa.lanc"),
+              QStringLiteral("Tacaka terena = 2"), QStringLiteral("Stubovi (ulaz)"),
+              QStringLiteral("B 300 15 30 zatezni"), QStringLiteral("UPOZORENJE: Raspon A - B")})
+            QVERIFY2(strana.contains(deo), qPrintable(deo + QStringLiteral(" u: ") + strana));
     }
 
     // The result tables as an engineer reads them: forces to 1 N, lengths to 1 cm, each number in
@@ -570,6 +577,10 @@ private slots:
         QCOMPARE(Kontrola<QTabWidget>(forma, "TabUlazi")->currentWidget(), Tabela("TabelaTerena"));
         QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
         QCOMPARE(forma->Rezultat()->ulaz.teren.size(), std::size_t{3});
+        // The document names the survey the terrain came from.
+        const std::vector<UlazDokumenta> ulazi = forma->NapraviDokument().ulazi;
+        QVERIFY(std::find(ulazi.begin(), ulazi.end(),
+                          UlazDokumenta{"Izvor terena", "teren.csv (uvezen)", ""}) != ulazi.end());
         QVERIFY(Tabela("TabelaTerena")->Ponisti());
         QCOMPARE(Tabela("TabelaTerena")->Tekstovi(), pre);
     }

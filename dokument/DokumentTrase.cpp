@@ -6,6 +6,7 @@
 #include "RezimRacunanja.hpp"
 #include "UzduzniProfil.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace lancanica {
@@ -196,6 +197,43 @@ TabelaDokumenta TabelaUlazaObjekata(const UlazTrase& u, char separator)
     return t;
 }
 
+std::vector<TabelaDokumenta> MontazneTabeleTrase(const RezultatTrase& r, char separator)
+{
+    const RezimRacunanja rezim;
+    const PisacKolone upisi = PisacTabele(ZapisTabele::Zaokruzen, separator);
+    std::vector<TabelaDokumenta> tabele;
+    for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
+        const PoljeTrase& p = r.polja[pi];
+        // The states of the conductor alone (stringing among them), coldest first.
+        std::vector<const StanjeTrase*> stanja;
+        for (const StanjeTrase& s : p.stanja)
+            if (!s.slucaj.SaLedom())
+                stanja.push_back(&s);
+        std::stable_sort(stanja.begin(), stanja.end(),
+                         [](const StanjeTrase* a, const StanjeTrase* b) {
+                             return a->slucaj.t < b->slucaj.t;
+                         });
+        const std::string& prvi = r.ulaz.stubovi[p.stubovi.front()].ime;
+        const std::string& poslednji = r.ulaz.stubovi[p.stubovi.back()].ime;
+        TabelaDokumenta t{"Montazna tablica, zatezno polje " + std::to_string(pi + 1) + ": " +
+                              prvi + " - " + poslednji,
+                          {"t [C]", "H idealnog [N]", "sigma [N/mm2]"},
+                          {}};
+        for (std::size_t i = 0; i + 1 < p.stubovi.size(); ++i)
+            t.zaglavlje.push_back("f " + ImeRasponaTrase(r.ulaz, p, i) + " [m]");
+        for (const StanjeTrase* s : stanja) {
+            std::vector<std::string> red{
+                UpisiBroj(s->slucaj.t, separator), upisi(s->idealniH, VelicinaKolone::Sila),
+                upisi(s->idealniH / r.ulaz.provodnik.S, VelicinaKolone::Naprezanje)};
+            for (const RasponTrase& rt : s->rasponi)
+                red.push_back(upisi(rt.strela, VelicinaKolone::Duzina));
+            t.redovi.push_back(std::move(red));
+        }
+        tabele.push_back(std::move(t));
+    }
+    return tabele;
+}
+
 std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r)
 {
     std::vector<std::string> linije;
@@ -233,6 +271,7 @@ Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r,
     d.tabele.push_back(TabelaAnvelopeTrase(r, separator));
     if (!r.objekti.empty())
         d.tabele.push_back(TabelaObjekataTrase(r, separator));
+    d.tabeleNaStrani = MontazneTabeleTrase(r, separator);
     IzvestajTrase(r, separator, d.izvestajPosleTabela);
     return d;
 }

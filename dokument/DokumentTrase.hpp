@@ -68,6 +68,12 @@ std::string OcenaTrase(const RezultatTrase& r, char separator);
 TabelaDokumenta TabelaUlazaStubova(const UlazTrase& u, char separator);
 TabelaDokumenta TabelaUlazaObjekata(const UlazTrase& u, char separator);
 
+// The stringing table of each tension section, as the surveyor takes it on site: a row per
+// state of the conductor alone (no ice, no wind: the stringing state and the temperatures of the
+// route's states with its range, coldest first) with the ideal span's H and sigma, and the sag of each span, rounded
+// as the other tables (ZapisTabele::Zaokruzen).
+std::vector<TabelaDokumenta> MontazneTabeleTrase(const RezultatTrase& r, char separator);
+
 // The checks that fail, a line each as the report ends: "UPOZORENJE: " and the message.
 std::vector<std::string> LinijeUpozorenja(const RezultatTrase& r);
 // Their number in words: "1 upozorenje", "3 upozorenja", "12 upozorenja".
@@ -76,7 +82,8 @@ std::string BrojUpozorenja(std::size_t n);
 // The document of a route: the profile on A3 sheets (ListoviProfila, titled with `projekat` and
 // `datum`), the inputs as the window shows them with the tables of the supports and the objects,
 // the verdict and the checks that fail, the tables (spans, supports, the support envelope, and
-// the objects' when there are objects) and then the text report (IzvestajTrase).
+// the objects' when there are objects), each section's stringing table on a page of its own, and
+// then the text report (IzvestajTrase).
 Dokument DokumentTrase(std::vector<UlazDokumenta> ulazi, const RezultatTrase& r, char separator,
                        std::string datum, std::string projekat);
 

@@ -109,8 +109,9 @@ std::string TekstDokumenta(const Dokument& d)
     tekst += '\n';
     for (const std::string& red : d.izvestaj)
         tekst += red + '\n';
-    for (const TabelaDokumenta& t : d.tabele)
-        tekst += '\n' + TekstTabele(t);
+    for (const auto* tabele : {&d.tabele, &d.tabeleNaStrani})
+        for (const TabelaDokumenta& t : *tabele)
+            tekst += '\n' + TekstTabele(t);
     if (!d.izvestajPosleTabela.empty())
         tekst += '\n';
     for (const std::string& red : d.izvestajPosleTabela)
@@ -135,7 +136,7 @@ std::string CsvTabela(const Dokument& d, char sep)
         vrednosti.push_back(u.tekst);
     }
     std::string csv = RedCsv(zaglavlje, sep) + RedCsv(vrednosti, sep);
-    for (const auto* tabele : {&d.tabeleUlaza, &d.tabele})
+    for (const auto* tabele : {&d.tabeleUlaza, &d.tabele, &d.tabeleNaStrani})
         for (const TabelaDokumenta& t : *tabele) {
             csv += "\r\n" + RedCsv({t.naslov}, sep) + RedCsv(t.zaglavlje, sep);
             for (const std::vector<std::string>& red : t.redovi)

@@ -53,6 +53,14 @@ public:
     double Mm(double mm) const { return mm * tackaPoMm_; }
 
     void Razmak(double mm) { y_ += Mm(mm); }
+    // What follows begins a new page (unless the page is still empty).
+    void NovaStrana()
+    {
+        if (y_ > 0) {
+            uredjaj_.newPage();
+            y_ = 0;
+        }
+    }
 
     void Red(const QString& tekst, const QFont& font)
     {
@@ -290,6 +298,10 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
         strana.Razmak(razmakMm);
         strana.Tabela(t, podnaslov, tabela);
     }
+    for (const TabelaDokumenta& t : d.tabeleNaStrani) {
+        strana.NovaStrana();
+        strana.Tabela(t, podnaslov, tabela);
+    }
     for (const std::string& svg : d.crteziSvg) {
         QSvgRenderer crtac(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
         if (crtac.isValid()) {
@@ -313,7 +325,7 @@ void UsmeriStrane(const Dokument& d, QPagedPaintDevice& uredjaj)
     const QFontMetricsF mere(font, &uredjaj), mereZaglavlja(podebljan, &uredjaj);
     const double razmak = 2 * razmakCelijeMm * uredjaj.logicalDpiX() / milimetaraUPalcu;
     std::vector<const TabelaDokumenta*> tabele;
-    for (const auto* grupa : {&d.tabeleUlaza, &d.tabele})
+    for (const auto* grupa : {&d.tabeleUlaza, &d.tabele, &d.tabeleNaStrani})
         for (const TabelaDokumenta& t : *grupa)
             tabele.push_back(&t);
     for (const TabelaDokumenta* tt : tabele) {

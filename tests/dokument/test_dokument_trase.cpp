@@ -226,6 +226,45 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     EXPECT_LT(csv.find("\r\nStub,stacionaza [m],kota [m],"), csv.find("\r\nRaspon,Stanje,"));
 }
 
+// A stringing table per tension section, each on a page of its own: a row per temperature of
+// the conductor alone, coldest first, stringing (15 C) and the range's temperatures among them, the sag of each span
+// as the spans' table has it in that state.
+TEST(DokumentTrase, MontaznaTablicaPoZateznomPolju)
+{
+    for (const char* ime : {"udzbenik-trasa.lanc", "trasa.lanc"}) {
+        SCOPED_TRACE(ime);
+        UlazTrase u = vod::UlazTraseIzDatoteke(
+            vod::UcitajTrasu(std::string(LANCANICA_FIKSTURE_VODA) + "/" + ime),
+            vod::UcitajKatalog());
+        u.opseg = OpsegTemperatura{-10, 30, 20};
+        const RezultatTrase r = RacunajTrasu(u);
+        const Dokument d = DokumentTrase({}, r, '.', "", "");
+        ASSERT_EQ(d.tabeleNaStrani.size(), r.polja.size());
+        const TabelaDokumenta rasponi = TabelaRasponaTrase(r, '.');
+        for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
+            const PoljeTrase& p = r.polja[pi];
+            const TabelaDokumenta& t = d.tabeleNaStrani[pi];
+            EXPECT_TRUE(t.naslov.starts_with("Montazna tablica, zatezno polje " +
+                                             std::to_string(pi + 1) + ": "));
+            ASSERT_EQ(t.zaglavlje.size(), 3 + p.stubovi.size() - 1);
+            EXPECT_EQ(t.zaglavlje[3], "f " + ImeRasponaTrase(r.ulaz, p, 0) + " [m]");
+            std::vector<std::string> temperature;
+            for (const std::vector<std::string>& red : t.redovi)
+                temperature.push_back(red[0]);
+            EXPECT_EQ(temperature,
+                      (std::vector<std::string>{"-20", "-10", "10", "15", "30", "40"}));
+            // The sag at -20 C of the first span, as the spans' table gives it.
+            const auto minus20 = std::find_if(rasponi.redovi.begin(), rasponi.redovi.end(),
+                                              [&](const std::vector<std::string>& red) {
+                                                  return red[0] == ImeRasponaTrase(r.ulaz, p, 0) &&
+                                                         red[1] == "-20 C";
+                                              });
+            ASSERT_NE(minus20, rasponi.redovi.end());
+            EXPECT_EQ(t.redovi[0][3], (*minus20)[4]);
+        }
+    }
+}
+
 // The number of the checks that fail, as the verdict's line says it.
 TEST(DokumentTrase, BrojUpozorenja)
 {

@@ -288,7 +288,8 @@ private slots:
         for (const QString& deo :
              {QStringLiteral("Izvor terena = udzbenik-trasa.lanc"),
               QStringLiteral("Tacaka terena = 2"), QStringLiteral("Stubovi (ulaz)"),
-              QStringLiteral("B 300 15 30 zatezni"), QStringLiteral("UPOZORENJE: Raspon A - B")})
+              QStringLiteral("B 300 15 30 zatezni"), QStringLiteral("UPOZORENJE: Raspon A - B"),
+              QStringLiteral("Montazna tablica, zatezno polje 1: A - B")})
             QVERIFY2(strana.contains(deo), qPrintable(deo + QStringLiteral(" u: ") + strana));
     }
 

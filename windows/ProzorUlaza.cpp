@@ -139,7 +139,7 @@ void TProzorUlaza::closeEvent(QCloseEvent* dogadjaj)
 }
 
 QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
-                             bool sacuvaj, const QString& predlog)
+                             bool sacuvaj, const QString& predlog, const QString& nastavak)
 {
     TVrsteDatoteka vrste;
     QFileDialog dijalog(roditelj, naslov);
@@ -148,7 +148,7 @@ QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QSt
     dijalog.setNameFilters(filteri);
     if (sacuvaj) {
         dijalog.setAcceptMode(QFileDialog::AcceptSave);
-        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+        dijalog.setDefaultSuffix(nastavak);
         dijalog.selectFile(predlog);
     } else {
         dijalog.setFileMode(QFileDialog::ExistingFile);

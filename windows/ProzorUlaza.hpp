@@ -6,6 +6,7 @@
 // its messages; the frame saves and closes every such window alike.
 
 #include <QMessageBox>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -101,10 +102,11 @@ private:
 };
 
 // A file dialog of the program (Qt's own: it speaks the program's Serbian), titled `naslov`,
-// offering `filteri`: for saving (the name `predlog` proposed, ".lanc" added when the name has no
-// extension) or for opening an existing file (from the folder `predlog`). Empty when the user
+// offering `filteri`: for saving (the name `predlog` proposed, `nastavak` added when the name has
+// no extension) or for opening an existing file (from the folder `predlog`). Empty when the user
 // cancels.
 QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
-                             bool sacuvaj, const QString& predlog);
+                             bool sacuvaj, const QString& predlog,
+                             const QString& nastavak = QStringLiteral("lanc"));
 
 } // namespace lancanica

@@ -9,6 +9,11 @@
 #include "Tastatura.hpp"
 #include "TerenCsv.hpp"
 #include "UzduzniProfil.hpp"
+#include "RazlogGreske.hpp"
+#include "UpisDatoteke.hpp"
+#if defined(LANCANICA_DXF)
+#include "Dxf.hpp"
+#endif
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -127,6 +132,20 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
 {
     setObjectName(QStringLiteral("FormTrasa"));
     ZameniIzborDatoteke([this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); });
+    izborProfila_ = [this](const QString& predlog) {
+        return IzaberiDatotekuUlaza(this, QStringLiteral("Sacuvaj profil"),
+                                    {
+#if defined(LANCANICA_DXF)
+                                        QStringLiteral("DXF za CAD (*.dxf)"),
+#endif
+                                        QStringLiteral("SVG crtez (*.svg)")},
+                                    true, predlog,
+#if defined(LANCANICA_DXF)
+                                    QStringLiteral("dxf"));
+#else
+                                    QStringLiteral("svg"));
+#endif
+    };
     izborTerena_ = [this](const QString& predlog) {
         return IzaberiDatotekuUlaza(this, QStringLiteral("Uvezi teren"),
                                     {QStringLiteral("Teren (*.csv *.txt)"),
@@ -255,9 +274,18 @@ void TFormTrasa::createRezultati()
     connect(PlatnoTrase, &TPlatnoTrase::TackaTrase, LabelTacka, [this](const QString& opis) {
         LabelTacka->setText(opis.isEmpty() ? QStringLiteral(" ") : opis);
     });
+    ButtonSacuvajProfil = new QPushButton(QStringLiteral("Sacuvaj profil kao DXF/SVG..."), profil);
+    ButtonSacuvajProfil->setObjectName(QStringLiteral("ButtonSacuvajProfil"));
+    ButtonSacuvajProfil->setToolTip(QStringLiteral(
+        "uzduzni profil za CAD (DXF, u metrima) ili kao SVG crtez u razmeri"));
+    connect(ButtonSacuvajProfil, &QPushButton::clicked, this,
+            &TFormTrasa::ButtonSacuvajProfilClick);
     auto* p = new QVBoxLayout(profil);
     p->addWidget(PlatnoTrase, 1);
-    p->addWidget(LabelTacka);
+    auto* ispod = new QHBoxLayout;
+    ispod->addWidget(LabelTacka, 1);
+    ispod->addWidget(ButtonSacuvajProfil);
+    p->addLayout(ispod);
     profil->setFocusProxy(PlatnoTrase);
     TabRezultati->addTab(profil, QStringLiteral("Pro&fil"));
 
@@ -354,7 +382,8 @@ void TFormTrasa::createRaspored()
                             TabelaTerena, TabelaObjekata, ButtonDodajRed, ButtonUkloniRed,
                             ButtonUveziTeren, ButtonUpozorenja, ButtonStampaj,
                             TabRezultati->tabBar(),
-                            PlatnoTrase, TabelaRasponaTrase, TabelaStubovaTrase,
+                            PlatnoTrase, ButtonSacuvajProfil, TabelaRasponaTrase,
+                            TabelaStubovaTrase,
                             TabelaObjekataTrase});
     for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
         IzlazIzTabeleCtrlTab(t);
@@ -735,6 +764,49 @@ void TFormTrasa::ButtonUpozorenjaClick()
     for (const std::string& l : LinijeUpozorenja(*rezultat_))
         linije.append(UQString(l));
     Poruci(linije.join(QLatin1Char('\n')));
+}
+
+void TFormTrasa::ButtonSacuvajProfilClick()
+{
+    const QString predlog = Putanja().isEmpty()
+                                ? QStringLiteral("profil")
+                                : QFileInfo(Putanja()).path() + QLatin1Char('/') +
+                                      QFileInfo(Putanja()).completeBaseName();
+    const QString putanja = izborProfila_(predlog);
+    if (!putanja.isEmpty())
+        SacuvajProfil(putanja);
+}
+
+bool TFormTrasa::SacuvajProfil(const QString& putanja)
+{
+    const UzduzniProfil* profil = PlatnoTrase->Profil();
+    const QString vrsta = QFileInfo(putanja).suffix().toLower();
+    std::string tekst;
+    QString greska;
+    if (profil == nullptr || !greska_.isEmpty())
+        greska = QStringLiteral("nema izracunatog profila za ovaj unos");
+    else if (vrsta == QLatin1String("svg"))
+        tekst = UpisiSvgProfila(*profil);
+#if defined(LANCANICA_DXF)
+    else if (vrsta == QLatin1String("dxf")) {
+        try {
+            tekst = UpisiDxf(*profil);
+        } catch (const std::exception& e) {
+            greska = UQString(e.what());
+        }
+    }
+#endif
+    else
+        greska = QStringLiteral("nepoznat format (.dxf ili .svg)");
+    if (greska.isEmpty())
+        if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), tekst))
+            greska = UQString(RazlogGreske(g));
+    if (!greska.isEmpty()) {
+        Poruci(QStringLiteral("Profil nije sacuvan u datoteku\n%1\n\nRazlog: %2")
+                   .arg(putanja, greska));
+        return false;
+    }
+    return true;
 }
 
 void TFormTrasa::ButtonUveziTerenClick()

@@ -68,6 +68,13 @@ public:
 
     // Replaces the file dialog of "Uvezi teren..." (for tests).
     void ZameniIzborTerena(IzborDatoteke izbor) { izborTerena_ = std::move(izbor); }
+    // Replaces the file dialog of "Sacuvaj profil kao DXF/SVG..." (for tests).
+    void ZameniIzborProfila(IzborDatoteke izbor) { izborProfila_ = std::move(izbor); }
+
+    // Writes the profile shown into `putanja` (by the atomic writer): DXF for a name ending in
+    // .dxf (where the build has dxflib), SVG for .svg. On failure the message names the file and
+    // the reason, and nothing is written.
+    bool SacuvajProfil(const QString& putanja);
 
     // The document: the profile on A3 sheets, the inputs, the verdict, the tables, the report.
     Dokument NapraviDokument() const override;
@@ -91,6 +98,7 @@ private slots:
     void ButtonUkloniRedClick();
     void ButtonUveziTerenClick();
     void ButtonUpozorenjaClick();
+    void ButtonSacuvajProfilClick();
 
 private:
     void createUslovi();
@@ -130,6 +138,7 @@ private:
     QTabWidget* TabRezultati = nullptr;
     TPlatnoTrase* PlatnoTrase = nullptr;
     QLabel* LabelTacka = nullptr; // what the pointer shows over the profile
+    QPushButton* ButtonSacuvajProfil = nullptr; // the profile as DXF or SVG
     QTableWidget* TabelaRasponaTrase = nullptr;
     QTableWidget* TabelaStubovaTrase = nullptr;
     QTableWidget* TabelaObjekataTrase = nullptr;
@@ -143,6 +152,7 @@ private:
     char separatorRezultata_ = '.';
     bool punim_ = false; // fields being filled by the program: no recalculation per field
     IzborDatoteke izborTerena_;
+    IzborDatoteke izborProfila_;
     QString izvorTerena_; // the name of the terrain's file imported last; empty: none
     std::vector<QWidget*> redosledFokusa_; // every control Tab reaches, in its order
 };

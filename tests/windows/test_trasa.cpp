@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -181,7 +182,7 @@ private slots:
         const QStringList napred{
             "TabUlazi",         "TabelaStubova", "ButtonDodajRed", "ButtonUkloniRed",
             "ButtonUveziTeren", "ButtonUpozorenja", "ButtonStampaj", "TabRezultati",
-            "PlatnoTrase",      "ComboBoxProvodnik"};
+            "PlatnoTrase",      "ButtonSacuvajProfil", "ComboBoxProvodnik"};
         QCOMPARE(Tabom(static_cast<int>(napred.size())), napred);
         QStringList nazad(napred.rbegin() + 1, napred.rend());
         nazad.append(QStringLiteral("EditOpseg"));
@@ -646,6 +647,40 @@ private slots:
         auto* nedavne = Kontrola<QMenu>(glavna, "Nedavnedatoteke1");
         emit nedavne->aboutToShow();
         QCOMPARE(nedavne->actions().front()->text(), QStringLiteral("&1 moja-trasa.lanc"));
+    }
+
+    // "Sacuvaj profil kao DXF/SVG..." writes the profile shown: a DXF in metres with the band and
+    // the axes on their layers, or the SVG the command line writes; a name of neither is refused.
+    void trasaProfilKaoDxfISvg()
+    {
+        Otvori(udzbenik);
+        QTemporaryDir folder;
+        const QString dxf = folder.filePath(QStringLiteral("profil.dxf"));
+        QString predlozeno;
+        forma->ZameniIzborProfila([&](const QString& predlog) {
+            predlozeno = predlog;
+            return dxf;
+        });
+        Klikni(forma, "ButtonSacuvajProfil");
+        QCOMPARE(QFileInfo(predlozeno).fileName(), QStringLiteral("udzbenik-trasa"));
+        QVERIFY2(poruke.isEmpty(), qPrintable(poruke.join('\n')));
+        QFile f(dxf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r'));
+        QVERIFY(tekst.contains(QStringLiteral("$INSUNITS\n 70\n6\n")));
+        for (const char* sloj : {"TRAKA", "OSE"})
+            QVERIFY2(tekst.contains(QStringLiteral("\n  8\n%1\n").arg(QLatin1String(sloj))), sloj);
+
+        const QString svg = folder.filePath(QStringLiteral("profil.svg"));
+        QVERIFY(forma->SacuvajProfil(svg));
+        QFile s(svg);
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        QCOMPARE(s.readAll().toStdString(), Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Svg());
+
+        QVERIFY(!forma->SacuvajProfil(folder.filePath(QStringLiteral("profil.png"))));
+        QCOMPARE(poruke.size(), 1);
+        QVERIFY2(poruke.front().contains(QStringLiteral("nepoznat format")), qPrintable(poruke.front()));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("profil.png"))));
     }
 
     // Closing a changed route asks first; "Otkazi" keeps the window.

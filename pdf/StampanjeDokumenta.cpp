@@ -109,6 +109,9 @@ public:
                 zauzeto += sirine[prva];
                 kolone.push_back(prva++);
             }
+            // The title never alone at a page's foot: with room for the header and two rows.
+            const QFontMetricsF mereNaslova(naslov, &uredjaj_), mere(font, &uredjaj_);
+            Mesto(mereNaslova.lineSpacing() + 3 * (mere.lineSpacing() + Mm(2 * razmakCelijeMm)));
             Red(UQString(t.naslov) + (nastavak ? QStringLiteral(" (nastavak)") : QString()),
                 naslov);
             GrupaKolona(t, kolone, sirine, font);

@@ -5,6 +5,8 @@
 #include "RezimRacunanja.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdlib>
 
 namespace lancanica {
@@ -173,6 +175,26 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
                 DodajIspod(p.ispod, pr.tacke, u.teren, u.sigurnosnaVisina);
                 p.provodnici.push_back(std::move(pr));
             }
+            // The band: the conductor's elevation at the support before the span (its clamp),
+            // at the terrain's points inside it and, after the last span, at the last support;
+            // the span's least clearance over every state.
+            const Broj xStuba = u.stubovi[polje.stubovi[i]].stacionaza;
+            p.koteProvodnika.push_back({double(xStuba), double(rt.zA)});
+            for (const TackaTerena& t : u.teren)
+                if (t.stacionaza > xStuba && t.stacionaza > rt.xA && t.stacionaza < rt.xB) {
+                    const Broj luk = rt.kriva.l.L0 * (t.stacionaza - rt.xA) / (rt.xB - rt.xA);
+                    p.koteProvodnika.push_back(
+                        {double(t.stacionaza), double(VisinaKrive(rt.kriva, t.stacionaza, luk))});
+                }
+            if (pi + 1 == r.polja.size() && i + 1 == brojRaspona)
+                p.koteProvodnika.push_back(
+                    {double(u.stubovi[polje.stubovi[i + 1]].stacionaza), double(rt.zB)});
+            const RasponTrase* najblizi = &polje.stanja.front().rasponi[i];
+            for (const StanjeTrase& st : polje.stanja)
+                if (st.rasponi[i].razmak < najblizi->razmak)
+                    najblizi = &st.rasponi[i];
+            p.razmaciRaspona.push_back({double(najblizi->xRazmaka), double(najblizi->razmak)});
+
             const Broj tetiva = rt.zA + (rt.zB - rt.zA) * (rt.xStrele - rt.xA) / (rt.xB - rt.xA);
             p.strele.push_back({{double(rt.xA), double(rt.zA)},
                                 {double(rt.xB), double(rt.zB)},
@@ -246,7 +268,7 @@ double SlikaProfila::PikselY(double z) const { return dole - (z - zOd_) * piksel
 
 namespace {
 
-constexpr double levaMargina = 160, desnaMargina = 70, zaglavlje = 92, iznadStubova = 36;
+constexpr double levaMargina = 180, desnaMargina = 70, zaglavlje = 92, iznadStubova = 36;
 constexpr double redOsaX = 22, visinaRedaTrake = 22, donjaMargina = 12;
 constexpr double korakSrafure = 10, duzinaSrafure = 6;
 
@@ -454,13 +476,23 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
                 return false;
         return true;
     };
+    std::map<double, double> provodnikNa;
+    for (const VrednostTrake& v : p.koteProvodnika)
+        provodnikNa.emplace(v.x, v.vrednost);
     auto vrednostiNa = [&](double x, double kota, bool stub) {
-        const Tekst2D st{{X(x), sredinaReda(0)}, BrojCm(Broj(x), p.separator), Sidro::Sredina,
-                         stub ? Vrsta::Oslonac : Vrsta::Osa};
-        const Tekst2D kt{{X(x), sredinaReda(1)}, BrojCm(Broj(kota), p.separator), Sidro::Sredina,
-                         stub ? Vrsta::Oslonac : Vrsta::Osa};
+        const Vrsta vrsta = stub ? Vrsta::Oslonac : Vrsta::Osa;
+        const Tekst2D st{{X(x), sredinaReda(RedStacionaze)}, BrojCm(Broj(x), p.separator),
+                         Sidro::Sredina, vrsta};
+        const Tekst2D kt{{X(x), sredinaReda(RedKoteTerena)}, BrojCm(Broj(kota), p.separator),
+                         Sidro::Sredina, vrsta};
+        std::optional<Tekst2D> pr;
+        if (const auto z = provodnikNa.find(x); z != provodnikNa.end())
+            pr = Tekst2D{{X(x), sredinaReda(RedKoteProvodnika)},
+                         BrojCm(Broj(z->second), p.separator), Sidro::Sredina, vrsta};
         Pravougaonik o = OkvirTeksta(st);
         o.Dodaj(OkvirTeksta(kt));
+        if (pr)
+            o.Dodaj(OkvirTeksta(*pr));
         o.levo -= 3;
         o.desno += 3;
         o.gore = 0; // one column across both rows
@@ -470,28 +502,44 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
         zauzetoUTraci.push_back(o);
         sl.tekstovi.push_back(st);
         sl.tekstovi.push_back(kt);
+        if (pr)
+            sl.tekstovi.push_back(*pr);
         sl.potezi.push_back(Duz({X(x), s.trakaGore}, {X(x), s.trakaGore + 4}, Vrsta::Osa));
     };
     for (const StubProfila& st : p.stubovi)
         vrednostiNa(st.x, st.kota, true);
     for (Tacka t : p.teren)
         vrednostiNa(t.x, t.y, false);
-    // Spans and names.
-    const double gornjaRaspona = s.trakaGore + 2 * s.visinaReda;
+    // Spans, their least clearances and the names.
+    const double gornjaRaspona = s.trakaGore + static_cast<double>(RedRaspona) * s.visinaReda;
     std::vector<Pravougaonik> imena;
     for (std::size_t i = 0; i < p.stubovi.size(); ++i) {
         const StubProfila& st = p.stubovi[i];
-        sl.potezi.push_back(
-            Duz({X(st.x), gornjaRaspona}, {X(st.x), gornjaRaspona + s.visinaReda}, Vrsta::Stub));
+        sl.potezi.push_back(Duz({X(st.x), gornjaRaspona},
+                                {X(st.x), gornjaRaspona + 2 * s.visinaReda}, Vrsta::Stub));
         if (i + 1 < p.stubovi.size()) {
             const StubProfila& sledeci = p.stubovi[i + 1];
-            Tekst2D t{{(X(st.x) + X(sledeci.x)) / 2, sredinaReda(2)},
+            Tekst2D t{{(X(st.x) + X(sledeci.x)) / 2, sredinaReda(RedRaspona)},
                       BrojCm(Broj(sledeci.x - st.x), p.separator), Sidro::Sredina, Vrsta::Kota};
             const Pravougaonik o = OkvirTeksta(t);
             if (o.levo > X(st.x) + 1 && o.desno < X(sledeci.x) - 1)
                 sl.tekstovi.push_back(std::move(t));
+            // The least clearance at its chainage, kept within the span's column.
+            if (i < p.razmaciRaspona.size()) {
+                const VrednostTrake& v = p.razmaciRaspona[i];
+                Tekst2D rz{{X(v.x), sredinaReda(RedRazmaka)}, BrojCm(Broj(v.vrednost), p.separator),
+                           Sidro::Sredina,
+                           v.vrednost < p.sigurnosnaVisina ? Vrsta::Prekoracenje : Vrsta::Kota};
+                const Pravougaonik ok = OkvirTeksta(rz);
+                const double pomak = std::max(0.0, X(st.x) + 2 - ok.levo) -
+                                     std::max(0.0, ok.desno - (X(sledeci.x) - 2));
+                rz.mesto.x += pomak;
+                const Pravougaonik pomeren = OkvirTeksta(rz);
+                if (pomeren.levo > X(st.x) + 1 && pomeren.desno < X(sledeci.x) - 1)
+                    sl.tekstovi.push_back(std::move(rz));
+            }
         }
-        Tekst2D ime{{X(st.x), sredinaReda(3)}, st.ime, Sidro::Sredina, Vrsta::Oslonac};
+        Tekst2D ime{{X(st.x), sredinaReda(RedStuba)}, st.ime, Sidro::Sredina, Vrsta::Oslonac};
         Pravougaonik o = OkvirTeksta(ime);
         bool slobodnoIme = o.levo >= posleNaziva;
         for (const Pravougaonik& z : imena)

@@ -60,6 +60,12 @@ struct ObjekatProfila {
     bool zadovoljava = true;
 };
 
+// A value of the band at a chainage: the conductor's elevation there, or a span's least
+// clearance to the ground.
+struct VrednostTrake {
+    double x = 0, vrednost = 0; // chainage and value [m]
+};
+
 struct UzduzniProfil {
     std::string naslov;
     std::vector<Tacka> teren;              // the whole terrain polyline
@@ -71,6 +77,11 @@ struct UzduzniProfil {
     std::vector<std::vector<Tacka>> ispod;
     std::vector<StrelaProfila> strele;
     std::vector<ObjekatProfila> objekti;
+    // The conductor's elevation in the state of the largest sag at each support (its clamp) and
+    // at each point of the terrain within a span, by chainage; and each span's least clearance
+    // to the ground over every state, at its chainage.
+    std::vector<VrednostTrake> koteProvodnika;
+    std::vector<VrednostTrake> razmaciRaspona;
     std::string najmanjiRazmak;            // "Najmanji razmak 24.00 m na stacionazi 150.10 m (...)"
     std::string razmakMontaze;             // the same in the stringing state
     bool zadovoljava = false;
@@ -91,8 +102,18 @@ inline constexpr double NajvisiCrtezMm = 180;
 UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator);
 
 // The rows of the table band, top down.
-inline constexpr const char* RedoviTrake[] = {"Stacionaza [m]", "Kota terena [m]", "Raspon [m]",
-                                              "Stub"};
+inline constexpr const char* RedoviTrake[] = {"Stacionaza [m]",      "Kota terena [m]",
+                                              "Kota provodnika [m]", "Raspon [m]",
+                                              "Najmanji razmak [m]", "Stub"};
+// The rows by what they hold.
+enum RedTrake : std::size_t {
+    RedStacionaze,
+    RedKoteTerena,
+    RedKoteProvodnika,
+    RedRaspona,
+    RedRazmaka,
+    RedStuba
+};
 
 struct SlikaProfila {
     Slika slika;

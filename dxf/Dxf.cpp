@@ -149,8 +149,9 @@ double KorakOse(double raspon, int najvise)
 
 // The axes on OSE: the chainage along the profile's foot with a tick and its number at each
 // support, the elevation up its left side with round ticks; and under them the band on TRAKA,
-// as on the drawing's page: a row each of chainages, ground elevations, spans and support names,
-// their titles at the left, the values in the column of their support (spans in the middle).
+// as on the drawing's page (RedoviTrake): the supports' chainages, ground elevations and names in
+// their columns, the spans in the middle, the conductor's elevation at the supports and at the
+// terrain's points, each span's least clearance at its chainage; the rows' titles at the left.
 void OseITraka(Pisac& pisac, const UzduzniProfil& p, double h)
 {
     const double mm = static_cast<double>(p.razmeraX) / 1000; // metres of drawing a paper mm
@@ -185,18 +186,23 @@ void OseITraka(Pisac& pisac, const UzduzniProfil& p, double h)
     };
     for (std::size_t i = 0; i < redova; ++i)
         pisac.Tekst({naslov + h / 2, sredinaReda(i)}, h, RedoviTrake[i], 0, poSloju, "TRAKA");
+    const auto tekst = [&](double x, std::size_t uRedu, const std::string& t) {
+        pisac.Tekst({x, sredinaReda(uRedu)}, h, t, 1, poSloju, "TRAKA");
+    };
     for (std::size_t k = 0; k < p.stubovi.size(); ++k) {
         const StubProfila& s = p.stubovi[k];
         pisac.Duz({s.x, vrh}, {s.x, dno}, "TRAKA", poSloju);
-        pisac.Tekst({s.x, sredinaReda(0)}, h, BrojCm(s.x, p.separator), 1, poSloju, "TRAKA");
-        pisac.Tekst({s.x, sredinaReda(1)}, h, BrojCm(s.kota, p.separator), 1, poSloju, "TRAKA");
-        pisac.Tekst({s.x, sredinaReda(3)}, h, s.ime, 1, poSloju, "TRAKA");
-        if (k + 1 < p.stubovi.size()) {
-            const StubProfila& sledeci = p.stubovi[k + 1];
-            pisac.Tekst({(s.x + sledeci.x) / 2, sredinaReda(2)}, h,
-                        BrojCm(sledeci.x - s.x, p.separator), 1, poSloju, "TRAKA");
-        }
+        tekst(s.x, RedStacionaze, BrojCm(s.x, p.separator));
+        tekst(s.x, RedKoteTerena, BrojCm(s.kota, p.separator));
+        tekst(s.x, RedStuba, s.ime);
+        if (k + 1 < p.stubovi.size())
+            tekst((s.x + p.stubovi[k + 1].x) / 2, RedRaspona,
+                  BrojCm(p.stubovi[k + 1].x - s.x, p.separator));
     }
+    for (const VrednostTrake& v : p.koteProvodnika)
+        tekst(v.x, RedKoteProvodnika, BrojCm(v.vrednost, p.separator));
+    for (const VrednostTrake& v : p.razmaciRaspona)
+        tekst(v.x, RedRazmaka, BrojCm(v.vrednost, p.separator));
 }
 
 void Entiteti(Pisac& pisac, const UzduzniProfil& p)

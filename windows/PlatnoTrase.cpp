@@ -242,9 +242,14 @@ void TPlatnoTrase::Uvecaj(double uvecanje, QPointF tacka)
 
 void TPlatnoTrase::PodesiKlizace()
 {
-    const QSize pogled = viewport()->size();
+    QSize pogled = viewport()->size();
     const int sirina = profil_ ? qCeil(slika_.slika.sirina * uvecanje_) : 0;
     const int visina = profil_ ? qCeil(slika_.slika.visina * uvecanje_) : 0;
+    // A page that fits the view without scroll bars needs none, even while the bars shown for
+    // a larger zoom still take their room.
+    if (const QSize bezKlizaca = maximumViewportSize();
+        sirina <= bezKlizaca.width() && visina <= bezKlizaca.height())
+        pogled = bezKlizaca;
     horizontalScrollBar()->setRange(0, std::max(0, sirina - pogled.width()));
     horizontalScrollBar()->setPageStep(pogled.width());
     verticalScrollBar()->setRange(0, std::max(0, visina - pogled.height()));

@@ -203,9 +203,22 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
                                 l.tacke[0].y == s.PikselY(double(st.kota)) &&
                                 l.tacke[1].y == s.PikselY(double(st.kota + st.visina)));
         EXPECT_TRUE(linija) << st.ime;
-        const std::string vrednosti[] = {BrojCm(st.stacionaza, '.'), BrojCm(st.kota, '.'), "",
-                                         st.ime};
-        for (int r : {0, 1, 3}) {
+        // The conductor at the support: the clamp of the state of the largest sag (a tension
+        // support's is its top).
+        const auto klema = std::find_if(p.koteProvodnika.begin(), p.koteProvodnika.end(),
+                                        [&](const VrednostTrake& v) {
+                                            return v.x == double(st.stacionaza);
+                                        });
+        ASSERT_NE(klema, p.koteProvodnika.end()) << st.ime;
+        if (st.tip == TipStuba::Zatezni) {
+            EXPECT_EQ(klema->vrednost, double(st.kota + st.visina)) << st.ime;
+        }
+        std::string vrednosti[std::size(RedoviTrake)];
+        vrednosti[RedStacionaze] = BrojCm(st.stacionaza, '.');
+        vrednosti[RedKoteTerena] = BrojCm(st.kota, '.');
+        vrednosti[RedKoteProvodnika] = BrojCm(Broj(klema->vrednost), '.');
+        vrednosti[RedStuba] = st.ime;
+        for (int r : {RedStacionaze, RedKoteTerena, RedKoteProvodnika, RedStuba}) {
             const auto t = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                         [&](const Tekst2D& k) {
                                             return k.mesto.y > s.trakaGore && red(k) == r &&
@@ -220,22 +233,37 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
             const double sredina = (x + s.PikselX(double(u.stubovi[i + 1].stacionaza))) / 2;
             EXPECT_TRUE(std::any_of(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                     [&](const Tekst2D& k) {
-                                        return k.mesto.y > s.trakaGore && red(k) == 2 &&
+                                        return k.mesto.y > s.trakaGore && red(k) == RedRaspona &&
                                                k.tekst == BrojCm(a, '.') && k.mesto.x == sredina;
                                     }))
                 << "span " << st.ime;
         }
     }
-    // Every ground elevation of the band is the terrain's at its chainage.
+    // Every ground elevation of the band is the terrain's at its chainage, and so is the
+    // conductor's elevation at each of them inside the spans.
     for (const Tekst2D& t : s.slika.tekstovi)
-        if (t.mesto.y > s.trakaGore && red(t) == 0) {
-            const auto kota = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
-                                           [&](const Tekst2D& k) {
-                                               return k.mesto.y > s.trakaGore && red(k) == 1 &&
-                                                      k.mesto.x == t.mesto.x;
-                                           });
-            ASSERT_NE(kota, s.slika.tekstovi.end()) << t.tekst;
-        }
+        if (t.mesto.y > s.trakaGore && red(t) == RedStacionaze)
+            for (int r : {RedKoteTerena, RedKoteProvodnika}) {
+                const auto kota = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
+                                               [&](const Tekst2D& k) {
+                                                   return k.mesto.y > s.trakaGore && red(k) == r &&
+                                                          k.mesto.x == t.mesto.x;
+                                               });
+                ASSERT_NE(kota, s.slika.tekstovi.end()) << t.tekst << " row " << r;
+            }
+    // A span's least clearance over every state: the least of them is the route's, where the
+    // route has it, and the band writes it in its row.
+    ASSERT_EQ(p.razmaciRaspona.size(), u.stubovi.size() - 1);
+    const RezultatTrase r = RacunajTrasu(u);
+    const auto najmanji = std::min_element(
+        p.razmaciRaspona.begin(), p.razmaciRaspona.end(),
+        [](const VrednostTrake& a, const VrednostTrake& b) { return a.vrednost < b.vrednost; });
+    EXPECT_EQ(najmanji->vrednost, double(r.najmanji.razmak));
+    EXPECT_EQ(najmanji->x, double(r.najmanji.stacionaza));
+    EXPECT_TRUE(std::any_of(s.slika.tekstovi.begin(), s.slika.tekstovi.end(), [&](const Tekst2D& k) {
+        return k.mesto.y > s.trakaGore && red(k) == RedRazmaka &&
+               k.tekst == BrojCm(r.najmanji.razmak, '.');
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Trase, Profili, ::testing::ValuesIn(slucajevi), ImeProfila);

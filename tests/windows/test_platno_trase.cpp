@@ -228,7 +228,8 @@ private slots:
                                               sredinaStuba - 10, sredinaStuba + 10);
         // The band's row of spans, whose columns are the supports' lines.
         uspravni->setValue(uspravni->maximum());
-        const double redRaspona = s.trakaGore + 2.5 * s.visinaReda;
+        const double redRaspona =
+            s.trakaGore + (static_cast<double>(RedRaspona) + 0.5) * s.visinaReda;
         const int uTraci = qRound(platno.UPogled(Tacka{0, redRaspona}).y());
         QVERIFY(uTraci > 5 && uTraci < platno.viewport()->height() - 5);
         const int kolonaTrake =

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <QColor>
 #include <QPen>
@@ -193,6 +195,71 @@ private:
 
 // The lines of a report in a fixed-width font, as large as the longest line allows, or sentences
 // set as the body text `obican`, broken between words.
+// An SVG drawing of the program (crtez/Svg) drawn into `mesto`, its texts as text a reader can
+// select and search: Qt's SVG renderer turns text into outlines, so the drawing goes to it without
+// its <text> elements, and each text is set by the painter at its baseline and anchor, in its
+// colour and size (the font-size of its group, in the drawing's pixels). Nested groups, tspans
+// and transforms are not used by the program's drawings.
+void SlikaSaTekstom(QPainter& slikar, const std::string& svg, const QRectF& mesto)
+{
+    constexpr double velicinaSvg = 16; // SVG's font-size where none is given ("medium")
+    struct TekstSlike {
+        double x = 0, y = 0, velicina = velicinaSvg;
+        QString poravnanje, boja, tekst;
+    };
+    QByteArray oblici;
+    std::vector<TekstSlike> tekstovi;
+    QXmlStreamReader citac(QByteArray::fromStdString(svg));
+    QXmlStreamWriter pisac(&oblici);
+    double velicinaGrupe = velicinaSvg;
+    while (!citac.atEnd()) {
+        citac.readNext();
+        if (citac.isStartElement() && citac.name() == QLatin1String("text")) {
+            const QXmlStreamAttributes a = citac.attributes();
+            TekstSlike t;
+            t.x = a.value(QLatin1String("x")).toDouble();
+            t.y = a.value(QLatin1String("y")).toDouble();
+            t.velicina = velicinaGrupe;
+            t.poravnanje = a.value(QLatin1String("text-anchor")).toString();
+            t.boja = a.value(QLatin1String("fill")).toString();
+            t.tekst = citac.readElementText();
+            tekstovi.push_back(std::move(t));
+            continue;
+        }
+        if (citac.isStartElement() && citac.name() == QLatin1String("g")) {
+            QString velicina = citac.attributes().value(QLatin1String("font-size")).toString();
+            velicina.remove(QLatin1String("px"));
+            if (bool broj = false; velicina.toDouble(&broj), broj)
+                velicinaGrupe = velicina.toDouble();
+        }
+        pisac.writeCurrentToken(citac);
+    }
+    QSvgRenderer crtac(oblici);
+    if (!crtac.isValid())
+        return;
+    crtac.render(&slikar, mesto);
+    const QSizeF prirodna = crtac.defaultSize();
+    if (prirodna.isEmpty())
+        return;
+    const double sx = mesto.width() / prirodna.width(), sy = mesto.height() / prirodna.height();
+    slikar.save();
+    for (const TekstSlike& t : tekstovi) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(std::max(1, qRound(t.velicina * sy)));
+        slikar.setFont(font);
+        slikar.setPen(QColor(t.boja));
+        const double sirina = QFontMetricsF(font, slikar.device()).horizontalAdvance(t.tekst);
+        double x = mesto.left() + t.x * sx;
+        if (t.poravnanje == QLatin1String("middle"))
+            x -= sirina / 2;
+        else if (t.poravnanje == QLatin1String("end"))
+            x -= sirina;
+        slikar.drawText(QPointF(x, mesto.top() + t.y * sy), t.tekst);
+    }
+    slikar.restore();
+}
+
 void Izvestaj(Strana& strana, const ListaRezultata& redovi, bool recenice, const QFont& obican,
               QPagedPaintDevice& uredjaj)
 {
@@ -255,8 +322,9 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
             QSvgRenderer crtac(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
             if (crtac.isValid()) {
                 const QSizeF px = crtac.defaultSize();
-                crtac.render(&slikar, QRectF(0, 0, px.width() * milimetaraUPalcu / 96 * tackaPoMm,
-                                             px.height() * milimetaraUPalcu / 96 * tackaPoMm));
+                SlikaSaTekstom(slikar, svg,
+                               QRectF(0, 0, px.width() * milimetaraUPalcu / 96 * tackaPoMm,
+                                      px.height() * milimetaraUPalcu / 96 * tackaPoMm));
             }
         }
         uredjaj.setPageLayout(strane);

@@ -552,46 +552,105 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
     return s;
 }
 
+namespace {
+
+// The parts of polyline `tacke` with od <= x <= doX (each a polyline of its own, its ends cut at
+// the bounds), each point moved by dx.
+void DeloviIzmedju(const Potez2D& l, double od, double doX, double dx, std::vector<Potez2D>& delovi)
+{
+    Potez2D deo{{}, l.potez, l.vrsta, false};
+    const auto zavrsi = [&] {
+        if (deo.tacke.size() >= 2)
+            delovi.push_back(deo);
+        deo.tacke.clear();
+    };
+    const auto na = [](Tacka a, Tacka b, double x) {
+        return Tacka{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+    };
+    for (std::size_t k = 0; k + 1 < l.tacke.size(); ++k) {
+        Tacka a = l.tacke[k], b = l.tacke[k + 1];
+        const bool nazad = b.x < a.x;
+        if (nazad)
+            std::swap(a, b);
+        if (b.x < od || a.x > doX) {
+            zavrsi();
+            continue;
+        }
+        Tacka pocetak = a.x < od ? na(a, b, od) : a, kraj = b.x > doX ? na(a, b, doX) : b;
+        if (nazad)
+            std::swap(pocetak, kraj);
+        if (deo.tacke.empty() || deo.tacke.back().x != pocetak.x + dx ||
+            deo.tacke.back().y != pocetak.y) {
+            zavrsi();
+            deo.tacke.push_back({pocetak.x + dx, pocetak.y});
+        }
+        deo.tacke.push_back({kraj.x + dx, kraj.y});
+        if ((nazad ? a.x < od : b.x > doX))
+            zavrsi();
+    }
+    zavrsi();
+}
+
+} // namespace
+
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
                                         const std::string& datum)
 {
     const RezimRacunanja rezim;
-    const Slika profil = RasporediUzduzniProfil(p).slika;
+    const SlikaProfila raspored = RasporediUzduzniProfil(p);
+    const Slika& profil = raspored.slika;
     const double sirina = static_cast<int>(SirinaListaMm * PikselaPoMilimetru + 0.5);
     const double visina = static_cast<int>(VisinaListaMm * PikselaPoMilimetru + 0.5);
     const double margina = MarginaListaMm * PikselaPoMilimetru;
-    // The next 400 mm of the profile on every sheet, to the scale (the page is whole pixels).
+    // Every sheet repeats the page's left column (the header, the elevation axis, the band's
+    // titles: all left of the profile), then holds its share of the profile, the same on every
+    // sheet, to the scale: as many sheets as 400 mm each need, filled evenly.
     const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
-    const std::size_t listova =
-        std::max<std::size_t>(1, static_cast<std::size_t>((profil.sirina + korisno - 1) / korisno));
+    const double stub = raspored.levo, ostatak = std::max(1.0, profil.sirina - stub);
+    const double naListu = std::max(1.0, korisno - stub);
+    std::size_t listova = std::max<std::size_t>(1, static_cast<std::size_t>(ostatak / naListu));
+    if (static_cast<double>(listova) * naListu < ostatak)
+        ++listova;
+    const double deo = ostatak / static_cast<double>(listova);
     const std::string razmere = "Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
                                 std::to_string(p.razmeraY);
     std::vector<std::string> listovi;
     for (std::size_t k = 0; k < listova; ++k) {
-        const double od = static_cast<double>(k) * korisno, doX = od + korisno;
-        const double dx = margina - od, dy = margina;
+        const double od = stub + static_cast<double>(k) * deo, doX = od + deo;
+        const double dx = margina + stub - od, dy = margina;
         Slika list;
         list.sirina = sirina;
         list.visina = visina;
+        // The column at the left and the sheet's share of the profile, each cut at its bounds;
+        // a closed mark and a text go where their first point, their place, is.
         for (const Potez2D& l : profil.potezi) {
-            double levo = l.tacke.front().x, desno = levo;
-            for (Tacka t : l.tacke) {
-                levo = std::min(levo, t.x);
-                desno = std::max(desno, t.x);
-            }
-            if (desno < od - margina || levo > doX + margina)
+            if (l.zatvoren) {
+                const double x = l.tacke.front().x;
+                const bool uStubu = x < stub, uDelu = x >= od && (x < doX || k + 1 == listova);
+                if (!uStubu && !uDelu)
+                    continue;
+                Potez2D pomeren = l;
+                for (Tacka& t : pomeren.tacke)
+                    t = {t.x + (uStubu ? margina : dx), t.y + dy};
+                list.potezi.push_back(std::move(pomeren));
                 continue;
-            Potez2D pomeren = l;
-            for (Tacka& t : pomeren.tacke)
-                t = {t.x + dx, t.y + dy};
-            list.potezi.push_back(std::move(pomeren));
+            }
+            std::vector<Potez2D> delovi;
+            DeloviIzmedju(l, -1e9, stub, margina, delovi);
+            DeloviIzmedju(l, od, doX, dx, delovi);
+            for (Potez2D& d : delovi) {
+                for (Tacka& t : d.tacke)
+                    t.y += dy;
+                list.potezi.push_back(std::move(d));
+            }
         }
         for (const Tekst2D& t : profil.tekstovi) {
-            const Pravougaonik o = OkvirTeksta(t);
-            if (o.desno < od - margina || o.levo > doX + margina)
+            const double x = t.mesto.x;
+            const bool uStubu = x < stub, uDelu = x >= od && (x < doX || k + 1 == listova);
+            if (!uStubu && !uDelu)
                 continue;
             Tekst2D pomeren = t;
-            pomeren.mesto = {t.mesto.x + dx, t.mesto.y + dy};
+            pomeren.mesto = {x + (uStubu ? margina : dx), t.mesto.y + dy};
             list.tekstovi.push_back(std::move(pomeren));
         }
         // The title block along the bottom, right.

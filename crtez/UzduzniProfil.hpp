@@ -133,9 +133,12 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p);
 // The profile as an SVG 1.1 document.
 std::string UpisiSvgProfila(const UzduzniProfil& p);
 
-// The profile on A3 landscape sheets (420 x 297 mm, 10 mm margins) at its scale: as many sheets
-// as its width needs, each the next 400 mm of the page, with a title block along its bottom
-// (project, date, scales, "List k od n"). Each sheet is an SVG 1.1 document of 1587 x 1123
+// The profile on A3 landscape sheets (420 x 297 mm, 10 mm margins) at its scale, with a title
+// block along the bottom (project, date, scales, "List k od n"). Every sheet begins with the
+// page's left column (the header, the elevation axis, the band's titles) and holds an equal share
+// of the profile after it, each share at most the 400 mm less that column: as few sheets as
+// that allows, none with a sliver. The lines are cut at a share's bounds; a text and a closed
+// mark go to the share that holds their place. Each sheet is an SVG 1.1 document of 1587 x 1123
 // pixels at PikselaPoMilimetru.
 inline constexpr double SirinaListaMm = 420, VisinaListaMm = 297, MarginaListaMm = 10;
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,

@@ -348,18 +348,25 @@ TEST(UzduzniProfil, PodizanjeStrelicomNagore)
     EXPECT_FALSE(Ima(bez.slika, "podizanje"));
 }
 
-// The sheets of A3 to scale: as many as the profile's width needs, each with the next 400 mm of
-// it (a support drawn at its place less the sheets before), and the title block with the project,
-// the date, the scales and "List k od n".
+// The sheets of A3 to scale: each begins with the page's left column (the elevation axis and
+// the band's titles) and holds an equal share of the profile after it, as few sheets as 400 mm
+// allow; a support is drawn on the sheet of its share, at its place less the shares before; the
+// title block with the project, the date, the scales and "List k od n".
 TEST(UzduzniProfil, ListoviA3URazmeri)
 {
     const UzduzniProfil p = NacrtajUzduzniProfil(RacunajTrasu(Greben()), '.');
     const SlikaProfila s = RasporediUzduzniProfil(p);
     const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
-    const std::size_t ocekivano = static_cast<std::size_t>(std::ceil(s.slika.sirina / korisno));
+    const double margina = MarginaListaMm * PikselaPoMilimetru;
+    const double profil = s.slika.sirina - s.levo, naListu = korisno - s.levo;
+    std::size_t ocekivano = static_cast<std::size_t>(profil / naListu);
+    ocekivano += static_cast<double>(ocekivano) * naListu < profil;
     ASSERT_GE(ocekivano, 3u);
     const std::vector<std::string> listovi = ListoviProfila(p, "Greben", "17.12.2026.");
     ASSERT_EQ(listovi.size(), ocekivano);
+    const double deo = profil / static_cast<double>(ocekivano);
+    // Every share fills more than half of what a sheet can hold: no sliver at the end.
+    EXPECT_GT(deo, naListu / 2);
     for (std::size_t k = 0; k < listovi.size(); ++k) {
         const std::string& l = listovi[k];
         EXPECT_NE(l.find("width=\"1587\" height=\"1123\""), std::string::npos);
@@ -367,16 +374,18 @@ TEST(UzduzniProfil, ListoviA3URazmeri)
              {std::string(">Greben<"), std::string(">Datum: 17.12.2026.<"),
               ">Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
                   std::to_string(p.razmeraY) + "<",
-              ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<"})
+              ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<",
+              std::string(">Stacionaza [m]<"), std::string(">Najmanji razmak [m]<"),
+              std::string(">kota [m]<")})
             EXPECT_NE(l.find(tekst), std::string::npos) << k << ": " << tekst;
     }
-    // Z2 at 800 m lies on the sheet that holds its pixel, moved by the sheets before it.
+    // Z2 at 800 m: its support's line on the sheet of its share, moved by the shares before.
     const double x = s.PikselX(800);
-    const std::size_t k = static_cast<std::size_t>(x / korisno);
-    const double naListu =
-        x - static_cast<double>(k) * korisno + MarginaListaMm * PikselaPoMilimetru;
+    const std::size_t k = static_cast<std::size_t>((x - s.levo) / deo);
+    ASSERT_GT(k, 0u);
+    const double naListuX = x - s.levo - static_cast<double>(k) * deo + s.levo + margina;
     char ocekivanaKoordinata[32];
-    std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListu);
+    std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListuX);
     std::string koordinata = ocekivanaKoordinata;
     while (koordinata.back() == '0')
         koordinata.pop_back();

@@ -593,6 +593,25 @@ void DeloviIzmedju(const Potez2D& l, double od, double doX, double dx, std::vect
 
 } // namespace
 
+Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje)
+{
+    Slika kolona;
+    kolona.sirina = s.levo;
+    kolona.visina = s.slika.visina;
+    for (const Potez2D& l : s.slika.potezi) {
+        if (l.zatvoren) {
+            if (l.tacke.front().x < s.levo)
+                kolona.potezi.push_back(l);
+            continue;
+        }
+        DeloviIzmedju(l, -1e300, s.levo, 0, kolona.potezi);
+    }
+    for (const Tekst2D& t : s.slika.tekstovi)
+        if (t.mesto.x < s.levo && (zaglavlje || OkvirTeksta(t).desno <= s.levo))
+            kolona.tekstovi.push_back(t);
+    return kolona;
+}
+
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
                                         const std::string& datum)
 {
@@ -614,6 +633,7 @@ std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::strin
     const double deo = ostatak / static_cast<double>(listova);
     const std::string razmere = "Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
                                 std::to_string(p.razmeraY);
+    const Slika kolona = LevaKolonaProfila(raspored, true);
     std::vector<std::string> listovi;
     for (std::size_t k = 0; k < listova; ++k) {
         const double od = stub + static_cast<double>(k) * deo, doX = od + deo;
@@ -621,38 +641,36 @@ std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::strin
         Slika list;
         list.sirina = sirina;
         list.visina = visina;
-        // The column at the left and the sheet's share of the profile, each cut at its bounds;
-        // a closed mark and a text go where their first point, their place, is.
+        const auto pomeri = [&](Tacka t, double pomak) { return Tacka{t.x + pomak, t.y + dy}; };
+        // The column at the left, then the sheet's share of the profile, its lines cut at its
+        // bounds; a closed mark and a text go where their first point, their place, is.
+        for (Potez2D l : kolona.potezi) {
+            for (Tacka& t : l.tacke)
+                t = pomeri(t, margina);
+            list.potezi.push_back(std::move(l));
+        }
+        for (Tekst2D t : kolona.tekstovi) {
+            t.mesto = pomeri(t.mesto, margina);
+            list.tekstovi.push_back(std::move(t));
+        }
+        const auto uDelu = [&](double x) { return x >= od && (x < doX || k + 1 == listova); };
         for (const Potez2D& l : profil.potezi) {
-            if (l.zatvoren) {
-                const double x = l.tacke.front().x;
-                const bool uStubu = x < stub, uDelu = x >= od && (x < doX || k + 1 == listova);
-                if (!uStubu && !uDelu)
-                    continue;
-                Potez2D pomeren = l;
-                for (Tacka& t : pomeren.tacke)
-                    t = {t.x + (uStubu ? margina : dx), t.y + dy};
-                list.potezi.push_back(std::move(pomeren));
-                continue;
-            }
             std::vector<Potez2D> delovi;
-            DeloviIzmedju(l, -1e9, stub, margina, delovi);
-            DeloviIzmedju(l, od, doX, dx, delovi);
+            if (!l.zatvoren)
+                DeloviIzmedju(l, od, doX, 0, delovi);
+            else if (uDelu(l.tacke.front().x))
+                delovi.push_back(l);
             for (Potez2D& d : delovi) {
                 for (Tacka& t : d.tacke)
-                    t.y += dy;
+                    t = pomeri(t, dx);
                 list.potezi.push_back(std::move(d));
             }
         }
-        for (const Tekst2D& t : profil.tekstovi) {
-            const double x = t.mesto.x;
-            const bool uStubu = x < stub, uDelu = x >= od && (x < doX || k + 1 == listova);
-            if (!uStubu && !uDelu)
-                continue;
-            Tekst2D pomeren = t;
-            pomeren.mesto = {x + (uStubu ? margina : dx), t.mesto.y + dy};
-            list.tekstovi.push_back(std::move(pomeren));
-        }
+        for (Tekst2D t : profil.tekstovi)
+            if (uDelu(t.mesto.x)) {
+                t.mesto = pomeri(t.mesto, dx);
+                list.tekstovi.push_back(std::move(t));
+            }
         // The title block along the bottom, right.
         const double desno = sirina - margina, dole = visina - margina;
         const double levo = desno - 120 * PikselaPoMilimetru, gore = dole - 16 * PikselaPoMilimetru;

@@ -96,6 +96,7 @@ void TPlatnoTrase::Prikazi(UzduzniProfil profil)
 {
     profil_ = std::move(profil);
     slika_ = RasporediUzduzniProfil(*profil_);
+    kolona_ = LevaKolonaProfila(slika_, false);
     okviriPoteza_.clear();
     okviriTekstova_.clear();
     for (const Potez2D& p : slika_.slika.potezi)
@@ -115,6 +116,7 @@ void TPlatnoTrase::Obrisi()
 {
     profil_.reset();
     slika_ = SlikaProfila{};
+    kolona_ = Slika{};
     okviriPoteza_.clear();
     okviriTekstova_.clear();
     tacka_.reset();
@@ -280,6 +282,17 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
         slikar.scale(uvecanje_, uvecanje_);
         NacrtajSliku(slikar, vidljivo);
         slikar.restore();
+        // Scrolled along, the page's left column (the elevation axis, the band's titles) stays
+        // in view over what passes under it, while it takes no more than a quarter of the view.
+        if (KolonaUVidu()) {
+            const QRectF stub(0, 0, slika_.levo * uvecanje_, viewport()->height());
+            slikar.fillRect(stub, Qt::white);
+            slikar.save();
+            slikar.translate(0, -v);
+            slikar.scale(uvecanje_, uvecanje_);
+            NacrtajSliku(slikar, kolona_);
+            slikar.restore();
+        }
         if (tacka_) {
             const QPointF provodnik = UPogled(tacka_->x, tacka_->provodnik);
             const QPointF teren = UPogled(tacka_->x, tacka_->teren);
@@ -319,11 +332,16 @@ void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)
 void TPlatnoTrase::scrollContentsBy(int dx, int dy)
 {
     // What stays in sight moves; only the strip scrolled in is painted. The line of a stale
-    // profile belongs to the view, not to the page: all of it then.
-    if (zastarelo_)
+    // profile belongs to the view, not to the page: all of it then; so does the column kept at
+    // the left while scrolled along: its strip.
+    if (zastarelo_) {
         viewport()->update();
-    else
-        viewport()->scroll(dx, dy);
+        return;
+    }
+    viewport()->scroll(dx, dy);
+    if (dx != 0 || KolonaUVidu())
+        viewport()->update(QRect(0, 0, qCeil(slika_.levo * uvecanje_) + std::abs(dx) + 1,
+                                 viewport()->height()));
 }
 
 void TPlatnoTrase::wheelEvent(QWheelEvent* dogadjaj)
@@ -385,8 +403,10 @@ void TPlatnoTrase::mouseMoveEvent(QMouseEvent* dogadjaj)
     // conductor needed.
     const QPointF p = dogadjaj->position();
     const double yNaStrani = (p.y() + verticalScrollBar()->value()) / uvecanje_;
+    // Over the column kept at the left the pointer reads nothing.
+    const bool uKoloni = KolonaUVidu() && p.x() < slika_.levo * uvecanje_;
     std::optional<TackaProfila> tacka;
-    if (yNaStrani >= 0 && yNaStrani <= slika_.slika.visina)
+    if (!uKoloni && yNaStrani >= 0 && yNaStrani <= slika_.slika.visina)
         tacka = TackaNaProfilu(*profil_, StacionazaUPogledu(p.x()));
     const QString opis = tacka ? UQString(tacka->opis) : QString();
     Oznaci(std::move(tacka));
@@ -404,6 +424,12 @@ bool TPlatnoTrase::viewportEvent(QEvent* dogadjaj)
         JaviTacku(QString());
     }
     return QAbstractScrollArea::viewportEvent(dogadjaj);
+}
+
+bool TPlatnoTrase::KolonaUVidu() const
+{
+    return profil_ && horizontalScrollBar()->value() > 0 &&
+           slika_.levo * uvecanje_ * 4 <= viewport()->width();
 }
 
 // The view's rect the mark of the reading covers.

@@ -3,7 +3,8 @@
 // The longitudinal profile of a route on screen: crtez/UzduzniProfil laid out once at its true
 // scale (the page of SlikaProfila, table band included), painted by CrtezQt magnified by the
 // zoom factor and scrolled in both directions. The whole page moves as one, so the band's columns
-// stay under their supports at every zoom. The pointer reads the clearance at its chainage
+// stay under their supports at every zoom; scrolled along, the page's left column (the elevation
+// axis and the band's titles) stays in view at the left while it takes at most a quarter of it. The pointer reads the clearance at its chainage
 // (crtez/PokazivacProfila).
 
 #include "PokazivacProfila.hpp"
@@ -90,11 +91,15 @@ private:
     void Uvecaj(double uvecanje, QPointF tackaPogleda);
     void PodesiKlizace();
     QRectF OkvirOznake() const;
+    // Whether the page's left column is kept at the view's left (scrolled along, the column
+    // narrow enough at this zoom).
+    bool KolonaUVidu() const;
     void Oznaci(std::optional<TackaProfila> tacka);
     void JaviTacku(const QString& opis);
 
     std::optional<UzduzniProfil> profil_;
     SlikaProfila slika_;
+    Slika kolona_; // LevaKolonaProfila: kept at the view's left while scrolled along
     std::vector<QRectF> okviriPoteza_, okviriTekstova_; // page pixels, for the exposed rect
     std::optional<TackaProfila> tacka_; // the reading under the pointer, marked
     double uvecanje_ = 1;

@@ -238,6 +238,36 @@ private slots:
         QCOMPARE(kolonaTrake, uProfilu);
     }
 
+    // Scrolled along to the route's end, the page's left column (the elevation axis, the band's
+    // titles) is in view as at the start, and the pointer over it reads nothing.
+    void KolonaOstajeUVidu()
+    {
+        TPlatnoTrase& platno = *platno_;
+        platno.Prikazi(ProfilUdzbenika());
+        platno.PostaviUvecanje(1);
+        QApplication::processEvents();
+        QScrollBar* vodoravni = platno.horizontalScrollBar();
+        vodoravni->setValue(0);
+        QApplication::processEvents();
+        const SlikaProfila& s = *platno.Raspored();
+        // Left of the axis (a support's name at the profile's start may reach over it), from
+        // the profile's top down to the view's foot: the header above scrolls away.
+        const int stub = qFloor(s.levo * platno.Uvecanje()) - 12;
+        const int gore = qCeil(platno.UPogled(Tacka{0, s.gore}).y());
+        const QRect kolona(0, gore, stub, platno.viewport()->height() - gore);
+        const QImage pocetak = platno.viewport()->grab().toImage().copy(kolona);
+        QVERIFY(vodoravni->maximum() > 2 * stub);
+        for (int i = 0; i < 40 && vodoravni->value() < vodoravni->maximum(); ++i)
+            Tockic(platno.viewport(), QPointF(400, 300), -120, Qt::ShiftModifier);
+        QCOMPARE(vodoravni->value(), vodoravni->maximum());
+        QApplication::processEvents();
+        const QImage kraj = platno.viewport()->grab().toImage().copy(kolona);
+        QCOMPARE(kraj, pocetak);
+        QSignalSpy javljeno(&platno, &TPlatnoTrase::TackaTrase);
+        Pomeri(platno.viewport(), QPointF(stub / 2.0, platno.UPogled(0, 20).y()));
+        QVERIFY(javljeno.isEmpty() || javljeno.back().front().toString().isEmpty());
+    }
+
     void TrakeTrase_data()
     {
         QTest::addColumn<double>("uvecanje"); // 0: as fitted

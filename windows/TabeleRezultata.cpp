@@ -130,8 +130,9 @@ void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& 
         QStyleOptionHeader opcija;
         opcija.initFrom(ugao);
         opcija.text = ugao->text();
-        const QSize mera = tabela->style()->sizeFromContents(
-            QStyle::CT_HeaderSection, &opcija, QSize(ugao->fontMetrics().horizontalAdvance(ugao->text()), 0), ugao);
+        const QSize tekst(ugao->fontMetrics().horizontalAdvance(ugao->text()), 0);
+        const QSize mera =
+            tabela->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcija, tekst, ugao);
         tabela->verticalHeader()->setMinimumWidth(mera.width());
     }
     tabela->resizeColumnsToContents();

@@ -4,13 +4,13 @@
 #include "DokumentTrase.hpp"
 #include "PanelProvodnika.hpp"
 #include "PlatnoTrase.hpp"
+#include "RazlogGreske.hpp"
 #include "TabelaUnosa.hpp"
 #include "TabeleRezultata.hpp"
 #include "Tastatura.hpp"
 #include "TerenCsv.hpp"
-#include "UzduzniProfil.hpp"
-#include "RazlogGreske.hpp"
 #include "UpisDatoteke.hpp"
+#include "UzduzniProfil.hpp"
 #if defined(LANCANICA_DXF)
 #include "Dxf.hpp"
 #endif
@@ -376,15 +376,13 @@ void TFormTrasa::createRaspored()
         if (w == PanelProvodnika->PoslednjaKontrola())
             break;
     }
-    redosledFokusa_.insert(redosledFokusa_.end(),
-                           {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax,
-                            EditSigurnosnaVisina, EditOpseg, TabUlazi->tabBar(), TabelaStubova,
-                            TabelaTerena, TabelaObjekata, ButtonDodajRed, ButtonUkloniRed,
-                            ButtonUveziTeren, ButtonUpozorenja, ButtonStampaj,
-                            TabRezultati->tabBar(),
-                            PlatnoTrase, ButtonSacuvajProfil, TabelaRasponaTrase,
-                            TabelaStubovaTrase,
-                            TabelaObjekataTrase});
+    redosledFokusa_.insert(
+        redosledFokusa_.end(),
+        {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax, EditSigurnosnaVisina,
+         EditOpseg, TabUlazi->tabBar(), TabelaStubova, TabelaTerena, TabelaObjekata,
+         ButtonDodajRed, ButtonUkloniRed, ButtonUveziTeren, ButtonUpozorenja, ButtonStampaj,
+         TabRezultati->tabBar(), PlatnoTrase, ButtonSacuvajProfil, TabelaRasponaTrase,
+         TabelaStubovaTrase, TabelaObjekataTrase});
     for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
         IzlazIzTabeleCtrlTab(t);
     FokusUStranuTaba(TabUlazi);
@@ -687,8 +685,10 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
         const TabelaDokumenta puna = napravi(ZapisTabele::Pun);
         DodajTabelu(w, napravi(ZapisTabele::Zaokruzen), QString(), &puna);
     };
-    tabela(TabelaRasponaTrase, [&](ZapisTabele z) { return lancanica::TabelaRasponaTrase(r, sep, z); });
-    tabela(TabelaStubovaTrase, [&](ZapisTabele z) { return lancanica::TabelaStubovaTrase(r, sep, z); });
+    tabela(TabelaRasponaTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaRasponaTrase(r, sep, z); });
+    tabela(TabelaStubovaTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaStubovaTrase(r, sep, z); });
     tabela(TabelaObjekataTrase,
            [&](ZapisTabele z) { return lancanica::TabelaObjekataTrase(r, sep, z); });
     // A row where a check fails, in red: a crossing without its clearance, a support pulled up

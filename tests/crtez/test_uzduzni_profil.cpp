@@ -333,10 +333,11 @@ TEST(UzduzniProfil, PodizanjeStrelicomNagore)
     EXPECT_FALSE(p.stubovi[2].podignut);
     const SlikaProfila s = RasporediUzduzniProfil(p);
     const double x = s.PikselX(150), y = s.PikselY(p.stubovi[1].stezaljka.y);
-    const auto glava = std::find_if(s.slika.potezi.begin(), s.slika.potezi.end(), [&](const Potez2D& l) {
-        return l.zatvoren && l.vrsta == Vrsta::Prekoracenje && l.tacke.size() == 3 &&
-               std::fabs(l.tacke[0].x - x) < 20;
-    });
+    const auto glava =
+        std::find_if(s.slika.potezi.begin(), s.slika.potezi.end(), [&](const Potez2D& l) {
+            return l.zatvoren && l.vrsta == Vrsta::Prekoracenje && l.tacke.size() == 3 &&
+                   std::fabs(l.tacke[0].x - x) < 20;
+        });
     ASSERT_NE(glava, s.slika.potezi.end());
     // The head's tip above its base, all of it above the clamp.
     EXPECT_LT(glava->tacke[0].y, glava->tacke[1].y);
@@ -344,7 +345,8 @@ TEST(UzduzniProfil, PodizanjeStrelicomNagore)
     Vrsta vrsta{};
     EXPECT_TRUE(Ima(s.slika, "podizanje", &vrsta) || Ima(s.slika, "izvrnut lanac", &vrsta));
     EXPECT_EQ(vrsta, Vrsta::Prekoracenje);
-    const SlikaProfila bez = RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'));
+    const SlikaProfila bez =
+        RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'));
     EXPECT_FALSE(Ima(bez.slika, "podizanje"));
 }
 

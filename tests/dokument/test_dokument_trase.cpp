@@ -188,13 +188,12 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
     EXPECT_EQ(d.izvestaj, saUpozorenjima);
     ASSERT_EQ(d.tabeleUlaza.size(), 2u);
     EXPECT_EQ(d.tabeleUlaza[0].naslov, "Stubovi (ulaz)");
+    using Redovi = std::vector<std::vector<std::string>>;
     EXPECT_EQ(d.tabeleUlaza[0].redovi,
-              (std::vector<std::vector<std::string>>{{"A", "0", "0", "30", "zatezni", "-", "-", "-"},
-                                                     {"B", "300", "15", "30", "zatezni", "-", "-",
-                                                      "-"}}));
+              (Redovi{{"A", "0", "0", "30", "zatezni", "-", "-", "-"},
+                      {"B", "300", "15", "30", "zatezni", "-", "-", "-"}}));
     EXPECT_EQ(d.tabeleUlaza[1].redovi,
-              (std::vector<std::vector<std::string>>{{"put", "100", "5", "7"},
-                                                     {"dalekovod 10 kV", "150", "20", "12"}}));
+              (Redovi{{"put", "100", "5", "7"}, {"dalekovod 10 kV", "150", "20", "12"}}));
     std::vector<std::string> naslovi;
     for (const TabelaDokumenta& t : d.tabele)
         naslovi.push_back(t.naslov);
@@ -227,8 +226,8 @@ TEST(DokumentTrase, ListoviPaTabelePaIzvestaj)
 }
 
 // A stringing table per tension section, each on a page of its own: a row per temperature of
-// the conductor alone, coldest first, stringing (15 C) and the range's temperatures among them, the sag of each span
-// as the spans' table has it in that state.
+// the conductor alone, coldest first, stringing (15 C) and the range's temperatures among them,
+// the sag of each span as the spans' table has it in that state.
 TEST(DokumentTrase, MontaznaTablicaPoZateznomPolju)
 {
     for (const char* ime : {"udzbenik-trasa.lanc", "trasa.lanc"}) {

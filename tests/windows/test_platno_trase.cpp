@@ -369,8 +369,10 @@ private slots:
             for (int x = 0; x < staro.width(); ++x) {
                 const QRgb n = novo.pixel(x, y), s = staro.pixel(x, y);
                 const auto pod = [](int c) { return 170 + c / 3; };
-                if (std::abs(qRed(s) - pod(qRed(n))) > 8 || std::abs(qGreen(s) - pod(qGreen(n))) > 8 ||
-                    std::abs(qBlue(s) - pod(qBlue(n))) > 8) {
+                const auto razlika = [&](int (*kanal)(QRgb)) {
+                    return std::abs(kanal(s) - pod(kanal(n))) > 8;
+                };
+                if (razlika(qRed) || razlika(qGreen) || razlika(qBlue)) {
                     prvi = prvi < 0 ? y : prvi;
                     poslednji = y;
                 }

@@ -328,7 +328,8 @@ private slots:
                                                      stubovi->item(3, 2)->toolTip()));
 
         const QFontMetrics mera(stubovi->verticalHeader()->font());
-        QVERIFY(stubovi->verticalHeader()->width() > mera.horizontalAdvance(QStringLiteral("Stub")));
+        QVERIFY(stubovi->verticalHeader()->width() >
+                mera.horizontalAdvance(QStringLiteral("Stub")));
     }
 
     // A suspension support pulled up by its neighbours: its rows red in Stubovi, the message in
@@ -679,7 +680,8 @@ private slots:
 
         QVERIFY(!forma->SacuvajProfil(folder.filePath(QStringLiteral("profil.png"))));
         QCOMPARE(poruke.size(), 1);
-        QVERIFY2(poruke.front().contains(QStringLiteral("nepoznat format")), qPrintable(poruke.front()));
+        QVERIFY2(poruke.front().contains(QStringLiteral("nepoznat format")),
+                 qPrintable(poruke.front()));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("profil.png"))));
     }
 

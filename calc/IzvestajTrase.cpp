@@ -35,29 +35,57 @@ std::string ImeRasponaTrase(const UlazTrase& u, const PoljeTrase& p, std::size_t
 }
 
 std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
+                                            const StanjeTrase& s, std::size_t i,
+                                            char, const PisacKolone& N)
+{
+    using enum VelicinaKolone;
+    const RasponTrase& rt = s.rasponi[i];
+    return {ImeRasponaTrase(r.ulaz, p, i),  N(rt.H, Sila),
+            N(rt.H / r.ulaz.provodnik.S, Naprezanje),
+            N(rt.strela, Duzina),           N(rt.idealnaStrela, Duzina),
+            N(rt.strela - rt.idealnaStrela, Duzina),
+            N(rt.razmak, Duzina),           N(rt.xRazmaka, Duzina),
+            N(rt.TA, Sila),                 N(rt.TB, Sila)};
+}
+
+std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
+                                          char, const PisacKolone& N)
+{
+    using enum VelicinaKolone;
+    return {r.ulaz.stubovi[op.stub].ime, N(op.V, Sila), N(op.L, Sila), N(op.T, Sila),
+            N(op.tezinskiRaspon, Duzina), N(op.vetrovniRaspon, Duzina)};
+}
+
+std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
+                                        char separator, const PisacKolone& N)
+{
+    using enum VelicinaKolone;
+    const auto S = [&](std::size_t k) { return ImeSlucaja(r.slucajevi[k], separator); };
+    return {r.ulaz.stubovi[a.stub].ime, N(a.Vmin, Sila), S(a.stanjeVmin), N(a.Vmax, Sila),
+            S(a.stanjeVmax), N(a.Lmax, Sila), S(a.stanjeLmax), N(a.Tmax, Sila), S(a.stanjeTmax)};
+}
+
+PisacKolone PunZapis(char separator)
+{
+    return [separator](Broj v, VelicinaKolone) { return UpisiBroj(v, separator); };
+}
+
+std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
                                             const StanjeTrase& s, std::size_t i, char separator)
 {
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    const RasponTrase& rt = s.rasponi[i];
-    return {ImeRasponaTrase(r.ulaz, p, i), N(rt.H), N(rt.H / r.ulaz.provodnik.S), N(rt.strela), N(rt.idealnaStrela),
-            N(rt.strela - rt.idealnaStrela), N(rt.razmak), N(rt.xRazmaka), N(rt.TA), N(rt.TB)};
+    return KoloneRasponaTrase(r, p, s, i, separator, PunZapis(separator));
 }
 
 std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
                                           char separator)
 {
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    return {r.ulaz.stubovi[op.stub].ime, N(op.V), N(op.L), N(op.T), N(op.tezinskiRaspon),
-            N(op.vetrovniRaspon)};
+    return KoloneStubaTrase(r, op, separator, PunZapis(separator));
 }
 
 std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
                                         char separator)
 {
-    const auto N = [separator](Broj v) { return UpisiBroj(v, separator); };
-    const auto S = [&](std::size_t k) { return ImeSlucaja(r.slucajevi[k], separator); };
-    return {r.ulaz.stubovi[a.stub].ime, N(a.Vmin), S(a.stanjeVmin), N(a.Vmax), S(a.stanjeVmax),
-            N(a.Lmax), S(a.stanjeLmax), N(a.Tmax), S(a.stanjeTmax)};
+    return KoloneAnvelope(r, a, separator, PunZapis(separator));
 }
 
 void IzvestajTrase(const RezultatTrase& r, char separator, ListaRezultata& lista)

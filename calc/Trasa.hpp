@@ -69,6 +69,7 @@
 #include "Termicki.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -336,18 +337,34 @@ std::string OznakaStuba(const UlazTrase& ulaz, std::size_t j);
 // The name of span `raspon` of section `p`: "A - B", its supports' names.
 std::string ImeRasponaTrase(const UlazTrase& ulaz, const PoljeTrase& p, std::size_t raspon);
 
+// The kind of a number in a row of the route's tables, for a writer that rounds each as an
+// engineer reads it (a force to 1 N, a length to 1 cm, ...).
+enum class VelicinaKolone { Sila, Naprezanje, Duzina, Ugao };
+// Writes a number of a row given its kind.
+using PisacKolone = std::function<std::string(Broj vrednost, VelicinaKolone velicina)>;
+// The writer of the report: every number by UpisiBroj with `separator`, whatever its kind.
+PisacKolone PunZapis(char separator);
+
 // The cells of a row of the report, as it writes them: a span of section `p` in state `s` (the
 // span "A - B", H, sigma, the sag, the ideal-span sag, their difference, the least clearance and
 // its chainage, the tensions at its clamps TA and TB), and a support's loads (its name, V, L, T,
-// the weight and the wind span).
+// the weight and the wind span). Each number by `upisi` (names with `separator`); without it, by
+// PunZapis.
+std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
+                                            const StanjeTrase& s, std::size_t raspon,
+                                            char separator, const PisacKolone& upisi);
 std::vector<std::string> KoloneRasponaTrase(const RezultatTrase& r, const PoljeTrase& p,
                                             const StanjeTrase& s, std::size_t raspon,
                                             char separator);
+std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
+                                          char separator, const PisacKolone& upisi);
 std::vector<std::string> KoloneStubaTrase(const RezultatTrase& r, const OpterecenjeStuba& op,
                                           char separator);
 
 // The cells of a row of the support envelope: the support's name, then Vmin, Vmax, Lmax, Tmax,
 // each followed by its state's name.
+std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
+                                        char separator, const PisacKolone& upisi);
 std::vector<std::string> KoloneAnvelope(const RezultatTrase& r, const AnvelopaStuba& a,
                                         char separator);
 

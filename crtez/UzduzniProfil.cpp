@@ -5,6 +5,8 @@
 #include "RezimRacunanja.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdlib>
 
 namespace lancanica {
@@ -77,19 +79,29 @@ long long Razmera(long long od, double metara, double mm)
 
 } // namespace
 
-std::string BrojCm(Broj vrednost, char separator)
+std::string BrojDecimala(Broj vrednost, int decimala, char separator)
 {
-    if (!(vrednost > -1e12L && vrednost < 1e12L))
+    if (!(vrednost > -1e12L && vrednost < 1e12L) || decimala < 0 || decimala > 6)
         return UpisiBroj(vrednost, separator);
-    const Broj c = vrednost * 100;
+    long long faktor = 1;
+    for (int i = 0; i < decimala; ++i)
+        faktor *= 10;
+    const Broj c = vrednost * faktor;
     long long n = static_cast<long long>(c >= 0 ? c + 0.5L : c - 0.5L);
     std::string s = n < 0 ? "-" : "";
     n = std::llabs(n);
-    s += std::to_string(n / 100);
-    s += separator;
-    s += static_cast<char>('0' + n % 100 / 10);
-    s += static_cast<char>('0' + n % 10);
+    s += std::to_string(n / faktor);
+    if (decimala > 0) {
+        const std::string ostatak = std::to_string(n % faktor);
+        s += separator;
+        s += std::string(static_cast<std::size_t>(decimala) - ostatak.size(), '0') + ostatak;
+    }
     return s;
+}
+
+std::string BrojCm(Broj vrednost, char separator)
+{
+    return BrojDecimala(vrednost, 2, separator);
 }
 
 UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
@@ -123,6 +135,15 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
                              s.tip == TipStuba::Nosni,
                              {double(s.stacionaza), double(s.kota + s.visina)}});
 
+    // The supports the checks find pulled up or with their string turned over, marked.
+    for (const UpozorenjeTrase& up : r.upozorenja)
+        if (up.stub && *up.stub < p.stubovi.size()) {
+            if (up.vrsta == VrstaUpozorenja::Podizanje)
+                p.stubovi[*up.stub].podignut = true;
+            else if (up.vrsta == VrstaUpozorenja::IzvrtanjeLanca)
+                p.stubovi[*up.stub].izvrnut = true;
+        }
+
     const Broj ukupno = xDo - xOd;
     for (std::size_t pi = 0; pi < r.polja.size(); ++pi) {
         const PoljeTrase& polje = r.polja[pi];
@@ -154,6 +175,26 @@ UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator)
                 DodajIspod(p.ispod, pr.tacke, u.teren, u.sigurnosnaVisina);
                 p.provodnici.push_back(std::move(pr));
             }
+            // The band: the conductor's elevation at the support before the span (its clamp),
+            // at the terrain's points inside it and, after the last span, at the last support;
+            // the span's least clearance over every state.
+            const Broj xStuba = u.stubovi[polje.stubovi[i]].stacionaza;
+            p.koteProvodnika.push_back({double(xStuba), double(rt.zA)});
+            for (const TackaTerena& t : u.teren)
+                if (t.stacionaza > xStuba && t.stacionaza > rt.xA && t.stacionaza < rt.xB) {
+                    const Broj luk = rt.kriva.l.L0 * (t.stacionaza - rt.xA) / (rt.xB - rt.xA);
+                    p.koteProvodnika.push_back(
+                        {double(t.stacionaza), double(VisinaKrive(rt.kriva, t.stacionaza, luk))});
+                }
+            if (pi + 1 == r.polja.size() && i + 1 == brojRaspona)
+                p.koteProvodnika.push_back(
+                    {double(u.stubovi[polje.stubovi[i + 1]].stacionaza), double(rt.zB)});
+            const RasponTrase* najblizi = &polje.stanja.front().rasponi[i];
+            for (const StanjeTrase& st : polje.stanja)
+                if (st.rasponi[i].razmak < najblizi->razmak)
+                    najblizi = &st.rasponi[i];
+            p.razmaciRaspona.push_back({double(najblizi->xRazmaka), double(najblizi->razmak)});
+
             const Broj tetiva = rt.zA + (rt.zB - rt.zA) * (rt.xStrele - rt.xA) / (rt.xB - rt.xA);
             p.strele.push_back({{double(rt.xA), double(rt.zA)},
                                 {double(rt.xB), double(rt.zB)},
@@ -227,9 +268,12 @@ double SlikaProfila::PikselY(double z) const { return dole - (z - zOd_) * piksel
 
 namespace {
 
-constexpr double levaMargina = 160, desnaMargina = 70, zaglavlje = 92, iznadStubova = 36;
+constexpr double levaMargina = 180, desnaMargina = 70, zaglavlje = 92, iznadStubova = 36;
 constexpr double redOsaX = 22, visinaRedaTrake = 22, donjaMargina = 12;
 constexpr double korakSrafure = 10, duzinaSrafure = 6;
+
+// The arrow of a support pulled up: half its length [px].
+constexpr double strelicaPodizanja = 14;
 
 Potez2D Duz(Tacka a, Tacka b, Vrsta vrsta, Potez potez = Potez::Puna)
 {
@@ -380,6 +424,24 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
             sl.tekstovi.push_back(std::move(t));
     }
 
+    // A support pulled up: a red arrow upward beside its clamp, with what it is.
+    for (const StubProfila& st : p.stubovi) {
+        if (!st.podignut && !st.izvrnut)
+            continue;
+        const double x = X(st.x) + strelicaPodizanja / 2, dno = Y(st.stezaljka.y) + 6;
+        const double vrh = dno - strelicaPodizanja * 2;
+        sl.potezi.push_back(Duz({x, dno}, {x, vrh + 6}, Vrsta::Prekoracenje));
+        sl.potezi.push_back({{{x, vrh}, {x - 4, vrh + 8}, {x + 4, vrh + 8}},
+                             Potez::Puna,
+                             Vrsta::Prekoracenje,
+                             true});
+        slagac.DodajPrepreku({{x, dno}, {x, vrh}});
+        Tekst2D t{{x + 4, vrh}, st.izvrnut ? "izvrnut lanac" : "podizanje", Sidro::GoreLevo,
+                  Vrsta::Prekoracenje};
+        if (slagac.Postavi(t, 40))
+            sl.tekstovi.push_back(std::move(t));
+    }
+
     // The supports' names above their tops.
     for (const StubProfila& st : p.stubovi) {
         Tekst2D t{{X(st.x), Y(st.vrh) - 4}, st.ime, Sidro::Dole, Vrsta::Oslonac};
@@ -414,13 +476,23 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
                 return false;
         return true;
     };
+    std::map<double, double> provodnikNa;
+    for (const VrednostTrake& v : p.koteProvodnika)
+        provodnikNa.emplace(v.x, v.vrednost);
     auto vrednostiNa = [&](double x, double kota, bool stub) {
-        const Tekst2D st{{X(x), sredinaReda(0)}, BrojCm(Broj(x), p.separator), Sidro::Sredina,
-                         stub ? Vrsta::Oslonac : Vrsta::Osa};
-        const Tekst2D kt{{X(x), sredinaReda(1)}, BrojCm(Broj(kota), p.separator), Sidro::Sredina,
-                         stub ? Vrsta::Oslonac : Vrsta::Osa};
+        const Vrsta vrsta = stub ? Vrsta::Oslonac : Vrsta::Osa;
+        const Tekst2D st{{X(x), sredinaReda(RedStacionaze)}, BrojCm(Broj(x), p.separator),
+                         Sidro::Sredina, vrsta};
+        const Tekst2D kt{{X(x), sredinaReda(RedKoteTerena)}, BrojCm(Broj(kota), p.separator),
+                         Sidro::Sredina, vrsta};
+        std::optional<Tekst2D> pr;
+        if (const auto z = provodnikNa.find(x); z != provodnikNa.end())
+            pr = Tekst2D{{X(x), sredinaReda(RedKoteProvodnika)},
+                         BrojCm(Broj(z->second), p.separator), Sidro::Sredina, vrsta};
         Pravougaonik o = OkvirTeksta(st);
         o.Dodaj(OkvirTeksta(kt));
+        if (pr)
+            o.Dodaj(OkvirTeksta(*pr));
         o.levo -= 3;
         o.desno += 3;
         o.gore = 0; // one column across both rows
@@ -430,28 +502,44 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
         zauzetoUTraci.push_back(o);
         sl.tekstovi.push_back(st);
         sl.tekstovi.push_back(kt);
+        if (pr)
+            sl.tekstovi.push_back(*pr);
         sl.potezi.push_back(Duz({X(x), s.trakaGore}, {X(x), s.trakaGore + 4}, Vrsta::Osa));
     };
     for (const StubProfila& st : p.stubovi)
         vrednostiNa(st.x, st.kota, true);
     for (Tacka t : p.teren)
         vrednostiNa(t.x, t.y, false);
-    // Spans and names.
-    const double gornjaRaspona = s.trakaGore + 2 * s.visinaReda;
+    // Spans, their least clearances and the names.
+    const double gornjaRaspona = s.trakaGore + static_cast<double>(RedRaspona) * s.visinaReda;
     std::vector<Pravougaonik> imena;
     for (std::size_t i = 0; i < p.stubovi.size(); ++i) {
         const StubProfila& st = p.stubovi[i];
-        sl.potezi.push_back(
-            Duz({X(st.x), gornjaRaspona}, {X(st.x), gornjaRaspona + s.visinaReda}, Vrsta::Stub));
+        sl.potezi.push_back(Duz({X(st.x), gornjaRaspona},
+                                {X(st.x), gornjaRaspona + 2 * s.visinaReda}, Vrsta::Stub));
         if (i + 1 < p.stubovi.size()) {
             const StubProfila& sledeci = p.stubovi[i + 1];
-            Tekst2D t{{(X(st.x) + X(sledeci.x)) / 2, sredinaReda(2)},
+            Tekst2D t{{(X(st.x) + X(sledeci.x)) / 2, sredinaReda(RedRaspona)},
                       BrojCm(Broj(sledeci.x - st.x), p.separator), Sidro::Sredina, Vrsta::Kota};
             const Pravougaonik o = OkvirTeksta(t);
             if (o.levo > X(st.x) + 1 && o.desno < X(sledeci.x) - 1)
                 sl.tekstovi.push_back(std::move(t));
+            // The least clearance at its chainage, kept within the span's column.
+            if (i < p.razmaciRaspona.size()) {
+                const VrednostTrake& v = p.razmaciRaspona[i];
+                Tekst2D rz{{X(v.x), sredinaReda(RedRazmaka)}, BrojCm(Broj(v.vrednost), p.separator),
+                           Sidro::Sredina,
+                           v.vrednost < p.sigurnosnaVisina ? Vrsta::Prekoracenje : Vrsta::Kota};
+                const Pravougaonik ok = OkvirTeksta(rz);
+                const double pomak = std::max(0.0, X(st.x) + 2 - ok.levo) -
+                                     std::max(0.0, ok.desno - (X(sledeci.x) - 2));
+                rz.mesto.x += pomak;
+                const Pravougaonik pomeren = OkvirTeksta(rz);
+                if (pomeren.levo > X(st.x) + 1 && pomeren.desno < X(sledeci.x) - 1)
+                    sl.tekstovi.push_back(std::move(rz));
+            }
         }
-        Tekst2D ime{{X(st.x), sredinaReda(3)}, st.ime, Sidro::Sredina, Vrsta::Oslonac};
+        Tekst2D ime{{X(st.x), sredinaReda(RedStuba)}, st.ime, Sidro::Sredina, Vrsta::Oslonac};
         Pravougaonik o = OkvirTeksta(ime);
         bool slobodnoIme = o.levo >= posleNaziva;
         for (const Pravougaonik& z : imena)
@@ -464,48 +552,125 @@ SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p)
     return s;
 }
 
+namespace {
+
+// The parts of polyline `tacke` with od <= x <= doX (each a polyline of its own, its ends cut at
+// the bounds), each point moved by dx.
+void DeloviIzmedju(const Potez2D& l, double od, double doX, double dx, std::vector<Potez2D>& delovi)
+{
+    Potez2D deo{{}, l.potez, l.vrsta, false};
+    const auto zavrsi = [&] {
+        if (deo.tacke.size() >= 2)
+            delovi.push_back(deo);
+        deo.tacke.clear();
+    };
+    const auto na = [](Tacka a, Tacka b, double x) {
+        return Tacka{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+    };
+    for (std::size_t k = 0; k + 1 < l.tacke.size(); ++k) {
+        Tacka a = l.tacke[k], b = l.tacke[k + 1];
+        const bool nazad = b.x < a.x;
+        if (nazad)
+            std::swap(a, b);
+        if (b.x < od || a.x > doX) {
+            zavrsi();
+            continue;
+        }
+        Tacka pocetak = a.x < od ? na(a, b, od) : a, kraj = b.x > doX ? na(a, b, doX) : b;
+        if (nazad)
+            std::swap(pocetak, kraj);
+        if (deo.tacke.empty() || deo.tacke.back().x != pocetak.x + dx ||
+            deo.tacke.back().y != pocetak.y) {
+            zavrsi();
+            deo.tacke.push_back({pocetak.x + dx, pocetak.y});
+        }
+        deo.tacke.push_back({kraj.x + dx, kraj.y});
+        if ((nazad ? a.x < od : b.x > doX))
+            zavrsi();
+    }
+    zavrsi();
+}
+
+} // namespace
+
+Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje)
+{
+    Slika kolona;
+    kolona.sirina = s.levo;
+    kolona.visina = s.slika.visina;
+    for (const Potez2D& l : s.slika.potezi) {
+        if (l.zatvoren) {
+            if (l.tacke.front().x < s.levo)
+                kolona.potezi.push_back(l);
+            continue;
+        }
+        DeloviIzmedju(l, -1e300, s.levo, 0, kolona.potezi);
+    }
+    for (const Tekst2D& t : s.slika.tekstovi)
+        if (t.mesto.x < s.levo && (zaglavlje || OkvirTeksta(t).desno <= s.levo))
+            kolona.tekstovi.push_back(t);
+    return kolona;
+}
+
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
                                         const std::string& datum)
 {
     const RezimRacunanja rezim;
-    const Slika profil = RasporediUzduzniProfil(p).slika;
+    const SlikaProfila raspored = RasporediUzduzniProfil(p);
+    const Slika& profil = raspored.slika;
     const double sirina = static_cast<int>(SirinaListaMm * PikselaPoMilimetru + 0.5);
     const double visina = static_cast<int>(VisinaListaMm * PikselaPoMilimetru + 0.5);
     const double margina = MarginaListaMm * PikselaPoMilimetru;
-    // The next 400 mm of the profile on every sheet, to the scale (the page is whole pixels).
+    // Every sheet repeats the page's left column (the header, the elevation axis, the band's
+    // titles: all left of the profile), then holds its share of the profile, the same on every
+    // sheet, to the scale: as many sheets as 400 mm each need, filled evenly.
     const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
-    const std::size_t listova =
-        std::max<std::size_t>(1, static_cast<std::size_t>((profil.sirina + korisno - 1) / korisno));
+    const double stub = raspored.levo, ostatak = std::max(1.0, profil.sirina - stub);
+    const double naListu = std::max(1.0, korisno - stub);
+    std::size_t listova = std::max<std::size_t>(1, static_cast<std::size_t>(ostatak / naListu));
+    if (static_cast<double>(listova) * naListu < ostatak)
+        ++listova;
+    const double deo = ostatak / static_cast<double>(listova);
     const std::string razmere = "Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
                                 std::to_string(p.razmeraY);
+    const Slika kolona = LevaKolonaProfila(raspored, true);
     std::vector<std::string> listovi;
     for (std::size_t k = 0; k < listova; ++k) {
-        const double od = static_cast<double>(k) * korisno, doX = od + korisno;
-        const double dx = margina - od, dy = margina;
+        const double od = stub + static_cast<double>(k) * deo, doX = od + deo;
+        const double dx = margina + stub - od, dy = margina;
         Slika list;
         list.sirina = sirina;
         list.visina = visina;
+        const auto pomeri = [&](Tacka t, double pomak) { return Tacka{t.x + pomak, t.y + dy}; };
+        // The column at the left, then the sheet's share of the profile, its lines cut at its
+        // bounds; a closed mark and a text go where their first point, their place, is.
+        for (Potez2D l : kolona.potezi) {
+            for (Tacka& t : l.tacke)
+                t = pomeri(t, margina);
+            list.potezi.push_back(std::move(l));
+        }
+        for (Tekst2D t : kolona.tekstovi) {
+            t.mesto = pomeri(t.mesto, margina);
+            list.tekstovi.push_back(std::move(t));
+        }
+        const auto uDelu = [&](double x) { return x >= od && (x < doX || k + 1 == listova); };
         for (const Potez2D& l : profil.potezi) {
-            double levo = l.tacke.front().x, desno = levo;
-            for (Tacka t : l.tacke) {
-                levo = std::min(levo, t.x);
-                desno = std::max(desno, t.x);
+            std::vector<Potez2D> delovi;
+            if (!l.zatvoren)
+                DeloviIzmedju(l, od, doX, 0, delovi);
+            else if (uDelu(l.tacke.front().x))
+                delovi.push_back(l);
+            for (Potez2D& d : delovi) {
+                for (Tacka& t : d.tacke)
+                    t = pomeri(t, dx);
+                list.potezi.push_back(std::move(d));
             }
-            if (desno < od - margina || levo > doX + margina)
-                continue;
-            Potez2D pomeren = l;
-            for (Tacka& t : pomeren.tacke)
-                t = {t.x + dx, t.y + dy};
-            list.potezi.push_back(std::move(pomeren));
         }
-        for (const Tekst2D& t : profil.tekstovi) {
-            const Pravougaonik o = OkvirTeksta(t);
-            if (o.desno < od - margina || o.levo > doX + margina)
-                continue;
-            Tekst2D pomeren = t;
-            pomeren.mesto = {t.mesto.x + dx, t.mesto.y + dy};
-            list.tekstovi.push_back(std::move(pomeren));
-        }
+        for (Tekst2D t : profil.tekstovi)
+            if (uDelu(t.mesto.x)) {
+                t.mesto = pomeri(t.mesto, dx);
+                list.tekstovi.push_back(std::move(t));
+            }
         // The title block along the bottom, right.
         const double desno = sirina - margina, dole = visina - margina;
         const double levo = desno - 120 * PikselaPoMilimetru, gore = dole - 16 * PikselaPoMilimetru;

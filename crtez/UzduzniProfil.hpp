@@ -40,6 +40,8 @@ struct StubProfila {
     double x = 0, kota = 0, vrh = 0;   // chainage, ground and suspension point [m]
     bool nosni = false;
     Tacka stezaljka;                   // the string's clamp in the state of the largest sag
+    bool podignut = false;             // pulled up in some state (V < 0): an upward arrow
+    bool izvrnut = false;              // its string turned over in some state
 };
 
 // A span's sag in the state of the largest sag and the sag its ideal span's H gives it: the
@@ -58,6 +60,12 @@ struct ObjekatProfila {
     bool zadovoljava = true;
 };
 
+// A value of the band at a chainage: the conductor's elevation there, or a span's least
+// clearance to the ground.
+struct VrednostTrake {
+    double x = 0, vrednost = 0; // chainage and value [m]
+};
+
 struct UzduzniProfil {
     std::string naslov;
     std::vector<Tacka> teren;              // the whole terrain polyline
@@ -69,6 +77,11 @@ struct UzduzniProfil {
     std::vector<std::vector<Tacka>> ispod;
     std::vector<StrelaProfila> strele;
     std::vector<ObjekatProfila> objekti;
+    // The conductor's elevation in the state of the largest sag at each support (its clamp) and
+    // at each point of the terrain within a span, by chainage; and each span's least clearance
+    // to the ground over every state, at its chainage.
+    std::vector<VrednostTrake> koteProvodnika;
+    std::vector<VrednostTrake> razmaciRaspona;
     std::string najmanjiRazmak;            // "Najmanji razmak 24.00 m na stacionazi 150.10 m (...)"
     std::string razmakMontaze;             // the same in the stringing state
     bool zadovoljava = false;
@@ -89,8 +102,18 @@ inline constexpr double NajvisiCrtezMm = 180;
 UzduzniProfil NacrtajUzduzniProfil(const RezultatTrase& r, char separator);
 
 // The rows of the table band, top down.
-inline constexpr const char* RedoviTrake[] = {"Stacionaza [m]", "Kota terena [m]", "Raspon [m]",
-                                              "Stub"};
+inline constexpr const char* RedoviTrake[] = {"Stacionaza [m]",      "Kota terena [m]",
+                                              "Kota provodnika [m]", "Raspon [m]",
+                                              "Najmanji razmak [m]", "Stub"};
+// The rows by what they hold.
+enum RedTrake : std::size_t {
+    RedStacionaze,
+    RedKoteTerena,
+    RedKoteProvodnika,
+    RedRaspona,
+    RedRazmaka,
+    RedStuba
+};
 
 struct SlikaProfila {
     Slika slika;
@@ -107,18 +130,30 @@ struct SlikaProfila {
 // they cover no other text.
 SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p);
 
+// The page's left column: its lines cut at s.levo and its closed marks and texts placed left of
+// it (the elevation axis, the band's titles, and with `zaglavlje` the header's lines, which run
+// on to the right). What every sheet repeats, and what the screen keeps in view when the profile
+// scrolls along (without the header).
+Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje);
+
 // The profile as an SVG 1.1 document.
 std::string UpisiSvgProfila(const UzduzniProfil& p);
 
-// The profile on A3 landscape sheets (420 x 297 mm, 10 mm margins) at its scale: as many sheets
-// as its width needs, each the next 400 mm of the page, with a title block along its bottom
-// (project, date, scales, "List k od n"). Each sheet is an SVG 1.1 document of 1587 x 1123
+// The profile on A3 landscape sheets (420 x 297 mm, 10 mm margins) at its scale, with a title
+// block along the bottom (project, date, scales, "List k od n"). Every sheet begins with the
+// page's left column (the header, the elevation axis, the band's titles) and holds an equal share
+// of the profile after it, each share at most the 400 mm less that column: as few sheets as
+// that allows, none with a sliver. The lines are cut at a share's bounds; a text and a closed
+// mark go to the share that holds their place. Each sheet is an SVG 1.1 document of 1587 x 1123
 // pixels at PikselaPoMilimetru.
 inline constexpr double SirinaListaMm = 420, VisinaListaMm = 297, MarginaListaMm = 10;
 std::vector<std::string> ListoviProfila(const UzduzniProfil& p, const std::string& projekat,
                                         const std::string& datum);
 
-// The texts of a drawing's numbers in centimetres: "24.00", "-0.50" (UpisiBroj beyond 1e12).
+// A number rounded half away from zero to `decimala` (0..6) decimals: "535", "24.00", "-0.50"
+// (UpisiBroj beyond 1e12 in size); no "-" before a zero.
+std::string BrojDecimala(Broj vrednost, int decimala, char separator);
+// The texts of a drawing's numbers in centimetres: BrojDecimala to 2 decimals.
 std::string BrojCm(Broj vrednost, char separator);
 
 } // namespace lancanica

@@ -51,7 +51,13 @@ struct Dokument {
     // The quantities of the report in the order of Kolone(vrsta).izlazi, as the report prints
     // them (TekstoviVelicina); empty when the calculation gave no report.
     std::vector<std::string> velicine;
+    // Tables of the inputs, right after the inputs and before the report (the supports and the
+    // objects of a route); most documents none.
+    std::vector<TabelaDokumenta> tabeleUlaza;
     std::vector<TabelaDokumenta> tabele; // after the report, in this order; most documents none
+    // Tables after those, each beginning a page of its own (the stringing table of each tension
+    // section of a route); most documents none.
+    std::vector<TabelaDokumenta> tabeleNaStrani;
     // A report after the tables and the drawings, always in the fixed-width font of a report (a
     // route's text report after its verdict and tables); empty for most documents.
     ListaRezultata izvestajPosleTabela;

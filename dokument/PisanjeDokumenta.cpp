@@ -104,11 +104,14 @@ std::string TekstDokumenta(const Dokument& d)
     tekst += "Datum: " + d.datum + "\n\nUlazni podaci\n";
     for (const UlazDokumenta& u : d.ulazi)
         tekst += SaJedinicom(u.labela + " = " + u.tekst, u.jedinica) + '\n';
+    for (const TabelaDokumenta& t : d.tabeleUlaza)
+        tekst += '\n' + TekstTabele(t);
     tekst += '\n';
     for (const std::string& red : d.izvestaj)
         tekst += red + '\n';
-    for (const TabelaDokumenta& t : d.tabele)
-        tekst += '\n' + TekstTabele(t);
+    for (const auto* tabele : {&d.tabele, &d.tabeleNaStrani})
+        for (const TabelaDokumenta& t : *tabele)
+            tekst += '\n' + TekstTabele(t);
     if (!d.izvestajPosleTabela.empty())
         tekst += '\n';
     for (const std::string& red : d.izvestajPosleTabela)
@@ -133,11 +136,12 @@ std::string CsvTabela(const Dokument& d, char sep)
         vrednosti.push_back(u.tekst);
     }
     std::string csv = RedCsv(zaglavlje, sep) + RedCsv(vrednosti, sep);
-    for (const TabelaDokumenta& t : d.tabele) {
-        csv += "\r\n" + RedCsv({t.naslov}, sep) + RedCsv(t.zaglavlje, sep);
-        for (const std::vector<std::string>& red : t.redovi)
-            csv += RedCsv(red, sep);
-    }
+    for (const auto* tabele : {&d.tabeleUlaza, &d.tabele, &d.tabeleNaStrani})
+        for (const TabelaDokumenta& t : *tabele) {
+            csv += "\r\n" + RedCsv({t.naslov}, sep) + RedCsv(t.zaglavlje, sep);
+            for (const std::vector<std::string>& red : t.redovi)
+                csv += RedCsv(red, sep);
+        }
     return csv;
 }
 

@@ -11,7 +11,11 @@
 //   OBJEKTI     the crossed objects: their top and the required height above it
 //   TEKST       the names of the supports, the sags, the objects' descriptions, the least
 //               clearance and the scales, 2.5 mm high at the drawing's horizontal scale
-// No Qt.
+//   OSE         the chainage axis at the profile's foot (a tick at each support) and the
+//               elevation axis at its left with round ticks and their numbers
+//   TRAKA       the band under the profile as lines and texts: the chainages, the ground's
+//               elevations, the spans and the supports' names, each row titled
+// The header gives $INSUNITS = 6: the unit is the metre. No Qt.
 
 #include "UzduzniProfil.hpp"
 
@@ -20,8 +24,8 @@
 
 namespace lancanica {
 
-inline constexpr const char* SlojeviDxf[] = {"TEREN",   "PROVODNIK", "SIGURNOSNA",
-                                             "STUBOVI", "OBJEKTI",   "TEKST"};
+inline constexpr const char* SlojeviDxf[] = {"TEREN",   "PROVODNIK", "SIGURNOSNA", "STUBOVI",
+                                             "OBJEKTI", "TEKST",     "OSE",        "TRAKA"};
 
 // The whole DXF file's text. dxflib writes only into a file of its own: it writes into a new
 // private folder of the system's temporary folder, read back and removed. Throws

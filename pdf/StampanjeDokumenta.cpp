@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <QColor>
 #include <QPen>
@@ -53,6 +55,14 @@ public:
     double Mm(double mm) const { return mm * tackaPoMm_; }
 
     void Razmak(double mm) { y_ += Mm(mm); }
+    // What follows begins a new page (unless the page is still empty).
+    void NovaStrana()
+    {
+        if (y_ > 0) {
+            uredjaj_.newPage();
+            y_ = 0;
+        }
+    }
 
     void Red(const QString& tekst, const QFont& font)
     {
@@ -101,6 +111,9 @@ public:
                 zauzeto += sirine[prva];
                 kolone.push_back(prva++);
             }
+            // The title never alone at a page's foot: with room for the header and two rows.
+            const QFontMetricsF mereNaslova(naslov, &uredjaj_), mere(font, &uredjaj_);
+            Mesto(mereNaslova.lineSpacing() + 3 * (mere.lineSpacing() + Mm(2 * razmakCelijeMm)));
             Red(UQString(t.naslov) + (nastavak ? QStringLiteral(" (nastavak)") : QString()),
                 naslov);
             GrupaKolona(t, kolone, sirine, font);
@@ -182,6 +195,71 @@ private:
 
 // The lines of a report in a fixed-width font, as large as the longest line allows, or sentences
 // set as the body text `obican`, broken between words.
+// An SVG drawing of the program (crtez/Svg) drawn into `mesto`, its texts as text a reader can
+// select and search: Qt's SVG renderer turns text into outlines, so the drawing goes to it without
+// its <text> elements, and each text is set by the painter at its baseline and anchor, in its
+// colour and size (the font-size of its group, in the drawing's pixels). Nested groups, tspans
+// and transforms are not used by the program's drawings.
+void SlikaSaTekstom(QPainter& slikar, const std::string& svg, const QRectF& mesto)
+{
+    constexpr double velicinaSvg = 16; // SVG's font-size where none is given ("medium")
+    struct TekstSlike {
+        double x = 0, y = 0, velicina = velicinaSvg;
+        QString poravnanje, boja, tekst;
+    };
+    QByteArray oblici;
+    std::vector<TekstSlike> tekstovi;
+    QXmlStreamReader citac(QByteArray::fromStdString(svg));
+    QXmlStreamWriter pisac(&oblici);
+    double velicinaGrupe = velicinaSvg;
+    while (!citac.atEnd()) {
+        citac.readNext();
+        if (citac.isStartElement() && citac.name() == QLatin1String("text")) {
+            const QXmlStreamAttributes a = citac.attributes();
+            TekstSlike t;
+            t.x = a.value(QLatin1String("x")).toDouble();
+            t.y = a.value(QLatin1String("y")).toDouble();
+            t.velicina = velicinaGrupe;
+            t.poravnanje = a.value(QLatin1String("text-anchor")).toString();
+            t.boja = a.value(QLatin1String("fill")).toString();
+            t.tekst = citac.readElementText();
+            tekstovi.push_back(std::move(t));
+            continue;
+        }
+        if (citac.isStartElement() && citac.name() == QLatin1String("g")) {
+            QString velicina = citac.attributes().value(QLatin1String("font-size")).toString();
+            velicina.remove(QLatin1String("px"));
+            if (bool broj = false; velicina.toDouble(&broj), broj)
+                velicinaGrupe = velicina.toDouble();
+        }
+        pisac.writeCurrentToken(citac);
+    }
+    QSvgRenderer crtac(oblici);
+    if (!crtac.isValid())
+        return;
+    crtac.render(&slikar, mesto);
+    const QSizeF prirodna = crtac.defaultSize();
+    if (prirodna.isEmpty())
+        return;
+    const double sx = mesto.width() / prirodna.width(), sy = mesto.height() / prirodna.height();
+    slikar.save();
+    for (const TekstSlike& t : tekstovi) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(std::max(1, qRound(t.velicina * sy)));
+        slikar.setFont(font);
+        slikar.setPen(QColor(t.boja));
+        const double sirina = QFontMetricsF(font, slikar.device()).horizontalAdvance(t.tekst);
+        double x = mesto.left() + t.x * sx;
+        if (t.poravnanje == QLatin1String("middle"))
+            x -= sirina / 2;
+        else if (t.poravnanje == QLatin1String("end"))
+            x -= sirina;
+        slikar.drawText(QPointF(x, mesto.top() + t.y * sy), t.tekst);
+    }
+    slikar.restore();
+}
+
 void Izvestaj(Strana& strana, const ListaRezultata& redovi, bool recenice, const QFont& obican,
               QPagedPaintDevice& uredjaj)
 {
@@ -244,8 +322,9 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
             QSvgRenderer crtac(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
             if (crtac.isValid()) {
                 const QSizeF px = crtac.defaultSize();
-                crtac.render(&slikar, QRectF(0, 0, px.width() * milimetaraUPalcu / 96 * tackaPoMm,
-                                             px.height() * milimetaraUPalcu / 96 * tackaPoMm));
+                SlikaSaTekstom(slikar, svg,
+                               QRectF(0, 0, px.width() * milimetaraUPalcu / 96 * tackaPoMm,
+                                      px.height() * milimetaraUPalcu / 96 * tackaPoMm));
             }
         }
         uredjaj.setPageLayout(strane);
@@ -278,12 +357,20 @@ bool NacrtajDokument(const Dokument& d, QPagedPaintDevice& uredjaj)
             red += QStringLiteral(" [") + UQString(u.jedinica) + QLatin1Char(']');
         strana.Red(red, obican);
     }
+    const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
+    for (const TabelaDokumenta& t : d.tabeleUlaza) {
+        strana.Razmak(razmakMm);
+        strana.Tabela(t, podnaslov, tabela);
+    }
 
     Izvestaj(strana, d.izvestaj, d.izvestajRecenice, obican, uredjaj);
 
-    const QFont tabela = Font("Liberation Sans", QFont::SansSerif, fontTabele);
     for (const TabelaDokumenta& t : d.tabele) {
         strana.Razmak(razmakMm);
+        strana.Tabela(t, podnaslov, tabela);
+    }
+    for (const TabelaDokumenta& t : d.tabeleNaStrani) {
+        strana.NovaStrana();
         strana.Tabela(t, podnaslov, tabela);
     }
     for (const std::string& svg : d.crteziSvg) {
@@ -308,7 +395,12 @@ void UsmeriStrane(const Dokument& d, QPagedPaintDevice& uredjaj)
     podebljan.setBold(true);
     const QFontMetricsF mere(font, &uredjaj), mereZaglavlja(podebljan, &uredjaj);
     const double razmak = 2 * razmakCelijeMm * uredjaj.logicalDpiX() / milimetaraUPalcu;
-    for (const TabelaDokumenta& t : d.tabele) {
+    std::vector<const TabelaDokumenta*> tabele;
+    for (const auto* grupa : {&d.tabeleUlaza, &d.tabele, &d.tabeleNaStrani})
+        for (const TabelaDokumenta& t : *grupa)
+            tabele.push_back(&t);
+    for (const TabelaDokumenta* tt : tabele) {
+        const TabelaDokumenta& t = *tt;
         double ukupno = 0;
         for (std::size_t i = 0; i < t.zaglavlje.size(); ++i) {
             double sirina = mereZaglavlja.horizontalAdvance(UQString(t.zaglavlje[i]));
@@ -331,7 +423,7 @@ bool UpisiPdf(const Dokument& d, QIODevice& izlaz)
     pisac.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                     QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter));
     pisac.setResolution(600);
-    if (!d.tabele.empty())
+    if (!d.tabele.empty() || !d.tabeleUlaza.empty())
         UsmeriStrane(d, pisac);
     pisac.setTitle(UQString(d.naslov));
     pisac.setCreator(QStringLiteral("Lancanica"));

@@ -75,23 +75,43 @@ void NacrtajSliku(QPainter& slikar, const Slika& slika)
     slikar.restore();
 }
 
-void NacrtajNapomenu(QPainter& slikar, const QRect& mesto, bool prazno, bool zastarelo,
-                     const QPalette& paleta)
+namespace {
+
+void NacrtajHint(QPainter& slikar, const QRect& mesto, int poravnanje, QLatin1String hint,
+                 const QPalette& paleta)
 {
-    if (zastarelo)
-        slikar.fillRect(mesto, QColor(255, 255, 255, 170)); // greyed under a veil of white
-    if (!prazno && !zastarelo)
-        return;
     slikar.save();
     QFont font = slikar.font();
     font.setPixelSize(static_cast<int>(VisinaTeksta));
     slikar.setFont(font);
     slikar.setPen(paleta.color(QPalette::Disabled, QPalette::WindowText));
-    const QLatin1String hint(zastarelo ? HintZastarelog : HintPraznog);
-    // The hint of an empty page in its middle; the line of an old drawing at its foot.
-    slikar.drawText(prazno ? mesto : mesto.adjusted(6, 0, -6, -6),
-                    (prazno ? Qt::AlignVCenter : Qt::AlignBottom) | Qt::AlignHCenter, hint);
+    slikar.drawText(mesto, poravnanje | Qt::AlignHCenter, hint);
     slikar.restore();
+}
+
+constexpr QColor veo(255, 255, 255, 170); // a stale drawing greyed under a veil of white
+
+} // namespace
+
+void NacrtajNapomenu(QPainter& slikar, const QRect& mesto, bool prazno, bool zastarelo,
+                     const QPalette& paleta)
+{
+    if (zastarelo)
+        slikar.fillRect(mesto, veo);
+    if (!prazno && !zastarelo)
+        return;
+    // The hint of an empty page in its middle; the line of an old drawing at its foot.
+    NacrtajHint(slikar, prazno ? mesto : mesto.adjusted(6, 0, -6, -6),
+                prazno ? Qt::AlignVCenter : Qt::AlignBottom,
+                QLatin1String(zastarelo ? HintZastarelog : HintPraznog), paleta);
+}
+
+void NacrtajVeo(QPainter& slikar, const QRect& veoPreko, const QRect& mesto, QLatin1String hint,
+                const QPalette& paleta)
+{
+    slikar.fillRect(veoPreko, veo);
+    NacrtajHint(slikar, mesto.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::TextWordWrap, hint,
+                paleta);
 }
 
 TPlatnoCrteza::TPlatnoCrteza(QWidget* roditelj) : QWidget(roditelj)

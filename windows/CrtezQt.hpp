@@ -29,6 +29,9 @@ inline constexpr char HintZastarelog[] =
 // HintZastarelog at its foot, or HintPraznog in the middle of an empty page (`prazno`).
 void NacrtajNapomenu(QPainter& slikar, const QRect& mesto, bool prazno, bool zastarelo,
                      const QPalette& paleta);
+// A stale drawing's veil over `veo` with the line `hint` in the middle of `mesto`.
+void NacrtajVeo(QPainter& slikar, const QRect& veo, const QRect& mesto, QLatin1String hint,
+                const QPalette& paleta);
 
 class TPlatnoCrteza : public QWidget {
     Q_OBJECT

@@ -96,6 +96,7 @@ void TPlatnoTrase::Prikazi(UzduzniProfil profil)
 {
     profil_ = std::move(profil);
     slika_ = RasporediUzduzniProfil(*profil_);
+    kolona_ = LevaKolonaProfila(slika_, false);
     okviriPoteza_.clear();
     okviriTekstova_.clear();
     for (const Potez2D& p : slika_.slika.potezi)
@@ -115,6 +116,7 @@ void TPlatnoTrase::Obrisi()
 {
     profil_.reset();
     slika_ = SlikaProfila{};
+    kolona_ = Slika{};
     okviriPoteza_.clear();
     okviriTekstova_.clear();
     tacka_.reset();
@@ -177,6 +179,17 @@ void TPlatnoTrase::Uklopi()
     Uvecaj(UklopljenoUvecanje(), QPointF(0, 0));
 }
 
+void TPlatnoTrase::UvecajKorakom(int koraka)
+{
+    double z = uvecanje_;
+    for (; koraka > 0; --koraka)
+        z *= KorakUvecanja;
+    for (; koraka < 0; ++koraka)
+        z /= KorakUvecanja;
+    rucno_ = true;
+    Uvecaj(z, QRectF(viewport()->rect()).center());
+}
+
 QPointF TPlatnoTrase::UPogled(Tacka piksel) const
 {
     return {piksel.x * uvecanje_ - horizontalScrollBar()->value(),
@@ -231,9 +244,14 @@ void TPlatnoTrase::Uvecaj(double uvecanje, QPointF tacka)
 
 void TPlatnoTrase::PodesiKlizace()
 {
-    const QSize pogled = viewport()->size();
+    QSize pogled = viewport()->size();
     const int sirina = profil_ ? qCeil(slika_.slika.sirina * uvecanje_) : 0;
     const int visina = profil_ ? qCeil(slika_.slika.visina * uvecanje_) : 0;
+    // A page that fits the view without scroll bars needs none, even while the bars shown for
+    // a larger zoom still take their room.
+    if (const QSize bezKlizaca = maximumViewportSize();
+        sirina <= bezKlizaca.width() && visina <= bezKlizaca.height())
+        pogled = bezKlizaca;
     horizontalScrollBar()->setRange(0, std::max(0, sirina - pogled.width()));
     horizontalScrollBar()->setPageStep(pogled.width());
     verticalScrollBar()->setRange(0, std::max(0, visina - pogled.height()));
@@ -264,6 +282,17 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
         slikar.scale(uvecanje_, uvecanje_);
         NacrtajSliku(slikar, vidljivo);
         slikar.restore();
+        // Scrolled along, the page's left column (the elevation axis, the band's titles) stays
+        // in view over what passes under it, while it takes no more than a quarter of the view.
+        if (KolonaUVidu()) {
+            const QRectF stub(0, 0, slika_.levo * uvecanje_, viewport()->height());
+            slikar.fillRect(stub, Qt::white);
+            slikar.save();
+            slikar.translate(0, -v);
+            slikar.scale(uvecanje_, uvecanje_);
+            NacrtajSliku(slikar, kolona_);
+            slikar.restore();
+        }
         if (tacka_) {
             const QPointF provodnik = UPogled(tacka_->x, tacka_->provodnik);
             const QPointF teren = UPogled(tacka_->x, tacka_->teren);
@@ -275,8 +304,20 @@ void TPlatnoTrase::paintEvent(QPaintEvent* dogadjaj)
             slikar.drawEllipse(provodnik, poluprecnikOznake, poluprecnikOznake);
         }
     }
-    // In the view, not on the page: the hint stays in sight wherever the page is scrolled.
-    NacrtajNapomenu(slikar, viewport()->rect(), !profil_, zastarelo_, palette());
+    // In the view, not on the page: the hint stays in sight wherever the page is scrolled. A
+    // stale profile's line sits over the drawing, in the middle of what the view shows of the
+    // profile's area, never on the band.
+    if (!zastarelo_) {
+        NacrtajNapomenu(slikar, viewport()->rect(), !profil_, false, palette());
+        return;
+    }
+    const QRect pogled = viewport()->rect();
+    const double gore = std::max<double>(pogled.top(), UPogled(Tacka{0, slika_.gore}).y());
+    const double dole = std::min<double>(pogled.bottom(), UPogled(Tacka{0, slika_.dole}).y());
+    const QRect mesto = dole > gore ? QRect(pogled.left(), qRound(gore), pogled.width(),
+                                            qRound(dole - gore))
+                                    : pogled;
+    NacrtajVeo(slikar, pogled, mesto, QLatin1String(HintZastareleTrase), palette());
 }
 
 void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)
@@ -291,11 +332,16 @@ void TPlatnoTrase::resizeEvent(QResizeEvent* dogadjaj)
 void TPlatnoTrase::scrollContentsBy(int dx, int dy)
 {
     // What stays in sight moves; only the strip scrolled in is painted. The line of a stale
-    // profile belongs to the view, not to the page: all of it then.
-    if (zastarelo_)
+    // profile belongs to the view, not to the page: all of it then; so does the column kept at
+    // the left while scrolled along: its strip.
+    if (zastarelo_) {
         viewport()->update();
-    else
-        viewport()->scroll(dx, dy);
+        return;
+    }
+    viewport()->scroll(dx, dy);
+    if (dx != 0 || KolonaUVidu())
+        viewport()->update(QRect(0, 0, qCeil(slika_.levo * uvecanje_) + std::abs(dx) + 1,
+                                 viewport()->height()));
 }
 
 void TPlatnoTrase::wheelEvent(QWheelEvent* dogadjaj)
@@ -329,7 +375,6 @@ void TPlatnoTrase::wheelEvent(QWheelEvent* dogadjaj)
 
 void TPlatnoTrase::keyPressEvent(QKeyEvent* dogadjaj)
 {
-    const QPointF sredina = QRectF(viewport()->rect()).center();
     if (dogadjaj->modifiers() & Qt::ControlModifier) {
         switch (dogadjaj->key()) {
         case Qt::Key_0:
@@ -337,12 +382,10 @@ void TPlatnoTrase::keyPressEvent(QKeyEvent* dogadjaj)
             return;
         case Qt::Key_Plus:
         case Qt::Key_Equal:
-            rucno_ = true;
-            Uvecaj(uvecanje_ * KorakUvecanja, sredina);
+            UvecajKorakom(1);
             return;
         case Qt::Key_Minus:
-            rucno_ = true;
-            Uvecaj(uvecanje_ / KorakUvecanja, sredina);
+            UvecajKorakom(-1);
             return;
         default:
             break;
@@ -360,8 +403,10 @@ void TPlatnoTrase::mouseMoveEvent(QMouseEvent* dogadjaj)
     // conductor needed.
     const QPointF p = dogadjaj->position();
     const double yNaStrani = (p.y() + verticalScrollBar()->value()) / uvecanje_;
+    // Over the column kept at the left the pointer reads nothing.
+    const bool uKoloni = KolonaUVidu() && p.x() < slika_.levo * uvecanje_;
     std::optional<TackaProfila> tacka;
-    if (yNaStrani >= 0 && yNaStrani <= slika_.slika.visina)
+    if (!uKoloni && yNaStrani >= 0 && yNaStrani <= slika_.slika.visina)
         tacka = TackaNaProfilu(*profil_, StacionazaUPogledu(p.x()));
     const QString opis = tacka ? UQString(tacka->opis) : QString();
     Oznaci(std::move(tacka));
@@ -379,6 +424,12 @@ bool TPlatnoTrase::viewportEvent(QEvent* dogadjaj)
         JaviTacku(QString());
     }
     return QAbstractScrollArea::viewportEvent(dogadjaj);
+}
+
+bool TPlatnoTrase::KolonaUVidu() const
+{
+    return profil_ && horizontalScrollBar()->value() > 0 &&
+           slika_.levo * uvecanje_ * 4 <= viewport()->width();
 }
 
 // The view's rect the mark of the reading covers.

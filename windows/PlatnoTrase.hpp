@@ -3,7 +3,8 @@
 // The longitudinal profile of a route on screen: crtez/UzduzniProfil laid out once at its true
 // scale (the page of SlikaProfila, table band included), painted by CrtezQt magnified by the
 // zoom factor and scrolled in both directions. The whole page moves as one, so the band's columns
-// stay under their supports at every zoom. The pointer reads the clearance at its chainage
+// stay under their supports at every zoom; scrolled along, the page's left column (the elevation
+// axis and the band's titles) stays in view at the left while it takes at most a quarter of it. The pointer reads the clearance at its chainage
 // (crtez/PokazivacProfila).
 
 #include "PokazivacProfila.hpp"
@@ -19,6 +20,11 @@
 #include <vector>
 
 namespace lancanica {
+
+// The line over a stale profile: it is what the last good input gave; the input is fixed in the
+// fields, not by a button.
+inline constexpr char HintZastareleTrase[] =
+    "Zastarelo: profil je za poslednji ispravan unos; ispravite gresku u ulaznim podacima";
 
 // The zoom's bounds and its step per notch of the wheel or press of Ctrl++ / Ctrl+-.
 inline constexpr double NajmanjeUvecanje = 0.05, NajveceUvecanje = 8, KorakUvecanja = 1.25;
@@ -37,8 +43,8 @@ public:
     // Shows the white page with the hint of what to do (HintPraznog).
     void Obrisi();
     bool Prazno() const;
-    // Greys what is shown, with a line saying it belongs to the previous input (HintZastarelog),
-    // until the next Prikazi or Obrisi; or shows it as new again.
+    // Greys what is shown, with a line over the profile saying it belongs to the last good input
+    // (HintZastareleTrase), until the next Prikazi or Obrisi; or shows it as new again.
     void OznaciZastarelo(bool zastarelo);
     bool Zastarelo() const;
 
@@ -53,6 +59,9 @@ public:
     void PostaviUvecanje(double uvecanje);
     // Back to the zoom that fits the page's height, or the whole page (Ctrl+0).
     void Uklopi();
+    // Zooms by `koraka` steps of KorakUvecanja (negative: out) about the middle of the view, as
+    // Ctrl++ and Ctrl+- do.
+    void UvecajKorakom(int koraka);
 
     // The point of the page (pixels of SlikaProfila) and of the profile (chainage, elevation [m])
     // in the view's pixels, and the chainage at a view column, at the current zoom and scroll.
@@ -82,11 +91,15 @@ private:
     void Uvecaj(double uvecanje, QPointF tackaPogleda);
     void PodesiKlizace();
     QRectF OkvirOznake() const;
+    // Whether the page's left column is kept at the view's left (scrolled along, the column
+    // narrow enough at this zoom).
+    bool KolonaUVidu() const;
     void Oznaci(std::optional<TackaProfila> tacka);
     void JaviTacku(const QString& opis);
 
     std::optional<UzduzniProfil> profil_;
     SlikaProfila slika_;
+    Slika kolona_; // LevaKolonaProfila: kept at the view's left while scrolled along
     std::vector<QRectF> okviriPoteza_, okviriTekstova_; // page pixels, for the exposed rect
     std::optional<TackaProfila> tacka_; // the reading under the pointer, marked
     double uvecanje_ = 1;

@@ -46,14 +46,20 @@ void TProzorUlaza::resizeEvent(QResizeEvent* dogadjaj)
 
 void TProzorUlaza::OznaciIzmenu()
 {
-    if (!izmenjen_) {
-        izmenjen_ = true;
+    // A change that brings the input back to what the file holds (undone, or typed again) is
+    // none: the file's text decides, so that every field and table counts, empty ones too.
+    QString greska;
+    const bool izmenjen = !sacuvano_ || TekstDatoteke(greska) != sacuvano_;
+    if (izmenjen != izmenjen_) {
+        izmenjen_ = izmenjen;
         OsveziNaslov();
     }
 }
 
 void TProzorUlaza::ZaboraviIzmenu()
 {
+    QString greska;
+    sacuvano_ = TekstDatoteke(greska);
     izmenjen_ = false;
     OsveziNaslov();
 }
@@ -133,7 +139,7 @@ void TProzorUlaza::closeEvent(QCloseEvent* dogadjaj)
 }
 
 QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
-                             bool sacuvaj, const QString& predlog)
+                             bool sacuvaj, const QString& predlog, const QString& nastavak)
 {
     TVrsteDatoteka vrste;
     QFileDialog dijalog(roditelj, naslov);
@@ -142,7 +148,7 @@ QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QSt
     dijalog.setNameFilters(filteri);
     if (sacuvaj) {
         dijalog.setAcceptMode(QFileDialog::AcceptSave);
-        dijalog.setDefaultSuffix(QStringLiteral("lanc"));
+        dijalog.setDefaultSuffix(nastavak);
         dijalog.selectFile(predlog);
     } else {
         dijalog.setFileMode(QFileDialog::ExistingFile);

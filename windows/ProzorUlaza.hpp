@@ -6,6 +6,7 @@
 // its messages; the frame saves and closes every such window alike.
 
 #include <QMessageBox>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -76,9 +77,11 @@ protected:
     // read in `greska`.
     virtual std::optional<std::string> TekstDatoteke(QString& greska) const = 0;
 
-    // The input changed: the title marks it.
+    // The input changed: the title marks it, unless the input is again as ZaboraviIzmenu last
+    // found it (a change undone).
     void OznaciIzmenu();
-    // The input is as its file holds it (just opened): the mark goes.
+    // The input is as its file holds it (just opened or saved, or a new window): the mark goes,
+    // and the text of the input is remembered for OznaciIzmenu.
     void ZaboraviIzmenu();
     void OsveziNaslov();
     // Tells the user (the box, or what a test put in its place).
@@ -92,16 +95,18 @@ private:
     VelicinaProzora velicina_;
     QString putanja_;
     bool izmenjen_ = false;
+    std::optional<std::string> sacuvano_; // the file's text when the mark last went
     Pitanje pitanje_;
     IzborDatoteke izbor_;
     Poruka poruka_;
 };
 
 // A file dialog of the program (Qt's own: it speaks the program's Serbian), titled `naslov`,
-// offering `filteri`: for saving (the name `predlog` proposed, ".lanc" added when the name has no
-// extension) or for opening an existing file (from the folder `predlog`). Empty when the user
+// offering `filteri`: for saving (the name `predlog` proposed, `nastavak` added when the name has
+// no extension) or for opening an existing file (from the folder `predlog`). Empty when the user
 // cancels.
 QString IzaberiDatotekuUlaza(QWidget* roditelj, const QString& naslov, const QStringList& filteri,
-                             bool sacuvaj, const QString& predlog);
+                             bool sacuvaj, const QString& predlog,
+                             const QString& nastavak = QStringLiteral("lanc"));
 
 } // namespace lancanica

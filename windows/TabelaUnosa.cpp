@@ -20,6 +20,9 @@ namespace lancanica {
 namespace {
 // The changes Ponisti can take back.
 constexpr qsizetype najviseKoraka = 200;
+
+void ZameniSeparator(QList<QStringList>& redovi, char separator,
+                     const std::function<bool(qsizetype kolona)>& brojevna);
 } // namespace
 
 TTabelaUnosa::TTabelaUnosa(QList<KolonaUnosa> kolone, QWidget* roditelj)
@@ -34,9 +37,22 @@ TTabelaUnosa::TTabelaUnosa(QList<KolonaUnosa> kolone, QWidget* roditelj)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false); // Tab goes on to the next control; arrows move in the table
-    connect(this, &QTableWidget::itemChanged, this, [this] {
-        if (!menjam_)
-            Promenjeno();
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* celija) {
+        if (menjam_)
+            return;
+        // A number typed with the other separator is taken as a paste takes it.
+        const int kolona = celija->column();
+        if (kolona >= 0 && kolona < kolone_.size() && kolone_[kolona].broj) {
+            QList<QStringList> tekst{{celija->text().trimmed()}};
+            ZameniSeparator(tekst, separator_ ? separator_() : '.',
+                            [](qsizetype) { return true; });
+            if (tekst.front().front() != celija->text().trimmed()) {
+                menjam_ = true;
+                celija->setText(tekst.front().front());
+                menjam_ = false;
+            }
+        }
+        Promenjeno();
     });
 }
 

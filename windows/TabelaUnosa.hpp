@@ -6,7 +6,7 @@
 // breaks) from the current cell on, adding rows as needed; a first row of names is a header (a
 // name that begins as a column's name says which column it is), and numbers written with the
 // other of the point and the comma are taken with the window's separator when that cannot be a
-// misreading. Ctrl+Z takes back the last change of the rows (a typed cell, an added, removed or
+// misreading, pasted or typed into a cell of numbers. Ctrl+Z takes back the last change of the rows (a typed cell, an added, removed or
 // pasted row), Ctrl+Y (Ctrl+Shift+Z) puts it back. The right mouse button offers the same.
 
 #include <QStringList>
@@ -41,7 +41,7 @@ public:
     void UkloniRedove();
     // Puts tab- and line-separated text in from the current cell on (see above).
     void Nalepi(const QString& tekst);
-    // The decimal separator of the window, for pasting (the point when none is given).
+    // The decimal separator of the window, for pasting and typing (the point when none is given).
     void PostaviIzvorSeparatora(std::function<char()> separator) { separator_ = std::move(separator); }
 
     // Takes back the last change (false when there is none) and puts it back again.

@@ -4,11 +4,16 @@
 #include "Konverzija.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QTableWidget>
+
+#include <map>
 
 namespace lancanica {
 
@@ -43,7 +48,52 @@ protected:
 // A table of texts into a table widget: its first column as the fixed row headers, the rest as
 // cells (numbers to the right). `prefiks` goes before each row header (the method, when two are
 // shown in one table); rows are appended.
-void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& prefiks)
+namespace {
+
+// Where a cell keeps its full text.
+constexpr int ulogaPunog = Qt::UserRole + 1;
+
+class TKopiranjeCelija : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekat, QEvent* dogadjaj) override
+    {
+        if (dogadjaj->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(dogadjaj)->matches(QKeySequence::Copy))
+            return false;
+        auto* tabela = static_cast<QTableWidget*>(objekat);
+        std::map<int, std::map<int, QString>> celije;
+        for (const QTableWidgetItem* c : tabela->selectedItems())
+            celije[c->row()][c->column()] = TekstCelije(c);
+        QStringList linije;
+        for (const auto& [red, kolone] : celije) {
+            QStringList l;
+            for (const auto& [kolona, tekst] : kolone)
+                l.append(tekst);
+            linije.append(l.join(QLatin1Char('\t')));
+        }
+        QApplication::clipboard()->setText(linije.join(QLatin1Char('\n')));
+        return true;
+    }
+};
+
+} // namespace
+
+QString TekstCelije(const QTableWidgetItem* celija)
+{
+    const QVariant pun = celija->data(ulogaPunog);
+    return pun.isValid() ? pun.toString() : celija->text();
+}
+
+void KopiranjeCelija(QTableWidget* tabela)
+{
+    tabela->installEventFilter(new TKopiranjeCelija(tabela));
+}
+
+void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& prefiks,
+                 const TabelaDokumenta* puna)
 {
     tabela->setColumnCount(static_cast<int>(t.zaglavlje.size()) - 1);
     QStringList zaglavlje;
@@ -63,13 +113,28 @@ void DodajTabelu(QTableWidget* tabela, const TabelaDokumenta& t, const QString& 
             auto* celija = new QTableWidgetItem(UQString(celije[k]));
             celija->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             celija->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (puna != nullptr && r < puna->redovi.size() && k < puna->redovi[r].size() &&
+                puna->redovi[r][k] != celije[k]) {
+                const QString tekst = UQString(puna->redovi[r][k]);
+                celija->setData(ulogaPunog, tekst);
+                celija->setToolTip(tekst);
+            }
             tabela->setItem(red, static_cast<int>(k) - 1, celija);
         }
     }
     tabela->setVerticalHeaderLabels(redovi);
-    // The title of the row headers in the corner above them ("t [C]", "Stanje").
-    if (auto* ugao = tabela->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+    // The title of the row headers in the corner above them ("t [C]", "Stanje"), the column
+    // wide enough for it.
+    if (auto* ugao = tabela->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         ugao->setText(UQString(t.zaglavlje.front()));
+        QStyleOptionHeader opcija;
+        opcija.initFrom(ugao);
+        opcija.text = ugao->text();
+        const QSize tekst(ugao->fontMetrics().horizontalAdvance(ugao->text()), 0);
+        const QSize mera =
+            tabela->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcija, tekst, ugao);
+        tabela->verticalHeader()->setMinimumWidth(mera.width());
+    }
     tabela->resizeColumnsToContents();
 }
 
@@ -99,7 +164,7 @@ QString TekstTabele(const QTableWidget* tabela, const QString& ugao)
     for (int r = 0; r < tabela->rowCount(); ++r) {
         QStringList red{tabela->verticalHeaderItem(r)->text()};
         for (int k = 0; k < tabela->columnCount(); ++k)
-            red.append(tabela->item(r, k) == nullptr ? QString() : tabela->item(r, k)->text());
+            red.append(tabela->item(r, k) == nullptr ? QString() : TekstCelije(tabela->item(r, k)));
         linije.append(red.join(QLatin1Char('\t')));
     }
     return linije.join(QLatin1Char('\n')) + QLatin1Char('\n');

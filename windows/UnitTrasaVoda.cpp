@@ -4,10 +4,16 @@
 #include "DokumentTrase.hpp"
 #include "PanelProvodnika.hpp"
 #include "PlatnoTrase.hpp"
+#include "RazlogGreske.hpp"
 #include "TabelaUnosa.hpp"
 #include "TabeleRezultata.hpp"
+#include "Tastatura.hpp"
 #include "TerenCsv.hpp"
+#include "UpisDatoteke.hpp"
 #include "UzduzniProfil.hpp"
+#if defined(LANCANICA_DXF)
+#include "Dxf.hpp"
+#endif
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -16,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,6 +45,7 @@ constexpr char imeMontazneSile[] = "Montazna sila H [N]";
 constexpr char imeMax[] = "Najveca temperatura [C]";
 constexpr char imeSigurnosne[] = "Sigurnosna visina [m]";
 constexpr char imeOpsega[] = "Opseg temperatura";
+constexpr char imeIzvoraTerena[] = "Izvor terena"; // in the document's inputs
 
 // The tables' names in messages and on their pages, and their columns.
 constexpr char imeStubova[] = "Stubovi";
@@ -124,6 +132,20 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
 {
     setObjectName(QStringLiteral("FormTrasa"));
     ZameniIzborDatoteke([this](const QString& predlog) { return IzaberiTrasu(this, true, predlog); });
+    izborProfila_ = [this](const QString& predlog) {
+        return IzaberiDatotekuUlaza(this, QStringLiteral("Sacuvaj profil"),
+                                    {
+#if defined(LANCANICA_DXF)
+                                        QStringLiteral("DXF za CAD (*.dxf)"),
+#endif
+                                        QStringLiteral("SVG crtez (*.svg)")},
+                                    true, predlog,
+#if defined(LANCANICA_DXF)
+                                    QStringLiteral("dxf"));
+#else
+                                    QStringLiteral("svg"));
+#endif
+    };
     izborTerena_ = [this](const QString& predlog) {
         return IzaberiDatotekuUlaza(this, QStringLiteral("Uvezi teren"),
                                     {QStringLiteral("Teren (*.csv *.txt)"),
@@ -145,7 +167,7 @@ TFormTrasa::TFormTrasa(vod::Katalog katalog, IzvorSeparatora separator, QWidget*
     EditSigurnosnaVisina->setText(QStringLiteral("7"));
     PostaviTabele(pocetniStubovi, pocetniTeren, {});
     punim_ = false;
-    OsveziNaslov();
+    ZaboraviIzmenu();
     Preracunaj();
 }
 
@@ -192,13 +214,13 @@ void TFormTrasa::createTabele()
 
     TabUlazi = new QTabWidget(this);
     TabUlazi->setObjectName(QStringLiteral("TabUlazi"));
-    TabUlazi->addTab(TabelaStubova, QStringLiteral("Stubovi"));
+    TabUlazi->addTab(TabelaStubova, QStringLiteral("St&ubovi"));
     TabUlazi->addTab(TabelaTerena, QStringLiteral("&Teren"));
     TabUlazi->addTab(TabelaObjekata, QStringLiteral("Ob&jekti"));
 
     ButtonDodajRed = new QPushButton(QStringLiteral("Dod&aj red"), this);
     ButtonDodajRed->setObjectName(QStringLiteral("ButtonDodajRed"));
-    ButtonUkloniRed = new QPushButton(QStringLiteral("&Ukloni red"), this);
+    ButtonUkloniRed = new QPushButton(QStringLiteral("U&kloni red"), this);
     ButtonUkloniRed->setObjectName(QStringLiteral("ButtonUkloniRed"));
     ButtonUveziTeren = new QPushButton(QStringLiteral("Uve&zi teren..."), this);
     ButtonUveziTeren->setObjectName(QStringLiteral("ButtonUveziTeren"));
@@ -227,6 +249,12 @@ void TFormTrasa::createRezultati()
     LabelOcena->setObjectName(QStringLiteral("LabelOcena"));
     LabelOcena->setWordWrap(true);
     LabelOcena->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ButtonUpozorenja = new QPushButton(this);
+    ButtonUpozorenja->setObjectName(QStringLiteral("ButtonUpozorenja"));
+    ButtonUpozorenja->setToolTip(QStringLiteral("provere koje trasa ne zadovoljava"));
+    ButtonUpozorenja->setStyleSheet(QStringLiteral("color: #b00000"));
+    ButtonUpozorenja->hide();
+    connect(ButtonUpozorenja, &QPushButton::clicked, this, &TFormTrasa::ButtonUpozorenjaClick);
     ButtonStampaj = new QPushButton(QStringLiteral("&Stampaj..."), this);
     ButtonStampaj->setObjectName(QStringLiteral("ButtonStampaj"));
     ButtonStampaj->setToolTip(QStringLiteral(
@@ -246,18 +274,31 @@ void TFormTrasa::createRezultati()
     connect(PlatnoTrase, &TPlatnoTrase::TackaTrase, LabelTacka, [this](const QString& opis) {
         LabelTacka->setText(opis.isEmpty() ? QStringLiteral(" ") : opis);
     });
+    ButtonSacuvajProfil = new QPushButton(QStringLiteral("Sacuvaj profil kao DXF/SVG..."), profil);
+    ButtonSacuvajProfil->setObjectName(QStringLiteral("ButtonSacuvajProfil"));
+    ButtonSacuvajProfil->setToolTip(QStringLiteral(
+        "uzduzni profil za CAD (DXF, u metrima) ili kao SVG crtez u razmeri"));
+    connect(ButtonSacuvajProfil, &QPushButton::clicked, this,
+            &TFormTrasa::ButtonSacuvajProfilClick);
     auto* p = new QVBoxLayout(profil);
     p->addWidget(PlatnoTrase, 1);
-    p->addWidget(LabelTacka);
+    auto* ispod = new QHBoxLayout;
+    ispod->addWidget(LabelTacka, 1);
+    ispod->addWidget(ButtonSacuvajProfil);
+    p->addLayout(ispod);
+    profil->setFocusProxy(PlatnoTrase);
     TabRezultati->addTab(profil, QStringLiteral("Pro&fil"));
 
     const auto strana = [this](QTableWidget*& tabela, const char* ime, const char* naslov) {
         auto* s = new QWidget;
         tabela = TabelaRezultata(s, ime);
+        IzlazIzTabeleCtrlTab(tabela);
+        KopiranjeCelija(tabela);
         (new QVBoxLayout(s))->addWidget(tabela);
+        s->setFocusProxy(tabela);
         TabRezultati->addTab(s, QLatin1String(naslov));
     };
-    strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Raspo&ni");
+    strana(TabelaRasponaTrase, "TabelaRasponaTrase", "Rasponi");
     strana(TabelaStubovaTrase, "TabelaStubovaTrase", "Stu&bovi");
     strana(TabelaObjekataTrase, "TabelaObjekataTrase", "Obj&ekti");
 }
@@ -267,13 +308,13 @@ void TFormTrasa::createRaspored()
     QGridLayout* u = PanelProvodnika->MrezaUslova();
     u->addWidget(PanelProvodnika->Labela("t &montaze [C]:", EditTemperaturaMontaze), 1, 2);
     u->addWidget(EditTemperaturaMontaze, 1, 3);
-    u->addWidget(PanelProvodnika->Labela("H montaze [N]:", EditMontaznaSila), 2, 0);
+    u->addWidget(PanelProvodnika->Labela("H montaze [&N]:", EditMontaznaSila), 2, 0);
     u->addWidget(EditMontaznaSila, 2, 1);
     u->addWidget(PanelProvodnika->Labela("t ma&x [C]:", EditTemperaturaMax), 2, 2);
     u->addWidget(EditTemperaturaMax, 2, 3);
     u->addWidget(PanelProvodnika->Labela("sigurnosna &h [m]:", EditSigurnosnaVisina), 3, 0);
     u->addWidget(EditSigurnosnaVisina, 3, 1);
-    u->addWidget(PanelProvodnika->Labela("opseg t [C]:", EditOpseg), 3, 2);
+    u->addWidget(PanelProvodnika->Labela("opseg t [&C]:", EditOpseg), 3, 2);
     u->addWidget(EditOpseg, 3, 3);
 
     auto* ulazi = new QWidget(this);
@@ -295,6 +336,7 @@ void TFormTrasa::createRaspored()
     desno->setContentsMargins(0, 0, 0, 0);
     auto* ocena = new QHBoxLayout;
     ocena->addWidget(LabelOcena, 1);
+    ocena->addWidget(ButtonUpozorenja);
     ocena->addWidget(ButtonStampaj);
     desno->addLayout(ocena);
     desno->addWidget(TabRezultati, 1);
@@ -323,6 +365,58 @@ void TFormTrasa::createRaspored()
     setTabOrder(ButtonUkloniRed, ButtonUveziTeren);
     setTabOrder(ButtonUveziTeren, ButtonStampaj);
     setTabOrder(ButtonStampaj, TabRezultati);
+
+    // What Tab walks, top to bottom and left to right: the panel's controls in their order, the
+    // fields, the inputs' tab bar and the table shown, the buttons, the results' tab bar and the
+    // page shown (focusNextPrevChild).
+    for (QWidget* w = PanelProvodnika->PrvaKontrola(); w != nullptr; w = w->nextInFocusChain()) {
+        if (PanelProvodnika->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->focusProxy() == nullptr)
+            redosledFokusa_.push_back(w);
+        if (w == PanelProvodnika->PoslednjaKontrola())
+            break;
+    }
+    redosledFokusa_.insert(
+        redosledFokusa_.end(),
+        {EditTemperaturaMontaze, EditMontaznaSila, EditTemperaturaMax, EditSigurnosnaVisina,
+         EditOpseg, TabUlazi->tabBar(), TabelaStubova, TabelaTerena, TabelaObjekata,
+         ButtonDodajRed, ButtonUkloniRed, ButtonUveziTeren, ButtonUpozorenja, ButtonStampaj,
+         TabRezultati->tabBar(), PlatnoTrase, ButtonSacuvajProfil, TabelaRasponaTrase,
+         TabelaStubovaTrase, TabelaObjekataTrase});
+    for (TTabelaUnosa* t : {TabelaStubova, TabelaTerena, TabelaObjekata})
+        IzlazIzTabeleCtrlTab(t);
+    FokusUStranuTaba(TabUlazi);
+    FokusUStranuTaba(TabRezultati);
+
+    // The zoom of the profile from anywhere in the results, the profile shown.
+    const auto precica = [](QWidget* gde, QKeySequence taster, auto radnja) {
+        auto* s = new QShortcut(taster, gde);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, gde, radnja);
+    };
+    const auto uvecaj = [this](int koraka) {
+        return [this, koraka] {
+            TabRezultati->setCurrentWidget(PlatnoTrase->parentWidget());
+            PlatnoTrase->UvecajKorakom(koraka);
+        };
+    };
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+        TabRezultati->setCurrentWidget(PlatnoTrase->parentWidget());
+        PlatnoTrase->Uklopi();
+    });
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Plus), uvecaj(1));
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Equal), uvecaj(1));
+    precica(rezultati, QKeySequence(Qt::CTRL | Qt::Key_Minus), uvecaj(-1));
+    ZatvaranjeCtrlF4(this);
+}
+
+bool TFormTrasa::focusNextPrevChild(bool napred)
+{
+    QWidget* sledeci = SledeciURedosledu(redosledFokusa_, focusWidget(), napred, this);
+    if (sledeci == nullptr)
+        return TProzorUlaza::focusNextPrevChild(napred);
+    sledeci->setFocus(napred ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TFormTrasa::PoljeChange()
@@ -461,6 +555,7 @@ void TFormTrasa::PostaviTrasu(const vod::Trasa& t)
     punim_ = true;
     // The results of the window before belong to other input: nothing shows until this computes.
     rezultat_.reset();
+    izvorTerena_.clear();
     OcistiRezultat();
     PanelProvodnika->Postavi(t.provodnik, {t.sigmaM, t.k, t.p});
     const auto tekst = [sep](Broj v) { return TekstPolja(v, sep); };
@@ -535,7 +630,13 @@ void TFormTrasa::PrikaziGresku(const QString& poruka)
     LabelGreska->setText(poruka);
     if (!rezultat_)
         OcistiRezultat(); // no good result of this input yet: nothing to grey
+    // The verdict of the last good input stays, grey, saying it is stale and why.
     LabelOcena->setEnabled(false);
+    ButtonUpozorenja->setEnabled(false);
+    if (rezultat_) {
+        LabelOcena->setText(QStringLiteral("zastarelo (%1): %2").arg(poruka, ocena_));
+        LabelOcena->setStyleSheet(QStringLiteral("color: #808080"));
+    }
     PlatnoTrase->OznaciZastarelo(rezultat_.has_value());
     for (int i = 1; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(false);
@@ -544,6 +645,7 @@ void TFormTrasa::PrikaziGresku(const QString& poruka)
 void TFormTrasa::OcistiRezultat()
 {
     LabelOcena->clear();
+    ButtonUpozorenja->hide();
     for (QTableWidget* t : {TabelaRasponaTrase, TabelaStubovaTrase, TabelaObjekataTrase}) {
         t->clear();
         t->setRowCount(0);
@@ -561,9 +663,14 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
     greska_.clear();
     LabelGreska->clear();
     LabelOcena->setEnabled(true);
-    LabelOcena->setText(UQString(OcenaTrase(r, sep)));
+    ocena_ = UQString(OcenaTrase(r, sep));
+    LabelOcena->setText(ocena_);
     LabelOcena->setStyleSheet(r.zadovoljava ? QStringLiteral("color: #006000; font-weight: bold")
                                             : QStringLiteral("color: #b00000; font-weight: bold"));
+    ButtonUpozorenja->setEnabled(true);
+    ButtonUpozorenja->setVisible(!r.upozorenja.empty());
+    ButtonUpozorenja->setText(UQString(BrojUpozorenja(r.upozorenja.size())) +
+                              QStringLiteral("..."));
     for (int i = 0; i < TabRezultati->count(); ++i)
         TabRezultati->widget(i)->setEnabled(true);
 
@@ -572,18 +679,37 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
         t->clear();
         t->setRowCount(0);
     }
-    DodajTabelu(TabelaRasponaTrase, lancanica::TabelaRasponaTrase(r, sep));
-    DodajTabelu(TabelaStubovaTrase, lancanica::TabelaStubovaTrase(r, sep));
-    DodajTabelu(TabelaObjekataTrase, lancanica::TabelaObjekataTrase(r, sep));
-    // A crossing whose clearance fails, in red.
+    // The tables rounded as an engineer reads them, each number in full in its tooltip and in a
+    // copy.
+    const auto tabela = [sep](QTableWidget* w, auto napravi) {
+        const TabelaDokumenta puna = napravi(ZapisTabele::Pun);
+        DodajTabelu(w, napravi(ZapisTabele::Zaokruzen), QString(), &puna);
+    };
+    tabela(TabelaRasponaTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaRasponaTrase(r, sep, z); });
+    tabela(TabelaStubovaTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaStubovaTrase(r, sep, z); });
+    tabela(TabelaObjekataTrase,
+           [&](ZapisTabele z) { return lancanica::TabelaObjekataTrase(r, sep, z); });
+    // A row where a check fails, in red: a crossing without its clearance, a support pulled up
+    // or its string turned over (the message in the row header's tooltip).
+    const auto crven = [](QTableWidget* t, int red, const QString& zasto) {
+        t->verticalHeaderItem(red)->setForeground(QColor(0xb0, 0, 0));
+        t->verticalHeaderItem(red)->setToolTip(zasto);
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (QTableWidgetItem* c = t->item(red, k))
+                c->setForeground(QColor(0xb0, 0, 0));
+    };
     for (int red = 0; red < TabelaObjekataTrase->rowCount(); ++red) {
         const auto i = static_cast<std::size_t>(red);
-        if (i >= r.objekti.size() || r.objekti[i].zadovoljava)
-            continue;
-        TabelaObjekataTrase->verticalHeaderItem(red)->setForeground(QColor(0xb0, 0, 0));
-        for (int k = 0; k < TabelaObjekataTrase->columnCount(); ++k)
-            if (QTableWidgetItem* c = TabelaObjekataTrase->item(red, k))
-                c->setForeground(QColor(0xb0, 0, 0));
+        if (i < r.objekti.size() && !r.objekti[i].zadovoljava)
+            crven(TabelaObjekataTrase, red, QString());
+    }
+    const std::vector<std::string> upozorenjaStubova = UpozorenjaStubovaTrase(r);
+    for (int red = 0; red < TabelaStubovaTrase->rowCount(); ++red) {
+        const auto i = static_cast<std::size_t>(red);
+        if (i < upozorenjaStubova.size() && !upozorenjaStubova[i].empty())
+            crven(TabelaStubovaTrase, red, UQString(upozorenjaStubova[i]));
     }
 
     ListaRezultata izvestaj;
@@ -604,6 +730,7 @@ void TFormTrasa::PrikaziRezultat(const RezultatTrase& r)
     if (!EditOpseg->text().trimmed().isEmpty())
         ulaz("Opseg temperatura", EditOpseg->text(), "C");
     ulaz("Stubova", QString::number(r.ulaz.stubovi.size()), "");
+    ulaz(imeIzvoraTerena, QString(), ""); // named when the document is made (IzvorTerena)
     ulaz("Tacaka terena", QString::number(r.ulaz.teren.size()), "");
     ulaz("Objekata", QString::number(r.ulaz.objekti.size()), "");
 }
@@ -627,6 +754,59 @@ void TFormTrasa::ButtonUkloniRedClick()
         t->UkloniRedove();
         t->setFocus();
     }
+}
+
+void TFormTrasa::ButtonUpozorenjaClick()
+{
+    if (!rezultat_)
+        return;
+    QStringList linije;
+    for (const std::string& l : LinijeUpozorenja(*rezultat_))
+        linije.append(UQString(l));
+    Poruci(linije.join(QLatin1Char('\n')));
+}
+
+void TFormTrasa::ButtonSacuvajProfilClick()
+{
+    const QString predlog = Putanja().isEmpty()
+                                ? QStringLiteral("profil")
+                                : QFileInfo(Putanja()).path() + QLatin1Char('/') +
+                                      QFileInfo(Putanja()).completeBaseName();
+    const QString putanja = izborProfila_(predlog);
+    if (!putanja.isEmpty())
+        SacuvajProfil(putanja);
+}
+
+bool TFormTrasa::SacuvajProfil(const QString& putanja)
+{
+    const UzduzniProfil* profil = PlatnoTrase->Profil();
+    const QString vrsta = QFileInfo(putanja).suffix().toLower();
+    std::string tekst;
+    QString greska;
+    if (profil == nullptr || !greska_.isEmpty())
+        greska = QStringLiteral("nema izracunatog profila za ovaj unos");
+    else if (vrsta == QLatin1String("svg"))
+        tekst = UpisiSvgProfila(*profil);
+#if defined(LANCANICA_DXF)
+    else if (vrsta == QLatin1String("dxf")) {
+        try {
+            tekst = UpisiDxf(*profil);
+        } catch (const std::exception& e) {
+            greska = UQString(e.what());
+        }
+    }
+#endif
+    else
+        greska = QStringLiteral("nepoznat format (.dxf ili .svg)");
+    if (greska.isEmpty())
+        if (const std::error_code g = UpisiDatoteku(UPutanju(putanja), tekst))
+            greska = UQString(RazlogGreske(g));
+    if (!greska.isEmpty()) {
+        Poruci(QStringLiteral("Profil nije sacuvan u datoteku\n%1\n\nRazlog: %2")
+                   .arg(putanja, greska));
+        return false;
+    }
+    return true;
 }
 
 void TFormTrasa::ButtonUveziTerenClick()
@@ -653,6 +833,7 @@ bool TFormTrasa::UveziTeren(const QString& putanja)
     if (redovi.isEmpty())
         redovi.append(QStringList());
     TabUlazi->setCurrentWidget(TabelaTerena);
+    izvorTerena_ = QFileInfo(putanja).fileName();
     TabelaTerena->PostaviTekstove(redovi); // one change: Ctrl+Z takes the whole import back
     return true;
 }
@@ -674,8 +855,19 @@ Dokument TFormTrasa::NapraviDokument() const
     const std::string projekat = Putanja().isEmpty()
                                      ? std::string(NaslovProzoraTrase)
                                      : UStdString(QFileInfo(Putanja()).completeBaseName());
-    return DokumentTrase(ulaziRezultata_, *rezultat_, separatorRezultata_, DanasnjiDatum(),
+    std::vector<UlazDokumenta> ulazi = ulaziRezultata_;
+    for (UlazDokumenta& u : ulazi)
+        if (u.labela == imeIzvoraTerena)
+            u.tekst = UStdString(IzvorTerena());
+    return DokumentTrase(std::move(ulazi), *rezultat_, separatorRezultata_, DanasnjiDatum(),
                          projekat);
+}
+
+QString TFormTrasa::IzvorTerena() const
+{
+    if (!izvorTerena_.isEmpty())
+        return izvorTerena_ + QStringLiteral(" (uvezen)");
+    return Putanja().isEmpty() ? QStringLiteral("uneto u tabelu") : QFileInfo(Putanja()).fileName();
 }
 
 QPlainTextEdit* TFormTrasa::PoljeIzvestaja() const

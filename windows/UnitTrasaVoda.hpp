@@ -68,6 +68,13 @@ public:
 
     // Replaces the file dialog of "Uvezi teren..." (for tests).
     void ZameniIzborTerena(IzborDatoteke izbor) { izborTerena_ = std::move(izbor); }
+    // Replaces the file dialog of "Sacuvaj profil kao DXF/SVG..." (for tests).
+    void ZameniIzborProfila(IzborDatoteke izbor) { izborProfila_ = std::move(izbor); }
+
+    // Writes the profile shown into `putanja` (by the atomic writer): DXF for a name ending in
+    // .dxf (where the build has dxflib), SVG for .svg. On failure the message names the file and
+    // the reason, and nothing is written.
+    bool SacuvajProfil(const QString& putanja);
 
     // The document: the profile on A3 sheets, the inputs, the verdict, the tables, the report.
     Dokument NapraviDokument() const override;
@@ -81,6 +88,8 @@ signals:
 protected:
     // The route as the .lanc file writes it.
     std::optional<std::string> TekstDatoteke(QString& greska) const override;
+    // Tab and Shift+Tab walk redosledFokusa_.
+    bool focusNextPrevChild(bool napred) override;
 
 private slots:
     void PoljeChange();
@@ -88,6 +97,8 @@ private slots:
     void ButtonDodajRedClick();
     void ButtonUkloniRedClick();
     void ButtonUveziTerenClick();
+    void ButtonUpozorenjaClick();
+    void ButtonSacuvajProfilClick();
 
 private:
     void createUslovi();
@@ -104,6 +115,8 @@ private:
     void PrikaziRezultat(const RezultatTrase& r);
     void PrikaziGresku(const QString& poruka);
     void OcistiRezultat();
+    // Where the terrain came from: the survey imported last, else the route's file, else typed.
+    QString IzvorTerena() const;
 
     TPanelProvodnika* PanelProvodnika = nullptr;
     QLineEdit* EditTemperaturaMontaze = nullptr;
@@ -120,10 +133,12 @@ private:
     QPushButton* ButtonUveziTeren = nullptr;
     QLabel* LabelGreska = nullptr;
     QLabel* LabelOcena = nullptr; // the verdict, the least clearance and where
+    QPushButton* ButtonUpozorenja = nullptr; // on the verdict's line: how many checks fail
     QPushButton* ButtonStampaj = nullptr;
     QTabWidget* TabRezultati = nullptr;
     TPlatnoTrase* PlatnoTrase = nullptr;
     QLabel* LabelTacka = nullptr; // what the pointer shows over the profile
+    QPushButton* ButtonSacuvajProfil = nullptr; // the profile as DXF or SVG
     QTableWidget* TabelaRasponaTrase = nullptr;
     QTableWidget* TabelaStubovaTrase = nullptr;
     QTableWidget* TabelaObjekataTrase = nullptr;
@@ -132,10 +147,14 @@ private:
     IzvorSeparatora separator_;
     std::optional<RezultatTrase> rezultat_;
     QString greska_;
+    QString ocena_; // the verdict of rezultat_
     std::vector<UlazDokumenta> ulaziRezultata_; // the inputs as shown when rezultat_ was computed
     char separatorRezultata_ = '.';
     bool punim_ = false; // fields being filled by the program: no recalculation per field
     IzborDatoteke izborTerena_;
+    IzborDatoteke izborProfila_;
+    QString izvorTerena_; // the name of the terrain's file imported last; empty: none
+    std::vector<QWidget*> redosledFokusa_; // every control Tab reaches, in its order
 };
 
 // The file dialog of the route files, for opening (sacuvaj false) or saving; empty when the user

@@ -150,6 +150,21 @@ TEST(UzduzniProfil, BrojCmZaokruzujeNaCentimetre)
     EXPECT_EQ(BrojCm(2e12L, '.'), "2000000000000");
 }
 
+// The tables' writer at any number of decimals: whole newtons, the separator given, no "-0".
+TEST(UzduzniProfil, BrojDecimalaZaokruzuje)
+{
+    struct Red {
+        Broj v;
+        int decimala;
+        char separator;
+        const char* tekst;
+    };
+    for (const Red& r : {Red{535.472266392673L, 0, '.', "535"}, Red{-2450.5L, 0, '.', "-2451"},
+                         Red{-0.4L, 0, '.', "0"}, Red{930.007511958321L, 2, ',', "930,01"},
+                         Red{0.25L, 3, '.', "0.250"}, Red{-1e13L, 0, '.', "-10000000000000"}})
+        EXPECT_EQ(BrojDecimala(r.v, r.decimala, r.separator), r.tekst) << double(r.v);
+}
+
 // No text covers another; all of them lie on the page.
 TEST_P(Profili, NatpisiSeNePreklapaju)
 {
@@ -188,9 +203,22 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
                                 l.tacke[0].y == s.PikselY(double(st.kota)) &&
                                 l.tacke[1].y == s.PikselY(double(st.kota + st.visina)));
         EXPECT_TRUE(linija) << st.ime;
-        const std::string vrednosti[] = {BrojCm(st.stacionaza, '.'), BrojCm(st.kota, '.'), "",
-                                         st.ime};
-        for (int r : {0, 1, 3}) {
+        // The conductor at the support: the clamp of the state of the largest sag (a tension
+        // support's is its top).
+        const auto klema = std::find_if(p.koteProvodnika.begin(), p.koteProvodnika.end(),
+                                        [&](const VrednostTrake& v) {
+                                            return v.x == double(st.stacionaza);
+                                        });
+        ASSERT_NE(klema, p.koteProvodnika.end()) << st.ime;
+        if (st.tip == TipStuba::Zatezni) {
+            EXPECT_EQ(klema->vrednost, double(st.kota + st.visina)) << st.ime;
+        }
+        std::string vrednosti[std::size(RedoviTrake)];
+        vrednosti[RedStacionaze] = BrojCm(st.stacionaza, '.');
+        vrednosti[RedKoteTerena] = BrojCm(st.kota, '.');
+        vrednosti[RedKoteProvodnika] = BrojCm(Broj(klema->vrednost), '.');
+        vrednosti[RedStuba] = st.ime;
+        for (int r : {RedStacionaze, RedKoteTerena, RedKoteProvodnika, RedStuba}) {
             const auto t = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                         [&](const Tekst2D& k) {
                                             return k.mesto.y > s.trakaGore && red(k) == r &&
@@ -205,22 +233,37 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
             const double sredina = (x + s.PikselX(double(u.stubovi[i + 1].stacionaza))) / 2;
             EXPECT_TRUE(std::any_of(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                     [&](const Tekst2D& k) {
-                                        return k.mesto.y > s.trakaGore && red(k) == 2 &&
+                                        return k.mesto.y > s.trakaGore && red(k) == RedRaspona &&
                                                k.tekst == BrojCm(a, '.') && k.mesto.x == sredina;
                                     }))
                 << "span " << st.ime;
         }
     }
-    // Every ground elevation of the band is the terrain's at its chainage.
+    // Every ground elevation of the band is the terrain's at its chainage, and so is the
+    // conductor's elevation at each of them inside the spans.
     for (const Tekst2D& t : s.slika.tekstovi)
-        if (t.mesto.y > s.trakaGore && red(t) == 0) {
-            const auto kota = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
-                                           [&](const Tekst2D& k) {
-                                               return k.mesto.y > s.trakaGore && red(k) == 1 &&
-                                                      k.mesto.x == t.mesto.x;
-                                           });
-            ASSERT_NE(kota, s.slika.tekstovi.end()) << t.tekst;
-        }
+        if (t.mesto.y > s.trakaGore && red(t) == RedStacionaze)
+            for (int r : {RedKoteTerena, RedKoteProvodnika}) {
+                const auto kota = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
+                                               [&](const Tekst2D& k) {
+                                                   return k.mesto.y > s.trakaGore && red(k) == r &&
+                                                          k.mesto.x == t.mesto.x;
+                                               });
+                ASSERT_NE(kota, s.slika.tekstovi.end()) << t.tekst << " row " << r;
+            }
+    // A span's least clearance over every state: the least of them is the route's, where the
+    // route has it, and the band writes it in its row.
+    ASSERT_EQ(p.razmaciRaspona.size(), u.stubovi.size() - 1);
+    const RezultatTrase r = RacunajTrasu(u);
+    const auto najmanji = std::min_element(
+        p.razmaciRaspona.begin(), p.razmaciRaspona.end(),
+        [](const VrednostTrake& a, const VrednostTrake& b) { return a.vrednost < b.vrednost; });
+    EXPECT_EQ(najmanji->vrednost, double(r.najmanji.razmak));
+    EXPECT_EQ(najmanji->x, double(r.najmanji.stacionaza));
+    EXPECT_TRUE(std::any_of(s.slika.tekstovi.begin(), s.slika.tekstovi.end(), [&](const Tekst2D& k) {
+        return k.mesto.y > s.trakaGore && red(k) == RedRazmaka &&
+               k.tekst == BrojCm(r.najmanji.razmak, '.');
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Trase, Profili, ::testing::ValuesIn(slucajevi), ImeProfila);
@@ -274,18 +317,58 @@ TEST(UzduzniProfil, CrvenoGdeRazmakNeZadovoljava)
     EXPECT_EQ(dalekovod, Vrsta::Prekoracenje);
 }
 
-// The sheets of A3 to scale: as many as the profile's width needs, each with the next 400 mm of
-// it (a support drawn at its place less the sheets before), and the title block with the project,
-// the date, the scales and "List k od n".
+// A suspension support low between two high ones is pulled up: an upward red arrow beside its
+// clamp (a closed head above its shaft) and its name; the supports that hold are not marked.
+TEST(UzduzniProfil, PodizanjeStrelicomNagore)
+{
+    UlazTrase u = Udzbenik();
+    u.montaznaSila.reset();
+    u.stubovi = {NoviStub("A", 0, 0, 30), NoviStub("N", 150, ProcitajBroj("7.5", '.'), 5, true),
+                 NoviStub("B", 300, 15, 30)};
+    const RezultatTrase r = RacunajTrasu(u);
+    const UzduzniProfil p = NacrtajUzduzniProfil(r, '.');
+    ASSERT_EQ(p.stubovi.size(), 3U);
+    EXPECT_FALSE(p.stubovi[0].podignut);
+    EXPECT_TRUE(p.stubovi[1].podignut);
+    EXPECT_FALSE(p.stubovi[2].podignut);
+    const SlikaProfila s = RasporediUzduzniProfil(p);
+    const double x = s.PikselX(150), y = s.PikselY(p.stubovi[1].stezaljka.y);
+    const auto glava =
+        std::find_if(s.slika.potezi.begin(), s.slika.potezi.end(), [&](const Potez2D& l) {
+            return l.zatvoren && l.vrsta == Vrsta::Prekoracenje && l.tacke.size() == 3 &&
+                   std::fabs(l.tacke[0].x - x) < 20;
+        });
+    ASSERT_NE(glava, s.slika.potezi.end());
+    // The head's tip above its base, all of it above the clamp.
+    EXPECT_LT(glava->tacke[0].y, glava->tacke[1].y);
+    EXPECT_LT(glava->tacke[0].y, y);
+    Vrsta vrsta{};
+    EXPECT_TRUE(Ima(s.slika, "podizanje", &vrsta) || Ima(s.slika, "izvrnut lanac", &vrsta));
+    EXPECT_EQ(vrsta, Vrsta::Prekoracenje);
+    const SlikaProfila bez =
+        RasporediUzduzniProfil(NacrtajUzduzniProfil(RacunajTrasu(Udzbenik()), '.'));
+    EXPECT_FALSE(Ima(bez.slika, "podizanje"));
+}
+
+// The sheets of A3 to scale: each begins with the page's left column (the elevation axis and
+// the band's titles) and holds an equal share of the profile after it, as few sheets as 400 mm
+// allow; a support is drawn on the sheet of its share, at its place less the shares before; the
+// title block with the project, the date, the scales and "List k od n".
 TEST(UzduzniProfil, ListoviA3URazmeri)
 {
     const UzduzniProfil p = NacrtajUzduzniProfil(RacunajTrasu(Greben()), '.');
     const SlikaProfila s = RasporediUzduzniProfil(p);
     const double korisno = (SirinaListaMm - 2 * MarginaListaMm) * PikselaPoMilimetru;
-    const std::size_t ocekivano = static_cast<std::size_t>(std::ceil(s.slika.sirina / korisno));
+    const double margina = MarginaListaMm * PikselaPoMilimetru;
+    const double profil = s.slika.sirina - s.levo, naListu = korisno - s.levo;
+    std::size_t ocekivano = static_cast<std::size_t>(profil / naListu);
+    ocekivano += static_cast<double>(ocekivano) * naListu < profil;
     ASSERT_GE(ocekivano, 3u);
     const std::vector<std::string> listovi = ListoviProfila(p, "Greben", "17.12.2026.");
     ASSERT_EQ(listovi.size(), ocekivano);
+    const double deo = profil / static_cast<double>(ocekivano);
+    // Every share fills more than half of what a sheet can hold: no sliver at the end.
+    EXPECT_GT(deo, naListu / 2);
     for (std::size_t k = 0; k < listovi.size(); ++k) {
         const std::string& l = listovi[k];
         EXPECT_NE(l.find("width=\"1587\" height=\"1123\""), std::string::npos);
@@ -293,16 +376,18 @@ TEST(UzduzniProfil, ListoviA3URazmeri)
              {std::string(">Greben<"), std::string(">Datum: 17.12.2026.<"),
               ">Razmera 1:" + std::to_string(p.razmeraX) + " / 1:" +
                   std::to_string(p.razmeraY) + "<",
-              ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<"})
+              ">List " + std::to_string(k + 1) + " od " + std::to_string(listovi.size()) + "<",
+              std::string(">Stacionaza [m]<"), std::string(">Najmanji razmak [m]<"),
+              std::string(">kota [m]<")})
             EXPECT_NE(l.find(tekst), std::string::npos) << k << ": " << tekst;
     }
-    // Z2 at 800 m lies on the sheet that holds its pixel, moved by the sheets before it.
+    // Z2 at 800 m: its support's line on the sheet of its share, moved by the shares before.
     const double x = s.PikselX(800);
-    const std::size_t k = static_cast<std::size_t>(x / korisno);
-    const double naListu =
-        x - static_cast<double>(k) * korisno + MarginaListaMm * PikselaPoMilimetru;
+    const std::size_t k = static_cast<std::size_t>((x - s.levo) / deo);
+    ASSERT_GT(k, 0u);
+    const double naListuX = x - s.levo - static_cast<double>(k) * deo + s.levo + margina;
     char ocekivanaKoordinata[32];
-    std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListu);
+    std::snprintf(ocekivanaKoordinata, sizeof ocekivanaKoordinata, "%.2f", naListuX);
     std::string koordinata = ocekivanaKoordinata;
     while (koordinata.back() == '0')
         koordinata.pop_back();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads back the DXF of `lancanica-cli trasa --dxf` with ezdxf (python3-ezdxf) and checks what a
-# CAD user finds in it: the six layers, the terrain and the conductor polylines in true metres
+# CAD user finds in it: the eight layers and the unit (metres), the terrain and the conductor polylines in true metres
 # (one per span and state, from clamp to clamp), the supports on STUBOVI, the least clearance in
 # the text, and red polylines on SIGURNOSNA only where the clearance fails.
 #   proveri-dxf.py LANCANICA-CLI FOLDER-OF-ROUTES WORK-FOLDER
@@ -13,7 +13,7 @@ import sys
 import ezdxf
 
 PROGRAM, TRASE, RAD = sys.argv[1:4]
-SLOJEVI = {"TEREN", "PROVODNIK", "SIGURNOSNA", "STUBOVI", "OBJEKTI", "TEKST"}
+SLOJEVI = {"TEREN", "PROVODNIK", "SIGURNOSNA", "STUBOVI", "OBJEKTI", "TEKST", "OSE", "TRAKA"}
 greske = []
 
 
@@ -67,6 +67,21 @@ proveri(any("najmanji razmak 24.00 m na stacionazi 150.10 m" in t for t in tekst
         f"udzbenik: texts {tekstovi(msp)}")
 proveri(not [e for e in msp.query('LWPOLYLINE[layer=="SIGURNOSNA"]') if e.dxf.color == 1],
         "udzbenik: red although the clearance holds")
+proveri(msp.doc.header.get("$INSUNITS") == 6, f"udzbenik: $INSUNITS {msp.doc.header.get('$INSUNITS')}")
+# The band under the profile as text and lines: each row's title, each support's chainage,
+# ground elevation and name in its column, the span in the middle.
+traka = [(e.dxf.text, e.dxf.align_point.x) for e in msp.query('TEXT[layer=="TRAKA"]')]
+for tekst, x in [("0.00", 0), ("300.00", 300), ("15.00", 300), ("A", 0), ("B", 300),
+                 ("300.00", 150)]:
+    proveri(any(t == tekst and abs(tx - x) < 1e-9 for t, tx in traka), f"udzbenik: band {tekst} at {x}: {traka}")
+for naslov in ("Stacionaza [m]", "Kota terena [m]", "Raspon [m]", "Stub"):
+    proveri(any(t == naslov for t, _ in traka), f"udzbenik: band row {naslov}")
+proveri(len(msp.query('LINE[layer=="TRAKA"]')) >= 5 + 2, "udzbenik: band lines")
+# The axes: the chainage axis along the foot, the elevation axis with its numbers.
+ose = msp.query('LINE[layer=="OSE"]')
+proveri(any(abs(e.dxf.start.y - e.dxf.end.y) < 1e-9 and abs(e.dxf.end.x - e.dxf.start.x - 300) < 1e-9
+            for e in ose), "udzbenik: chainage axis")
+proveri(len(msp.query('TEXT[layer=="OSE"]')) >= 3, "udzbenik: elevation numbers")
 
 # A section with a suspension string and an object: one conductor polyline per span and state
 # from clamp to clamp, each support from its ground to its suspension point.

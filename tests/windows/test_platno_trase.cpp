@@ -228,13 +228,44 @@ private slots:
                                               sredinaStuba - 10, sredinaStuba + 10);
         // The band's row of spans, whose columns are the supports' lines.
         uspravni->setValue(uspravni->maximum());
-        const double redRaspona = s.trakaGore + 2.5 * s.visinaReda;
+        const double redRaspona =
+            s.trakaGore + (static_cast<double>(RedRaspona) + 0.5) * s.visinaReda;
         const int uTraci = qRound(platno.UPogled(Tacka{0, redRaspona}).y());
         QVERIFY(uTraci > 5 && uTraci < platno.viewport()->height() - 5);
         const int kolonaTrake =
             NajtamnijaKolona(platno.viewport()->grab().toImage(), xB, uTraci - 5, uTraci + 5);
         QVERIFY2(qAbs(uProfilu - xB) <= 1, qPrintable(QString::number(uProfilu - xB)));
         QCOMPARE(kolonaTrake, uProfilu);
+    }
+
+    // Scrolled along to the route's end, the page's left column (the elevation axis, the band's
+    // titles) is in view as at the start, and the pointer over it reads nothing.
+    void KolonaOstajeUVidu()
+    {
+        TPlatnoTrase& platno = *platno_;
+        platno.Prikazi(ProfilUdzbenika());
+        platno.PostaviUvecanje(1);
+        QApplication::processEvents();
+        QScrollBar* vodoravni = platno.horizontalScrollBar();
+        vodoravni->setValue(0);
+        QApplication::processEvents();
+        const SlikaProfila& s = *platno.Raspored();
+        // Left of the axis (a support's name at the profile's start may reach over it), from
+        // the profile's top down to the view's foot: the header above scrolls away.
+        const int stub = qFloor(s.levo * platno.Uvecanje()) - 12;
+        const int gore = qCeil(platno.UPogled(Tacka{0, s.gore}).y());
+        const QRect kolona(0, gore, stub, platno.viewport()->height() - gore);
+        const QImage pocetak = platno.viewport()->grab().toImage().copy(kolona);
+        QVERIFY(vodoravni->maximum() > 2 * stub);
+        for (int i = 0; i < 40 && vodoravni->value() < vodoravni->maximum(); ++i)
+            Tockic(platno.viewport(), QPointF(400, 300), -120, Qt::ShiftModifier);
+        QCOMPARE(vodoravni->value(), vodoravni->maximum());
+        QApplication::processEvents();
+        const QImage kraj = platno.viewport()->grab().toImage().copy(kolona);
+        QCOMPARE(kraj, pocetak);
+        QSignalSpy javljeno(&platno, &TPlatnoTrase::TackaTrase);
+        Pomeri(platno.viewport(), QPointF(stub / 2.0, platno.UPogled(0, 20).y()));
+        QVERIFY(javljeno.isEmpty() || javljeno.back().front().toString().isEmpty());
     }
 
     void TrakeTrase_data()
@@ -310,6 +341,50 @@ private slots:
         QCOMPARE(platno.horizontalScrollBar()->maximum(), 0);
         Pomeri(platno.viewport(), QPointF(450, 300));
         QCOMPARE(javljeno.size(), 2);
+    }
+
+    // The line of a stale profile sits over the drawing, within the profile's rows and never on
+    // the band, whatever the zoom; it names no button (the window has none to press).
+    void ZastareloNaCrtezu_data()
+    {
+        QTest::addColumn<double>("uvecanje");
+        QTest::newRow("uklopljeno") << 0.0;
+        QTest::newRow("uvecano") << 2.0;
+    }
+
+    void ZastareloNaCrtezu()
+    {
+        QFETCH(double, uvecanje);
+        TPlatnoTrase& platno = *platno_;
+        platno.Prikazi(ProfilUdzbenika());
+        if (uvecanje > 0)
+            platno.PostaviUvecanje(uvecanje);
+        const QImage novo = platno.viewport()->grab().toImage();
+        platno.OznaciZastarelo(true);
+        const QImage staro = platno.viewport()->grab().toImage();
+        // Under the veil of white a pixel of value c shows 170 + c / 3; where the stale view is
+        // anything else, the line is painted.
+        int prvi = -1, poslednji = -1;
+        for (int y = 0; y < staro.height(); ++y)
+            for (int x = 0; x < staro.width(); ++x) {
+                const QRgb n = novo.pixel(x, y), s = staro.pixel(x, y);
+                const auto pod = [](int c) { return 170 + c / 3; };
+                const auto razlika = [&](int (*kanal)(QRgb)) {
+                    return std::abs(kanal(s) - pod(kanal(n))) > 8;
+                };
+                if (razlika(qRed) || razlika(qGreen) || razlika(qBlue)) {
+                    prvi = prvi < 0 ? y : prvi;
+                    poslednji = y;
+                }
+            }
+        const SlikaProfila& s = *platno.Raspored();
+        const double gore = std::max(0.0, platno.UPogled(Tacka{0, s.gore}).y());
+        const double traka = platno.UPogled(Tacka{0, s.trakaGore}).y();
+        QVERIFY(prvi >= 0);
+        QVERIFY2(prvi >= gore && poslednji < traka,
+                 qPrintable(QStringLiteral("%1..%2 izvan %3..%4").arg(prvi).arg(poslednji)
+                                .arg(gore).arg(traka)));
+        QVERIFY(!QLatin1String(HintZastareleTrase).contains(QLatin1String("Proracun")));
     }
 
 private:

@@ -11,10 +11,15 @@
 #include "TabelaUnosa.hpp"
 #include "UnitTrasaVoda.hpp"
 
+#include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -54,6 +59,37 @@ class TestTrasa : public QObject {
             pitanja.append(t);
             return QMessageBox::No;
         });
+    }
+
+    // The window active in the frame, as the user has it, so that keys reach its controls.
+    void AktivirajProzor()
+    {
+        glavna->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(glavna));
+        Podprozor(forma)->setFocus();
+    }
+
+    // The name of the control with the focus; a tab widget's bar by its tab widget's name.
+    static QString ImeFokusa()
+    {
+        const QWidget* w = QApplication::focusWidget();
+        if (w == nullptr)
+            return QString();
+        if (qobject_cast<const QTabBar*>(w) != nullptr)
+            w = w->parentWidget();
+        return w->objectName();
+    }
+
+    // The controls Tab (or Shift+Tab, `nazad`) reaches from the focused one on, `koliko` of them.
+    static QStringList Tabom(int koliko, bool nazad = false)
+    {
+        QStringList redosled;
+        for (int i = 0; i < koliko; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), nazad ? Qt::Key_Backtab : Qt::Key_Tab,
+                            nazad ? Qt::ShiftModifier : Qt::NoModifier);
+            redosled.append(ImeFokusa());
+        }
+        return redosled;
     }
 
     void Otvori(const QString& putanja)
@@ -101,7 +137,8 @@ private slots:
     }
 
     // Every Alt key of the window leads to one control and none to a menu of the frame (D, P,
-    // R, O); Tab walks the inputs top to bottom.
+    // R, O), and each lands in its field, or in the page of its tab; Tab walks the inputs top
+    // to bottom.
     void trasaTastatura()
     {
         QString greska;
@@ -110,6 +147,24 @@ private slots:
         QVERIFY2(greska.isEmpty(), qPrintable(greska));
         for (const char* meni : {"Alt+D", "Alt+P", "Alt+R", "Alt+O"})
             QVERIFY2(!precice.contains(QLatin1String(meni)), qPrintable(precice.value(meni)));
+        // Every field of the window's own and every input tab has its key.
+        const QMap<QString, const char*> cilj{
+            {"Alt+M", "EditTemperaturaMontaze"}, {"Alt+N", "EditMontaznaSila"},
+            {"Alt+X", "EditTemperaturaMax"},     {"Alt+H", "EditSigurnosnaVisina"},
+            {"Alt+C", "EditOpseg"},              {"Alt+U", "TabelaStubova"},
+            {"Alt+T", "TabelaTerena"},           {"Alt+J", "TabelaObjekata"},
+            {"Alt+F", "PlatnoTrase"},            {"Alt+B", "TabelaStubovaTrase"},
+            {"Alt+E", "TabelaObjekataTrase"},    {"Alt+I", "ComboBoxProvodnik"},
+            {"Alt+G", "EditNaprezanje"},         {"Alt+L", "EditLed"},
+            {"Alt+V", "EditVetar"}};
+        AktivirajProzor();
+        for (auto i = cilj.begin(); i != cilj.end(); ++i) {
+            Kontrola(forma, "EditTemperaturaMontaze")->setFocus();
+            const QKeySequence taster(i.key());
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(taster[0].key()),
+                            taster[0].keyboardModifiers());
+            QCOMPARE(ImeFokusa(), QString::fromLatin1(i.value()));
+        }
 
         const QStringList redosled = RedosledFokusa(forma, "ComboBoxProvodnik", 16);
         QCOMPARE(redosled,
@@ -118,6 +173,76 @@ private slots:
                               "EditVetar", "EditTemperaturaMontaze", "EditMontaznaSila",
                               "EditTemperaturaMax", "EditSigurnosnaVisina", "EditOpseg",
                               "TabUlazi"}));
+
+
+        // Tab reaches every control and the table of each side shown, round to the first;
+        // Shift+Tab comes back the same way.
+        Kontrola(forma, "EditOpseg")->setFocus();
+        QVERIFY(Kontrola(forma, "ButtonUpozorenja")->isVisible());
+        const QStringList napred{
+            "TabUlazi",         "TabelaStubova", "ButtonDodajRed", "ButtonUkloniRed",
+            "ButtonUveziTeren", "ButtonUpozorenja", "ButtonStampaj", "TabRezultati",
+            "PlatnoTrase",      "ButtonSacuvajProfil", "ComboBoxProvodnik"};
+        QCOMPARE(Tabom(static_cast<int>(napred.size())), napred);
+        QStringList nazad(napred.rbegin() + 1, napred.rend());
+        nazad.append(QStringLiteral("EditOpseg"));
+        QCOMPARE(Tabom(static_cast<int>(nazad.size()), true), nazad);
+
+        // A table is left with Ctrl+Tab and Ctrl+Shift+Tab as well, not switching the tabs.
+        const auto ctrlTab = [](bool unazad) {
+            QTest::keyClick(QApplication::focusWidget(), unazad ? Qt::Key_Backtab : Qt::Key_Tab,
+                            unazad ? Qt::ControlModifier | Qt::ShiftModifier
+                                   : Qt::ControlModifier);
+            return ImeFokusa();
+        };
+        Kontrola(forma, "EditOpseg")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(ctrlTab(false), QStringLiteral("ButtonDodajRed"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaTerena"));
+        QCOMPARE(ctrlTab(true), QStringLiteral("TabUlazi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(ctrlTab(false), QStringLiteral("ComboBoxProvodnik"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaStubovaTrase"));
+        QCOMPARE(ctrlTab(true), QStringLiteral("TabRezultati"));
+        QCOMPARE(Kontrola<QTabWidget>(forma, "TabUlazi")->currentWidget(), Tabela("TabelaTerena"));
+        QCOMPARE(Kontrola<QTabWidget>(forma, "TabRezultati")->currentIndex(), 2);
+    }
+
+    // Ctrl++, Ctrl+- and Ctrl+0 zoom the profile from anywhere in the results, showing it;
+    // Ctrl+F4 closes the window.
+    void trasaPreciceRezultata()
+    {
+        AktivirajProzor();
+        auto* platno = Kontrola<TPlatnoTrase>(forma, "PlatnoTrase");
+        auto* tabovi = Kontrola<QTabWidget>(forma, "TabRezultati");
+        const double uklopljeno = platno->Uvecanje();
+        Kontrola(forma, "TabelaStubovaTrase")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(ImeFokusa(), QStringLiteral("TabelaStubovaTrase"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(tabovi->currentIndex(), 0);
+        QCOMPARE(platno->Uvecanje(), uklopljeno * KorakUvecanja);
+        Kontrola(forma, "ButtonStampaj")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(platno->Uvecanje(), uklopljeno / KorakUvecanja);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(platno->Uvecanje(), uklopljeno);
+
+        // With another window open in the frame, too.
+        TFormTrasa* prvi = forma;
+        Akcija(glavna, "Trasavoda1")->trigger();
+        QVERIFY(glavna->Trasa() != prvi);
+        const QPointer<QMdiSubWindow> drugi = Podprozor(glavna->Trasa());
+        const QPointer<QMdiSubWindow> okvir = Podprozor(prvi);
+        okvir->setFocus();
+        Kontrola(prvi, "EditOpseg")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(okvir.isNull() || !okvir->isVisible());
+        QVERIFY(!drugi.isNull() && drugi->isVisible());
+        QVERIFY(pitanja.isEmpty());
     }
 
     // The textbook route: a 300 m span, towers 30 m high on a 1:20 slope, strung at 15 C. The
@@ -159,6 +284,96 @@ private slots:
         const QString strana = QString::fromUtf8(tekst.readAllStandardOutput()).simplified();
         QVERIFY2(strana.contains(QStringLiteral("24.00 m na stacionazi 150.10 m")),
                  qPrintable(strana));
+        // The inputs a checker needs: the terrain's source and the supports' table; the checks
+        // that fail after the verdict.
+        for (const QString& deo :
+             {QStringLiteral("Izvor terena = udzbenik-trasa.lanc"),
+              QStringLiteral("Tacaka terena = 2"), QStringLiteral("Stubovi (ulaz)"),
+              QStringLiteral("B 300 15 30 zatezni"), QStringLiteral("UPOZORENJE: Raspon A - B"),
+              QStringLiteral("Montazna tablica, zatezno polje 1: A - B")})
+            QVERIFY2(strana.contains(deo), qPrintable(deo + QStringLiteral(" u: ") + strana));
+    }
+
+    // The result tables as an engineer reads them: forces to 1 N, lengths to 1 cm, each number in
+    // full in its cell's tooltip and in a copy of the cells; the row headers' title fits.
+    void trasaTabeleZaokruzene()
+    {
+        Otvori(udzbenik);
+        AktivirajProzor();
+        auto* stubovi = Kontrola<QTableWidget>(forma, "TabelaStubovaTrase");
+        QStringList zaglavlje;
+        for (int k = 0; k < stubovi->columnCount(); ++k)
+            zaglavlje.append(stubovi->horizontalHeaderItem(k)->text());
+        QCOMPARE(zaglavlje, QStringList({"Stanje", "V [N]", "L [N]", "T [N]",
+                                         "tezinski raspon [m]", "vetrovni raspon [m]",
+                                         "ugao lanca [stepeni]", "ugao poprecno [stepeni]"}));
+        QStringList red;
+        for (int k = 0; k < stubovi->columnCount(); ++k)
+            red.append(stubovi->item(3, k)->text());
+        QCOMPARE(stubovi->verticalHeaderItem(3)->text(), QStringLiteral("B"));
+        QCOMPARE(red, QStringList({"-20 C", "2044", "-17313", "0", "260.55", "150.00", "-", "-"}));
+        if (osamdesetBita) {
+            QCOMPARE(stubovi->item(3, 1)->toolTip(), QStringLiteral("2044.12308298758"));
+            QCOMPARE(stubovi->item(3, 4)->toolTip(), QStringLiteral("260.553181130608"));
+        }
+        QCOMPARE(stubovi->item(3, 3)->toolTip(), QString()); // 0 is 0 in full
+        QCOMPARE(stubovi->item(3, 0)->toolTip(), QString());
+
+        stubovi->setFocus();
+        stubovi->clearSelection();
+        stubovi->setRangeSelected(QTableWidgetSelectionRange(3, 0, 3, 2), true);
+        QTest::keyClick(stubovi, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("-20 C\t%1\t%2").arg(stubovi->item(3, 1)->toolTip(),
+                                                     stubovi->item(3, 2)->toolTip()));
+
+        const QFontMetrics mera(stubovi->verticalHeader()->font());
+        QVERIFY(stubovi->verticalHeader()->width() >
+                mera.horizontalAdvance(QStringLiteral("Stub")));
+    }
+
+    // A suspension support pulled up by its neighbours: its rows red in Stubovi, the message in
+    // the row's tooltip; the rows of the other supports as they were.
+    void trasaPodizanje()
+    {
+        Otvori(udzbenik);
+        Tabela("TabelaStubova")->PostaviTekstove({{"A", "0", "", "30", "zatezni"},
+                                                  {"N", "150", "", "5", "nosni", "1.5", "300"},
+                                                  {"B", "300", "", "30", "zatezni"}});
+        QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
+        const RezultatTrase& r = *forma->Rezultat();
+        auto* stubovi = Kontrola<QTableWidget>(forma, "TabelaStubovaTrase");
+        int crvenih = 0;
+        for (int red = 0; red < stubovi->rowCount(); ++red) {
+            const bool nosni = stubovi->verticalHeaderItem(red)->text() == QStringLiteral("N");
+            const bool crven = stubovi->item(red, 1)->foreground().color() == QColor(0xb0, 0, 0);
+            const QString zasto = stubovi->verticalHeaderItem(red)->toolTip();
+            const bool vuce = nosni && stubovi->item(red, 1)->text().startsWith(QLatin1Char('-'));
+            QCOMPARE(crven, vuce);
+            QCOMPARE(!zasto.isEmpty(), vuce);
+            crvenih += crven;
+        }
+        QVERIFY(crvenih > 0);
+        QVERIFY(std::any_of(r.upozorenja.begin(), r.upozorenja.end(), [](const UpozorenjeTrase& u) {
+            return u.vrsta == VrstaUpozorenja::Podizanje;
+        }));
+        // On the verdict's line, their number; pressed, it lists them as the report ends.
+        auto* dugme = Kontrola<QPushButton>(forma, "ButtonUpozorenja");
+        QVERIFY(dugme->isVisible());
+        QCOMPARE(dugme->text(), QStringLiteral("%1 upozorenja...").arg(r.upozorenja.size()));
+        QStringList linije;
+        for (const UpozorenjeTrase& u : r.upozorenja)
+            linije.append(QStringLiteral("UPOZORENJE: ") + UQString(u.poruka));
+        Klikni(forma, "ButtonUpozorenja");
+        QCOMPARE(poruke, QStringList{linije.join(QLatin1Char('\n'))});
+        // The profile marks the support pulled up.
+        const UzduzniProfil* profil = Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Profil();
+        QVERIFY(profil->stubovi[1].podignut);
+        // Back to the textbook span, and a stress it allows: no check fails, no button.
+        QVERIFY(Tabela("TabelaStubova")->Ponisti());
+        Upisi(forma, "EditNaprezanje", QStringLiteral("300"));
+        QVERIFY(forma->Rezultat()->upozorenja.empty());
+        QVERIFY(!dugme->isVisible());
     }
 
     // A crossing the conductor clears by less than it must shows in red, and the verdict says so.
@@ -213,6 +428,61 @@ private slots:
         QCOMPARE(t->Tekstovi(), QList<QStringList>{QStringList(t->columnCount())});
     }
 
+    // A number typed into a cell with the decimal comma is taken as a paste takes it; a name
+    // keeps its comma, and a number that may be grouped in thousands stays as typed.
+    void trasaUpisanZarez_data()
+    {
+        QTest::addColumn<int>("kolona");
+        QTest::addColumn<QString>("upisano");
+        QTest::addColumn<QString>("procitano");
+        QTest::newRow("visina") << 3 << QStringLiteral("18,5") << QStringLiteral("18.5");
+        QTest::newRow("ime") << 0 << QStringLiteral("A,1") << QStringLiteral("A,1");
+        QTest::newRow("hiljade") << 3 << QStringLiteral("1,250") << QStringLiteral("1,250");
+    }
+
+    void trasaUpisanZarez()
+    {
+        QFETCH(int, kolona);
+        QFETCH(QString, upisano);
+        QFETCH(QString, procitano);
+        Otvori(udzbenik);
+        AktivirajProzor();
+        TTabelaUnosa* t = Tabela("TabelaStubova");
+        t->setFocus();
+        t->setCurrentCell(1, kolona);
+        t->editItem(t->item(1, kolona));
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), upisano);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits the editor queued
+        QCOMPARE(t->Tekstovi()[1][kolona], procitano);
+    }
+
+    // Undoing back to what the file holds takes the "*" away; so does typing a field back.
+    void trasaPonistenaIzmena()
+    {
+        Otvori(udzbenik);
+        TTabelaUnosa* t = Tabela("TabelaStubova");
+        auto stubovi = t->Tekstovi();
+        stubovi[1][3] = QStringLiteral("28");
+        t->PostaviTekstove(stubovi);
+        QVERIFY(forma->Izmenjen());
+        QVERIFY(forma->isWindowModified());
+        QVERIFY(t->Ponisti());
+        QVERIFY(!forma->Izmenjen());
+        QVERIFY(!forma->isWindowModified());
+        QVERIFY(t->Ponovi());
+        QVERIFY(forma->Izmenjen());
+        QVERIFY(t->Ponisti());
+
+        const QString bilo = Kontrola<QLineEdit>(forma, "EditSigurnosnaVisina")->text();
+        Upisi(forma, "EditSigurnosnaVisina", QStringLiteral("x"));
+        QVERIFY(forma->Izmenjen());
+        Upisi(forma, "EditSigurnosnaVisina", bilo);
+        QVERIFY(!forma->Izmenjen());
+    }
+
     // Every problem of a table names the table, the row as numbered on screen and the column.
     void trasaGreske_data()
     {
@@ -252,12 +522,16 @@ private slots:
         QFETCH(QList<QStringList>, redovi);
         QFETCH(QString, poruka);
         Otvori(udzbenik);
+        const QString dobraOcena = Ocena();
         Tabela(tabela.constData())->PostaviTekstove(redovi);
         QCOMPARE(GreskaUlaza(), poruka);
         QCOMPARE(forma->Greska(), poruka);
-        // The last good result stays, greyed.
+        // The last good result stays, greyed; the verdict says it is stale and why.
         QVERIFY(forma->Rezultat().has_value());
-        QVERIFY(!Kontrola<QLabel>(forma, "LabelOcena")->isEnabled());
+        auto* ocena = Kontrola<QLabel>(forma, "LabelOcena");
+        QVERIFY(!ocena->isEnabled());
+        QCOMPARE(Ocena(), QStringLiteral("zastarelo (%1): %2").arg(poruka, dobraOcena));
+        QCOMPARE(ocena->styleSheet(), QStringLiteral("color: #808080"));
         QVERIFY(Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Zastarelo());
     }
 
@@ -306,6 +580,10 @@ private slots:
         QCOMPARE(Kontrola<QTabWidget>(forma, "TabUlazi")->currentWidget(), Tabela("TabelaTerena"));
         QVERIFY2(GreskaUlaza().isEmpty(), qPrintable(GreskaUlaza()));
         QCOMPARE(forma->Rezultat()->ulaz.teren.size(), std::size_t{3});
+        // The document names the survey the terrain came from.
+        const std::vector<UlazDokumenta> ulazi = forma->NapraviDokument().ulazi;
+        QVERIFY(std::find(ulazi.begin(), ulazi.end(),
+                          UlazDokumenta{"Izvor terena", "teren.csv (uvezen)", ""}) != ulazi.end());
         QVERIFY(Tabela("TabelaTerena")->Ponisti());
         QCOMPARE(Tabela("TabelaTerena")->Tekstovi(), pre);
     }
@@ -370,6 +648,41 @@ private slots:
         auto* nedavne = Kontrola<QMenu>(glavna, "Nedavnedatoteke1");
         emit nedavne->aboutToShow();
         QCOMPARE(nedavne->actions().front()->text(), QStringLiteral("&1 moja-trasa.lanc"));
+    }
+
+    // "Sacuvaj profil kao DXF/SVG..." writes the profile shown: a DXF in metres with the band and
+    // the axes on their layers, or the SVG the command line writes; a name of neither is refused.
+    void trasaProfilKaoDxfISvg()
+    {
+        Otvori(udzbenik);
+        QTemporaryDir folder;
+        const QString dxf = folder.filePath(QStringLiteral("profil.dxf"));
+        QString predlozeno;
+        forma->ZameniIzborProfila([&](const QString& predlog) {
+            predlozeno = predlog;
+            return dxf;
+        });
+        Klikni(forma, "ButtonSacuvajProfil");
+        QCOMPARE(QFileInfo(predlozeno).fileName(), QStringLiteral("udzbenik-trasa"));
+        QVERIFY2(poruke.isEmpty(), qPrintable(poruke.join('\n')));
+        QFile f(dxf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r'));
+        QVERIFY(tekst.contains(QStringLiteral("$INSUNITS\n 70\n6\n")));
+        for (const char* sloj : {"TRAKA", "OSE"})
+            QVERIFY2(tekst.contains(QStringLiteral("\n  8\n%1\n").arg(QLatin1String(sloj))), sloj);
+
+        const QString svg = folder.filePath(QStringLiteral("profil.svg"));
+        QVERIFY(forma->SacuvajProfil(svg));
+        QFile s(svg);
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        QCOMPARE(s.readAll().toStdString(), Kontrola<TPlatnoTrase>(forma, "PlatnoTrase")->Svg());
+
+        QVERIFY(!forma->SacuvajProfil(folder.filePath(QStringLiteral("profil.png"))));
+        QCOMPARE(poruke.size(), 1);
+        QVERIFY2(poruke.front().contains(QStringLiteral("nepoznat format")),
+                 qPrintable(poruke.front()));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("profil.png"))));
     }
 
     // Closing a changed route asks first; "Otkazi" keeps the window.

@@ -593,7 +593,7 @@ void DeloviIzmedju(const Potez2D& l, double od, double doX, double dx, std::vect
 
 } // namespace
 
-Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje)
+Slika LevaKolonaProfila(const SlikaProfila& s, bool saZaglavljem)
 {
     Slika kolona;
     kolona.sirina = s.levo;
@@ -607,7 +607,7 @@ Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje)
         DeloviIzmedju(l, -1e300, s.levo, 0, kolona.potezi);
     }
     for (const Tekst2D& t : s.slika.tekstovi)
-        if (t.mesto.x < s.levo && (zaglavlje || OkvirTeksta(t).desno <= s.levo))
+        if (t.mesto.x < s.levo && (saZaglavljem || OkvirTeksta(t).desno <= s.levo))
             kolona.tekstovi.push_back(t);
     return kolona;
 }

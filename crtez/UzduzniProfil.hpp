@@ -131,10 +131,10 @@ struct SlikaProfila {
 SlikaProfila RasporediUzduzniProfil(const UzduzniProfil& p);
 
 // The page's left column: its lines cut at s.levo and its closed marks and texts placed left of
-// it (the elevation axis, the band's titles, and with `zaglavlje` the header's lines, which run
+// it (the elevation axis, the band's titles, and with `saZaglavljem` the header's lines, which run
 // on to the right). What every sheet repeats, and what the screen keeps in view when the profile
 // scrolls along (without the header).
-Slika LevaKolonaProfila(const SlikaProfila& s, bool zaglavlje);
+Slika LevaKolonaProfila(const SlikaProfila& s, bool saZaglavljem);
 
 // The profile as an SVG 1.1 document.
 std::string UpisiSvgProfila(const UzduzniProfil& p);

@@ -269,7 +269,10 @@ TEST(Termicki, Referenca50Cifara)
         (p[1] == "ulaz" ? ulazi : rezultati)[std::stoi(p[0])][p[2]] = p[3];
     }
     ASSERT_FALSE(rezultati.empty());
-    for (const auto& [n, ulaz] : ulazi) {
+    for (const auto& unos : ulazi) {
+        // Named, not bound: a lambda may not capture a structured binding in every compiler.
+        const int n = unos.first;
+        const std::map<std::string, std::string>& ulaz = unos.second;
         const auto B = [&](const std::string& k) { return ProcitajBroj(ulaz.at(k), '.'); };
         const auto Bo = [&](const std::string& k) {
             return ulaz.count(k) ? std::optional<Broj>(B(k)) : std::nullopt;

@@ -218,11 +218,12 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
         vrednosti[RedKoteTerena] = BrojCm(st.kota, '.');
         vrednosti[RedKoteProvodnika] = BrojCm(Broj(klema->vrednost), '.');
         vrednosti[RedStuba] = st.ime;
-        for (int r : {RedStacionaze, RedKoteTerena, RedKoteProvodnika, RedStuba}) {
+        for (const RedTrake rt : {RedStacionaze, RedKoteTerena, RedKoteProvodnika, RedStuba}) {
+            const int r = static_cast<int>(rt);
             const auto t = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                         [&](const Tekst2D& k) {
                                             return k.mesto.y > s.trakaGore && red(k) == r &&
-                                                   k.tekst == vrednosti[r];
+                                                   k.tekst == vrednosti[rt];
                                         });
             ASSERT_NE(t, s.slika.tekstovi.end()) << st.ime << " row " << r;
             EXPECT_EQ(t->mesto.x, x) << st.ime << " row " << r;
@@ -243,7 +244,8 @@ TEST_P(Profili, TrakaPoravnataSaProfilom)
     // conductor's elevation at each of them inside the spans.
     for (const Tekst2D& t : s.slika.tekstovi)
         if (t.mesto.y > s.trakaGore && red(t) == RedStacionaze)
-            for (int r : {RedKoteTerena, RedKoteProvodnika}) {
+            for (const RedTrake rt : {RedKoteTerena, RedKoteProvodnika}) {
+                const int r = static_cast<int>(rt);
                 const auto kota = std::find_if(s.slika.tekstovi.begin(), s.slika.tekstovi.end(),
                                                [&](const Tekst2D& k) {
                                                    return k.mesto.y > s.trakaGore && red(k) == r &&

@@ -100,25 +100,11 @@ bool IspravanTeren(const std::vector<TackaTerena>& teren)
     return true;
 }
 
-std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x)
-{
-    const ZastitaAritmetike zastita;
-    if (!IspravanTeren(teren) || !std::isfinite(x) || x < teren.front().stacionaza ||
-        x > teren.back().stacionaza)
-        return std::nullopt;
-    return KotaTerena(teren, x);
-}
-
 TackaKrive TackaNaLuku(const KrivaRaspona& k, Broj s)
 {
     const KrajElasticne e = TackaElasticne(k.l.H, k.l.V0, k.l.q, k.l.ES, s);
     return {k.xA + k.cx * e.x, k.zA + k.az * e.x + k.bz * e.y,
             (k.az + k.bz * (e.V1 / k.l.H)) / k.cx};
-}
-
-Broj LukNaStacionazi(const KrivaRaspona& k, Broj X, Broj sPocetno)
-{
-    return NadjiLuk(k, X, sPocetno).s;
 }
 
 Broj VisinaKrive(const KrivaRaspona& k, Broj X, Broj sPocetno)
@@ -148,8 +134,7 @@ struct Najmanji {
     // proportional to X: the same start, so the same bits, whichever segment asks.
     Broj VisinaUTacki(Broj X) const
     {
-        const Broj xi = (X - k.xA) / k.cx;
-        return k.zA + k.az * xi + k.bz * NadjiLuk(k, X, k.l.L0 * ((X - k.xA) / (k.xB - k.xA))).e.y;
+        return VisinaKrive(k, X, k.l.L0 * ((X - k.xA) / (k.xB - k.xA)));
     }
     // The candidate where the cable's slope equals segment i's m: V = H (m cx - az) / bz,
     // s = (V - V0) / q, when it lies inside (X1, X2).
@@ -223,9 +208,7 @@ RazmakKrive NajmanjiRazmakKrive(const KrivaRaspona& k, const std::vector<TackaTe
                                        razlika
                                  : u[j].X;
     }
-    const auto tetiva = [&](std::size_t j, Broj X) {
-        return std::max(u[j].Z + nagibTetive[j] * (X - u[j].X), std::min(u[j].Z, u[j + 1].Z));
-    };
+    const auto tetiva = [&](std::size_t j, Broj X) { return u[j].Z + nagibTetive[j] * (X - u[j].X); };
     // The bounds' rounding: the samples and the terrain to a few ulps of the elevations.
     const Broj rezerva =
         PragOgradeRazmaka * (std::fabs(k.zA) + std::fabs(k.zB) + (k.xB - k.xA)) + PragOgradeRazmaka;

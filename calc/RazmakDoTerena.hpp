@@ -3,7 +3,7 @@
 // The cable of one span over the terrain: the terrain as a polyline of survey points, the cable
 // in chainage and elevation, and the least vertical distance between them (the clearance).
 //
-//   TackaTerena[] (a polyline)  -> KotaTerena / KotaTerenaNa (linear between its points)
+//   TackaTerena[] (a polyline)  -> KotaTerena (linear between its points)
 //   KrivaRaspona (a solved elastic catenary in its plane, turned into chainage and elevation)
 //     -> TackaNaLuku, VisinaKrive (the cable at an arc or at a chainage)
 //     -> NajmanjiRazmakKrive (the exact least clearance over the span)
@@ -34,13 +34,9 @@ Broj KotaSegmenta(const std::vector<TackaTerena>& teren, std::size_t i, Broj x);
 // held at its end points beyond them.
 Broj KotaTerena(const std::vector<TackaTerena>& teren, Broj x);
 
-// Whether the terrain has at least two points, finite, their chainages increasing.
+// Whether the terrain has at least two points, finite, their chainages increasing: what
+// KotaTerena requires.
 bool IspravanTeren(const std::vector<TackaTerena>& teren);
-
-// The same for any terrain: nullopt outside the terrain, for fewer than two points or for
-// chainages that do not increase (each call looks at the whole terrain: for many chainages
-// check IspravanTeren once and take KotaTerena).
-std::optional<Broj> KotaTerenaNa(const std::vector<TackaTerena>& teren, Broj x);
 
 // A span's cable in chainage X and elevation Z: X = xA + cx xi, Z = zA + az xi + bz eta, where
 // (xi, eta) is the point of the catenary l in its own plane (without wind cx = bz = 1, az = 0);
@@ -57,10 +53,6 @@ struct TackaKrive {
 
 // The point at unstretched arc s (0 <= s <= l.L0) from the left clamp.
 TackaKrive TackaNaLuku(const KrivaRaspona& k, Broj s);
-
-// The arc s of the point at chainage X (xA <= X <= xB; clamped to [0, L0] outside), by Newton
-// kept inside its bracket from sPocetno.
-Broj LukNaStacionazi(const KrivaRaspona& k, Broj X, Broj sPocetno);
 
 // The cable's elevation at chainage X (xA <= X <= xB), its arc found from sPocetno; zA at or
 // before xA.

@@ -385,15 +385,12 @@ UlazTrase UlazTraseIzDatoteke(Trasa t, const Katalog& katalog)
         if (i >= u.stubovi.size() || !teren)
             continue;
         Stub& st = u.stubovi[i];
-        const std::optional<Broj> kota =
-            st.stacionaza >= t.teren.front().stacionaza && st.stacionaza <= t.teren.back().stacionaza
-                ? std::optional<Broj>(KotaTerena(t.teren, st.stacionaza))
-                : std::nullopt;
-        if (!kota)
+        if (!(st.stacionaza >= t.teren.front().stacionaza) ||
+            !(st.stacionaza <= t.teren.back().stacionaza))
             throw EGreskaPodataka(KodGreskePodataka::NeispravanSadrzaj,
                                   "Stub " + std::to_string(i + 1) + " (" + st.ime +
                                       "): kota nije zadata, a teren ne pokriva njegovu stacionazu");
-        st.kota = *kota;
+        st.kota = KotaTerena(t.teren, st.stacionaza);
     }
     u.teren = std::move(t.teren);
     u.objekti = std::move(t.objekti);
